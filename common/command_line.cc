@@ -1,0 +1,47 @@
+#include "common/command_line.h"
+
+#include "common/text_utilities.h"
+
+namespace zorq {
+
+Arguments scanArguments(int argc, const char* const* argv) {
+  Arguments arguments;
+  for (int i = 1; i < argc; ++i) {
+    std::string_view p = argv[i];
+    std::string upper = trimUpper(p);
+    if (upper == "/N") {
+      arguments.noWait = true;
+      continue;
+    }
+    if (p == "--help" || p == "-h" || p == "/?") arguments.help = true;
+    if (p == "--version") arguments.version = true;
+    arguments.parameters.emplace_back(p);
+  }
+  return arguments;
+}
+
+GamePath splitGamePath(std::string_view parameter) {
+  GamePath path;
+  std::string_view name = parameter;
+  if (auto colon = name.find(':'); colon != std::string_view::npos) {
+    path.directory = name.substr(0, colon + 1);
+    name.remove_prefix(colon + 1);
+  }
+  for (auto at = name.find_first_of("\\/"); at != std::string_view::npos;
+       at = name.find_first_of("\\/")) {
+    path.directory += name.substr(0, at + 1);
+    name.remove_prefix(at + 1);
+  }
+  path.name = name;
+  std::string& dir = path.directory;
+  bool isRoot = dir.size() == 1 || (dir.size() == 3 && dir[1] == ':');
+  if (!dir.empty() && (dir.back() == '\\' || dir.back() == '/') && !isRoot) dir.pop_back();
+  return path;
+}
+
+bool isSwitch(std::string_view parameter) {
+  std::string upper = trimUpper(parameter);
+  return upper == "/B" || upper == "/N" || upper == "/L";
+}
+
+}  // namespace zorq

@@ -1,0 +1,92 @@
+#include "common/console.h"
+
+#include <unistd.h>
+
+#include <chrono>
+#include <cstdio>
+#include <cstdlib>
+#include <cstring>
+#include <iostream>
+#include <thread>
+
+namespace zorq {
+
+namespace {
+
+// PC colour order is blue-green-red in bits 0..2; ANSI is red-green-blue.
+int ansiBase(int pcColour) {
+  static constexpr int kMap[8] = {0, 4, 2, 6, 1, 5, 3, 7};
+  return kMap[pcColour & 7];
+}
+
+bool colourAllowed() {
+  const char* term = std::getenv("TERM");
+  const char* noColour = std::getenv("NO_COLOR");
+  if (term != nullptr && std::strcmp(term, "dumb") == 0) return false;
+  return noColour == nullptr || noColour[0] == '\0';
+}
+
+}  // namespace
+
+std::string ansiColours(int foreground, int background) {
+  int fg = foreground & 15;
+  std::string code = "\x1b[0;";
+  code += std::to_string((fg >= 8 ? 90 : 30) + ansiBase(fg));
+  code += ';';
+  code += std::to_string(40 + ansiBase(background & 7));
+  code += 'm';
+  return code;
+}
+
+TerminalConsole::TerminalConsole(bool noWait)
+    : outputIsTerminal_(isatty(STDOUT_FILENO) == 1),
+      interactive_(!noWait && outputIsTerminal_ && isatty(STDIN_FILENO) == 1),
+      colourMode_(outputIsTerminal_ && colourAllowed()) {}
+
+TerminalConsole::~TerminalConsole() {
+  if (coloured_) write("\x1b[0m");
+  if (cursorHidden_) restoreCursor();
+  flush();
+}
+
+void TerminalConsole::write(std::string_view text) {
+  std::fwrite(text.data(), 1, text.size(), stdout);
+}
+
+void TerminalConsole::flush() { std::fflush(stdout); }
+
+void TerminalConsole::clearScreen() {
+  if (outputIsTerminal_) write("\x1b[2J\x1b[H");
+}
+
+void TerminalConsole::setColours(int foreground, int background) {
+  if (!outputIsTerminal_ || !colourMode_) return;
+  write(ansiColours(foreground, background));
+  coloured_ = true;
+}
+
+void TerminalConsole::hideCursor() {
+  if (!outputIsTerminal_) return;
+  write("\x1b[?25l");
+  cursorHidden_ = true;
+}
+
+void TerminalConsole::restoreCursor() {
+  if (!outputIsTerminal_) return;
+  write("\x1b[?25h");
+  cursorHidden_ = false;
+}
+
+std::string TerminalConsole::readLine() {
+  flush();
+  std::string line;
+  if (!std::getline(std::cin, line)) std::cin.clear();
+  return line;
+}
+
+void TerminalConsole::delay(int milliseconds) {
+  flush();
+  std::this_thread::sleep_for(std::chrono::milliseconds(milliseconds));
+}
+
+}  // namespace zorq

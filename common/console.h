@@ -1,0 +1,76 @@
+// The console the programs talk to: standard output, the keyboard, colours
+// and the clock. Tests replace it with a CapturedConsole.
+#pragma once
+
+#include <string>
+#include <string_view>
+
+namespace zorq {
+
+class Console {
+ public:
+  virtual ~Console() = default;
+  virtual void write(std::string_view text) = 0;
+  // Standard input and output are terminals and waiting was not switched off.
+  virtual bool interactive() const = 0;
+  // False behaves like a monochrome screen (video mode 7).
+  virtual bool colourMode() const = 0;
+  virtual void clearScreen() = 0;
+  // PC colour numbers: foreground 0..15, background 0..7.
+  virtual void setColours(int foreground, int background) = 0;
+  virtual void hideCursor() = 0;
+  virtual void restoreCursor() = 0;
+  // One line from the keyboard; only called in an interactive run.
+  virtual std::string readLine() = 0;
+  virtual void delay(int milliseconds) = 0;
+};
+
+// The real console over standard input and output. Escape sequences are
+// written only when standard output is a terminal.
+class TerminalConsole : public Console {
+ public:
+  explicit TerminalConsole(bool noWait);
+  ~TerminalConsole() override;
+  void write(std::string_view text) override;
+  bool interactive() const override { return interactive_; }
+  bool colourMode() const override { return colourMode_; }
+  void clearScreen() override;
+  void setColours(int foreground, int background) override;
+  void hideCursor() override;
+  void restoreCursor() override;
+  std::string readLine() override;
+  void delay(int milliseconds) override;
+  void flush();
+
+ private:
+  bool outputIsTerminal_;
+  bool interactive_;
+  bool colourMode_;
+  bool cursorHidden_ = false;
+  bool coloured_ = false;
+};
+
+// Records everything written; never waits. For tests.
+class CapturedConsole : public Console {
+ public:
+  explicit CapturedConsole(bool colourMode = false) : colourMode_(colourMode) {}
+  void write(std::string_view text) override { text_ += text; }
+  bool interactive() const override { return false; }
+  bool colourMode() const override { return colourMode_; }
+  void clearScreen() override {}
+  void setColours(int, int) override {}
+  void hideCursor() override {}
+  void restoreCursor() override {}
+  std::string readLine() override { return {}; }
+  void delay(int) override {}
+  const std::string& text() const { return text_; }
+
+ private:
+  bool colourMode_;
+  std::string text_;
+};
+
+// ANSI escape for a PC colour pair, in the classic palette's appearance.
+std::string ansiColours(int foreground, int background);
+
+}  // namespace zorq

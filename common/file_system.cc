@@ -1,0 +1,256 @@
+#include "common/file_system.h"
+
+#include <unistd.h>
+
+#include <algorithm>
+#include <climits>
+#include <cstdio>
+#include <cstdlib>
+#include <filesystem>
+#include <system_error>
+#include <vector>
+
+namespace zorq {
+
+namespace fs = std::filesystem;
+
+bool equalIgnoringCase(std::string_view a, std::string_view b) {
+  if (a.size() != b.size()) return false;
+  for (std::size_t i = 0; i < a.size(); ++i) {
+    char x = a[i], y = b[i];
+    if (x >= 'a' && x <= 'z') x = static_cast<char>(x - 'a' + 'A');
+    if (y >= 'a' && y <= 'z') y = static_cast<char>(y - 'a' + 'A');
+    if (x != y) return false;
+  }
+  return true;
+}
+
+std::size_t readFully(InputFile& file, std::span<std::uint8_t> buffer) {
+  std::size_t total = 0;
+  while (total < buffer.size()) {
+    std::size_t got = file.read(buffer.subspan(total));
+    if (got == 0) break;
+    total += got;
+  }
+  return total;
+}
+
+namespace {
+
+bool isSeparator(char c) { return c == '/' || c == '\\'; }
+
+// The entry of a folder that a name stands for: the exact name when it
+// exists, else the first entry (in name order) equal to it ignoring case.
+std::optional<fs::path> findEntry(const fs::path& folder, std::string_view name) {
+  std::error_code error;
+  fs::path exact = folder / fs::path(std::string(name));
+  if (fs::exists(fs::symlink_status(exact, error))) return exact;
+  std::optional<std::string> best;
+  for (fs::directory_iterator it(folder, error), end; !error && it != end; it.increment(error)) {
+    std::string entry = it->path().filename().string();
+    if (equalIgnoringCase(entry, name) && (!best || entry < *best)) best = entry;
+  }
+  if (best) return folder / *best;
+  return std::nullopt;
+}
+
+class RealInputFile : public InputFile {
+ public:
+  explicit RealInputFile(std::FILE* file) : file_(file) {}
+  ~RealInputFile() override { std::fclose(file_); }
+  std::size_t read(std::span<std::uint8_t> buffer) override {
+    std::size_t got = std::fread(buffer.data(), 1, buffer.size(), file_);
+    if (got == 0 && std::ferror(file_)) failed_ = true;
+    return got;
+  }
+  bool seek(std::uint64_t offset) override {
+    return offset <= static_cast<std::uint64_t>(LONG_MAX) &&
+           std::fseek(file_, static_cast<long>(offset), SEEK_SET) == 0;
+  }
+  bool failed() const override { return failed_; }
+
+ private:
+  std::FILE* file_;
+  bool failed_ = false;
+};
+
+class RealOutputFile : public OutputFile {
+ public:
+  RealOutputFile(std::FILE* file, fs::path temporary, fs::path final)
+      : file_(file), temporary_(std::move(temporary)), final_(std::move(final)) {
+    std::setvbuf(file_, nullptr, _IOFBF, 1 << 16);
+  }
+  ~RealOutputFile() override {
+    if (file_ != nullptr) std::fclose(file_);
+    if (!committed_) {
+      std::error_code ignored;
+      fs::remove(temporary_, ignored);
+    }
+  }
+  bool write(std::span<const std::uint8_t> bytes) override {
+    return std::fwrite(bytes.data(), 1, bytes.size(), file_) == bytes.size();
+  }
+  bool commit() override {
+    bool closed = std::fclose(file_) == 0;
+    file_ = nullptr;
+    if (!closed) return false;
+    std::error_code error;
+    fs::rename(temporary_, final_, error);
+    committed_ = !error;
+    return committed_;
+  }
+
+ private:
+  std::FILE* file_;
+  fs::path temporary_;
+  fs::path final_;
+  bool committed_ = false;
+};
+
+}  // namespace
+
+RealFileSystem::RealFileSystem() {
+  std::error_code error;
+  current_ = fs::current_path(error).string();
+}
+
+std::string RealFileSystem::resolve(std::string_view name) const {
+  if (auto entry = findEntry(current_, name)) return entry->string();
+  return (fs::path(current_) / std::string(name)).string();
+}
+
+std::unique_ptr<InputFile> RealFileSystem::openForReading(std::string_view name) {
+  std::string path = resolve(name);
+  std::error_code error;
+  if (fs::is_directory(path, error)) return nullptr;
+  std::FILE* file = std::fopen(path.c_str(), "rb");
+  if (file == nullptr) return nullptr;
+  return std::make_unique<RealInputFile>(file);
+}
+
+std::unique_ptr<OutputFile> RealFileSystem::createOutput(std::string_view name) {
+  fs::path final = resolve(name);
+  fs::path temporary = final.parent_path() /
+                       ("." + final.filename().string() + "." + std::to_string(getpid()) + ".tmp");
+  std::FILE* file = std::fopen(temporary.string().c_str(), "wb");
+  if (file == nullptr) return nullptr;
+  return std::make_unique<RealOutputFile>(file, temporary, final);
+}
+
+bool RealFileSystem::fileExists(std::string_view name) { return openForReading(name) != nullptr; }
+
+bool RealFileSystem::changeDirectory(std::string_view directory) {
+  fs::path folder = current_;
+  std::string_view rest = directory;
+  if (rest.size() >= 2 && rest[1] == ':' &&
+      ((rest[0] >= 'A' && rest[0] <= 'Z') || (rest[0] >= 'a' && rest[0] <= 'z'))) {
+    char letter = rest[0] >= 'a' ? static_cast<char>(rest[0] - 'a' + 'A') : rest[0];
+    std::string variable = std::string("ZORQ_DRIVE_") + letter;
+    const char* root = std::getenv(variable.c_str());
+    if (root == nullptr || root[0] == '\0') return false;
+    folder = root;
+    rest.remove_prefix(2);
+  } else if (!rest.empty() && isSeparator(rest[0])) {
+    folder = folder.root_path();
+  }
+  while (!rest.empty()) {
+    std::size_t end = 0;
+    while (end < rest.size() && !isSeparator(rest[end])) ++end;
+    std::string_view component = rest.substr(0, end);
+    rest.remove_prefix(end < rest.size() ? end + 1 : end);
+    if (component.empty() || component == ".") continue;
+    if (component == "..") {
+      folder = folder.parent_path();
+      continue;
+    }
+    auto entry = findEntry(folder, component);
+    if (!entry) return false;
+    folder = *entry;
+  }
+  std::error_code error;
+  if (!fs::is_directory(folder, error)) return false;
+  current_ = fs::canonical(folder, error).string();
+  return !error;
+}
+
+double RealFileSystem::freeBytes() {
+  std::error_code error;
+  auto space = fs::space(current_, error);
+  if (error) return 0;
+  return static_cast<double>(space.available);
+}
+
+// In memory.
+
+namespace {
+
+class MemoryInputFile : public InputFile {
+ public:
+  explicit MemoryInputFile(std::string content) : content_(std::move(content)) {}
+  std::size_t read(std::span<std::uint8_t> buffer) override {
+    std::size_t n = std::min(buffer.size(), content_.size() - position_);
+    std::copy_n(content_.data() + position_, n, reinterpret_cast<char*>(buffer.data()));
+    position_ += n;
+    return n;
+  }
+  bool seek(std::uint64_t offset) override {
+    if (offset > content_.size()) return false;
+    position_ = static_cast<std::size_t>(offset);
+    return true;
+  }
+  bool failed() const override { return false; }
+
+ private:
+  std::string content_;
+  std::size_t position_ = 0;
+};
+
+class MemoryOutputFile : public OutputFile {
+ public:
+  MemoryOutputFile(std::map<std::string, std::string, std::less<>>& files, std::string name)
+      : files_(files), name_(std::move(name)) {}
+  bool write(std::span<const std::uint8_t> bytes) override {
+    content_.append(reinterpret_cast<const char*>(bytes.data()), bytes.size());
+    return true;
+  }
+  bool commit() override {
+    files_[name_] = std::move(content_);
+    return true;
+  }
+
+ private:
+  std::map<std::string, std::string, std::less<>>& files_;
+  std::string name_;
+  std::string content_;
+};
+
+}  // namespace
+
+std::string InMemoryFileSystem::resolve(std::string_view name) const {
+  if (files_.count(name) != 0) return std::string(name);
+  for (const auto& [entry, content] : files_)
+    if (equalIgnoringCase(entry, name)) return entry;
+  return std::string(name);
+}
+
+std::unique_ptr<InputFile> InMemoryFileSystem::openForReading(std::string_view name) {
+  auto it = files_.find(resolve(name));
+  if (it == files_.end()) return nullptr;
+  return std::make_unique<MemoryInputFile>(it->second);
+}
+
+std::unique_ptr<OutputFile> InMemoryFileSystem::createOutput(std::string_view name) {
+  return std::make_unique<MemoryOutputFile>(files_, resolve(name));
+}
+
+bool InMemoryFileSystem::fileExists(std::string_view name) { return files_.count(resolve(name)) != 0; }
+
+bool InMemoryFileSystem::changeDirectory(std::string_view) { return true; }
+
+std::optional<std::string> InMemoryFileSystem::get(std::string_view name) const {
+  auto it = files_.find(name);
+  if (it == files_.end()) return std::nullopt;
+  return it->second;
+}
+
+}  // namespace zorq

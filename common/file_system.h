@@ -1,0 +1,97 @@
+// Files as the programs see them: names relative to a current directory that
+// the program can change, matched exactly first and then ignoring ASCII
+// letter case; output written under a temporary name and renamed over the
+// final name when complete. Tests use the in-memory implementation.
+#pragma once
+
+#include <cstddef>
+#include <cstdint>
+#include <map>
+#include <memory>
+#include <optional>
+#include <span>
+#include <string>
+#include <string_view>
+
+namespace zorq {
+
+class InputFile {
+ public:
+  virtual ~InputFile() = default;
+  // Reads up to buffer.size() bytes; returns how many, 0 at the end of the
+  // file. Returns 0 and sets failed() on an error.
+  virtual std::size_t read(std::span<std::uint8_t> buffer) = 0;
+  // Positions the next read at a byte offset; false when that fails.
+  virtual bool seek(std::uint64_t offset) = 0;
+  virtual bool failed() const = 0;
+};
+
+class OutputFile {
+ public:
+  // Removes the temporary file unless commit() succeeded.
+  virtual ~OutputFile() = default;
+  virtual bool write(std::span<const std::uint8_t> bytes) = 0;
+  // Closes the temporary file and renames it over the final name.
+  virtual bool commit() = 0;
+};
+
+class FileSystem {
+ public:
+  virtual ~FileSystem() = default;
+  // nullptr when the file cannot be opened.
+  virtual std::unique_ptr<InputFile> openForReading(std::string_view name) = 0;
+  // nullptr when the temporary file cannot be created.
+  virtual std::unique_ptr<OutputFile> createOutput(std::string_view name) = 0;
+  // True when the file can be opened for reading.
+  virtual bool fileExists(std::string_view name) = 0;
+  // Enters a directory part as split off a game parameter ("\" and "/"
+  // separate, "X:" names a drive); false when it cannot be entered.
+  virtual bool changeDirectory(std::string_view directory) = 0;
+  // Free bytes of the drive holding the current directory.
+  virtual double freeBytes() = 0;
+};
+
+// The real file system. Drive letters map to the folder named by the
+// environment variable ZORQ_DRIVE_X (X the letter in upper case).
+class RealFileSystem : public FileSystem {
+ public:
+  RealFileSystem();
+  std::unique_ptr<InputFile> openForReading(std::string_view name) override;
+  std::unique_ptr<OutputFile> createOutput(std::string_view name) override;
+  bool fileExists(std::string_view name) override;
+  bool changeDirectory(std::string_view directory) override;
+  double freeBytes() override;
+  // The path a name of the current directory stands for.
+  std::string resolve(std::string_view name) const;
+  const std::string& currentDirectory() const { return current_; }
+
+ private:
+  std::string current_;
+};
+
+// Files held in memory, in one folder; directories are accepted by name.
+class InMemoryFileSystem : public FileSystem {
+ public:
+  std::unique_ptr<InputFile> openForReading(std::string_view name) override;
+  std::unique_ptr<OutputFile> createOutput(std::string_view name) override;
+  bool fileExists(std::string_view name) override;
+  bool changeDirectory(std::string_view directory) override;
+  double freeBytes() override { return 1e9; }
+
+  void put(std::string name, std::string content) { files_[std::move(name)] = std::move(content); }
+  // The content of a file, or nullopt when there is none of that name.
+  std::optional<std::string> get(std::string_view name) const;
+  const std::map<std::string, std::string, std::less<>>& files() const { return files_; }
+
+ private:
+  std::string resolve(std::string_view name) const;
+  std::map<std::string, std::string, std::less<>> files_;
+};
+
+// True when a and b are equal ignoring ASCII letter case.
+bool equalIgnoringCase(std::string_view a, std::string_view b);
+
+// Reads until the buffer is full or the file ends; returns the bytes read.
+std::size_t readFully(InputFile& file, std::span<std::uint8_t> buffer);
+
+}  // namespace zorq

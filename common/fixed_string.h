@@ -1,0 +1,65 @@
+// Length-prefixed byte strings of fixed capacity, as stored in the game files:
+// one length byte followed by Capacity character bytes.
+#pragma once
+
+#include <array>
+#include <cstddef>
+#include <cstdint>
+#include <span>
+#include <string>
+#include <string_view>
+
+namespace zorq {
+
+template <std::size_t Capacity>
+class FixedString {
+ public:
+  static constexpr std::size_t capacity = Capacity;
+  static constexpr std::size_t imageSize = Capacity + 1;
+
+  FixedString() = default;
+  FixedString(std::string_view text) { assign(text); }  // NOLINT: implicit by design
+
+  // Keeps the first Capacity characters; every byte beyond the length is zero.
+  void assign(std::string_view text) {
+    length_ = static_cast<std::uint8_t>(text.size() < Capacity ? text.size() : Capacity);
+    chars_.fill(0);
+    for (std::size_t i = 0; i < length_; ++i) chars_[i] = text[i];
+  }
+  FixedString& operator=(std::string_view text) {
+    assign(text);
+    return *this;
+  }
+
+  std::string_view view() const { return {chars_.data(), length_}; }
+  std::string str() const { return std::string(view()); }
+  std::size_t size() const { return length_; }
+  bool empty() const { return length_ == 0; }
+  char operator[](std::size_t i) const { return chars_[i]; }
+
+  bool operator==(const FixedString& other) const { return view() == other.view(); }
+  bool operator==(std::string_view other) const { return view() == other; }
+
+  void writeImage(std::span<std::uint8_t, imageSize> out) const {
+    out[0] = length_;
+    for (std::size_t i = 0; i < Capacity; ++i) out[i + 1] = static_cast<std::uint8_t>(chars_[i]);
+  }
+  // A length byte above the capacity is read as the capacity.
+  static FixedString readImage(std::span<const std::uint8_t, imageSize> in) {
+    std::size_t length = in[0] > Capacity ? Capacity : in[0];
+    FixedString result;
+    result.length_ = static_cast<std::uint8_t>(length);
+    for (std::size_t i = 0; i < length; ++i) result.chars_[i] = static_cast<char>(in[i + 1]);
+    return result;
+  }
+
+ private:
+  std::uint8_t length_ = 0;
+  std::array<char, Capacity> chars_{};
+};
+
+using Str22 = FixedString<22>;
+using Str30 = FixedString<30>;
+using Str80 = FixedString<80>;
+
+}  // namespace zorq

@@ -1,0 +1,81 @@
+#include "common/line_reader.h"
+
+namespace zorq {
+
+namespace {
+constexpr int CTRL_Z = 26;
+}
+
+LineReader::LineReader(std::unique_ptr<InputFile> file, std::string name, Screen& screen)
+    : file_(std::move(file)), name_(std::move(name)), screen_(screen) {}
+
+int LineReader::peek() {
+  if (ended_) return -1;
+  if (position_ == filled_) {
+    filled_ = file_->read(buffer_);
+    position_ = 0;
+    if (file_->failed()) {
+      screen_.writeLine("Cannot read " + name_);
+      throw FatalStop{EXIT_STOPPED};
+    }
+    if (filled_ == 0) {
+      ended_ = true;
+      return -1;
+    }
+  }
+  int c = buffer_[position_];
+  if (c == CTRL_Z) {
+    ended_ = true;
+    return -1;
+  }
+  return c;
+}
+
+std::string LineReader::readLine(std::size_t capacity) {
+  std::string line;
+  for (int c = peek(); c != -1; c = peek()) {
+    advance();
+    if (c == '\n') break;
+    if (c == '\r') {
+      if (peek() == '\n') advance();
+      break;
+    }
+    if (line.size() < capacity) line.push_back(static_cast<char>(c));
+  }
+  return line;
+}
+
+bool LineReader::atEnd() { return peek() == -1; }
+
+OutputWriter::OutputWriter(FileSystem& files, Screen& screen, std::string name)
+    : file_(files.createOutput(name)), screen_(screen), name_(std::move(name)) {
+  if (!file_) fail();
+}
+
+void OutputWriter::fail() {
+  file_.reset();
+  screen_.writeLine("Cannot write " + name_);
+  throw FatalStop{EXIT_STOPPED};
+}
+
+void OutputWriter::writeBytes(std::span<const std::uint8_t> bytes) {
+  if (!file_->write(bytes)) fail();
+}
+
+void OutputWriter::writeText(std::string_view text) {
+  writeBytes({reinterpret_cast<const std::uint8_t*>(text.data()), text.size()});
+}
+
+void OutputWriter::writeLine(std::string_view text) {
+  writeText(text);
+  writeText("\r\n");
+}
+
+void OutputWriter::writeNumberLine(long value) { writeLine(std::to_string(value)); }
+
+void OutputWriter::commit() {
+  if (!file_->commit()) fail();
+  file_.reset();
+}
+
+}  // namespace zorq

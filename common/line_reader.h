@@ -1,0 +1,64 @@
+// Reads a text file line by line: a line ends at LF, CR LF or a lone CR; a
+// Ctrl-Z ends the file; the first `capacity` bytes of a line are kept and the
+// rest skipped. Bytes are kept as they are.
+#pragma once
+
+#include <array>
+#include <cstddef>
+#include <cstdint>
+#include <memory>
+#include <string>
+#include <string_view>
+
+#include "common/file_system.h"
+#include "common/screen.h"
+
+namespace zorq {
+
+class LineReader {
+ public:
+  // A read error writes "Cannot read " and the name, and stops the run.
+  LineReader(std::unique_ptr<InputFile> file, std::string name, Screen& screen);
+
+  // The next line; empty when the file has ended.
+  std::string readLine(std::size_t capacity = 80);
+  // True when no byte of another line is left.
+  bool atEnd();
+  const std::string& name() const { return name_; }
+
+ private:
+  // The next byte, or -1 at the end of the file (a Ctrl-Z is the end).
+  int peek();
+  void advance() { ++position_; }
+
+  std::unique_ptr<InputFile> file_;
+  std::string name_;
+  Screen& screen_;
+  std::array<std::uint8_t, 1 << 16> buffer_;
+  std::size_t position_ = 0;
+  std::size_t filled_ = 0;
+  bool ended_ = false;
+};
+
+// An output file written under a temporary name. Lines end with CR LF. A
+// failure to create, write or publish it writes "Cannot write " and the name
+// and stops the run.
+class OutputWriter {
+ public:
+  OutputWriter(FileSystem& files, Screen& screen, std::string name);
+  void writeBytes(std::span<const std::uint8_t> bytes);
+  void writeText(std::string_view text);
+  void writeLine(std::string_view text);
+  void writeNumberLine(long value);
+  // Closes the file and renames it over its final name.
+  void commit();
+  const std::string& name() const { return name_; }
+
+ private:
+  [[noreturn]] void fail();
+  std::unique_ptr<OutputFile> file_;
+  Screen& screen_;
+  std::string name_;
+};
+
+}  // namespace zorq

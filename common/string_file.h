@@ -1,0 +1,22 @@
+// The string file (<game>.D$$): 81-byte records, each a Str80. Record 0 is
+// a plain header, then scrambled 79-character description lines, then a
+// plain "END OF FILE" record.
+#pragma once
+
+#include <cstddef>
+#include <string>
+#include <string_view>
+
+namespace zorq {
+
+inline constexpr std::size_t STRING_RECORD_SIZE = 81;
+inline constexpr std::string_view STRING_FILE_HEADER =
+    " >> Temporary data file of strings for ZORQ << ";
+inline constexpr std::string_view END_OF_FILE_MARK = "END OF FILE";
+
+// Every non-blank character at position i (from 1) moves up by i, modulo 256.
+std::string scrambleLine(std::string_view line);
+// The inverse of scrambleLine.
+std::string unscrambleLine(std::string_view line);
+
+}  // namespace zorq

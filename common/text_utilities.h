@@ -1,0 +1,49 @@
+// The small text operations every reader of the source languages applies to
+// its lines. Lines are cut to 80 characters and words to 22 before use.
+#pragma once
+
+#include <cstddef>
+#include <cstdint>
+#include <string>
+#include <string_view>
+
+namespace zorq {
+
+inline constexpr std::size_t LINE_CAPACITY = 80;
+inline constexpr std::size_t WORD_CAPACITY = 22;
+
+// "-", "0".."9", "A".."Z", "_" and "a".."z".
+bool isWordChar(char c);
+
+// Removes leading and trailing blanks (code 32 only) and upper-cases a..z.
+std::string trimUpper(std::string_view line);
+std::string toUpper(std::string_view text);
+std::string toLower(std::string_view text);
+
+// First run of decimal digits, at most 10 digits read in 32 bits (0 when out
+// of range), low 16 bits as a signed number. 0 when the line has no digit.
+std::int16_t numberInText(std::string_view line);
+
+std::string firstWord(std::string_view line);
+// The text after the first word plus one blank; one blank when there is no word.
+std::string restOfLine(std::string_view line);
+std::string secondWord(std::string_view line);
+
+// Advances position (0-based) while it is before end and the character there
+// lies outside "0".."z".
+void skipSeparators(std::string_view line, std::size_t& position, std::size_t end);
+
+// Exactly 79 characters: the line filled with blanks.
+std::string padLine(std::string_view line);
+
+// True when the first four characters, trimmed and upper-cased, are "END_".
+bool isEndLine(std::string_view line);
+
+// Keeps the first n characters.
+inline std::string_view cut(std::string_view text, std::size_t n) {
+  return text.substr(0, n < text.size() ? n : text.size());
+}
+
+bool contains(std::string_view text, std::string_view part);
+
+}  // namespace zorq

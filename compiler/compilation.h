@@ -1,0 +1,61 @@
+// Everything one run of the compiler works on, passed to every pass.
+#pragma once
+
+#include <cstdint>
+#include <memory>
+#include <string>
+
+#include "common/file_system.h"
+#include "common/fixed_string.h"
+#include "common/line_reader.h"
+#include "common/screen.h"
+#include "compiler/game_database.h"
+
+namespace zorq {
+
+// The names of the game's files, each the game name and an extension.
+struct FileSet {
+  std::string gameName;
+  std::string dataSource;       // .DAT
+  std::string messages;         // .MSG
+  std::string metaCommands;     // .CMD
+  std::string stringFile;       // .D$$
+  std::string titleFile;        // .TTL
+  std::string instructionFile;  // .INS
+  std::string batchFile;        // .BAT
+};
+
+// The limits that reference checks test against, and their failure count.
+struct CheckLimits {
+  std::int16_t roomLimit = 299;
+  std::int16_t nounLimit = 499;
+  std::int16_t creatureLimit = 699;
+  std::int16_t messageLimit = 600;
+  std::int16_t failureCount = 0;
+};
+
+// What the sentence analysis keeps from one header to the next.
+struct SentenceMemory {
+  Str22 lastNoun;
+  Str22 lastNounAdjective;
+  Str22 lookupAdjective;
+  std::int16_t addresseeCode = 0;
+};
+
+struct Compilation {
+  Compilation(Screen& s, FileSystem& f) : screen(s), files(f) {}
+
+  Screen& screen;
+  FileSystem& files;
+  FileSet names;
+  GameDatabase game;
+  CheckLimits checks;
+  SentenceMemory sentence;
+
+  // The string file, written while the sources are read and published with
+  // the final files; nextStringRecord is the number the next record gets.
+  std::unique_ptr<OutputWriter> stringFile;
+  std::int32_t nextStringRecord = 0;
+};
+
+}  // namespace zorq

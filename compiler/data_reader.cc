@@ -1,0 +1,7 @@
+#include "compiler/data_reader.h"
+
+namespace zorq {
+
+void readDataFile(Compilation&) {}
+
+}  // namespace zorq

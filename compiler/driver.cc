@@ -1,0 +1,137 @@
+#include "compiler/driver.h"
+
+#include <string>
+#include <vector>
+
+#include "common/command_line.h"
+#include "common/text_utilities.h"
+#include "compiler/compilation.h"
+#include "compiler/data_reader.h"
+#include "compiler/final_writer.h"
+#include "compiler/message_reader.h"
+#include "compiler/meta_command_reader.h"
+#include "compiler/reference_checks.h"
+
+namespace zorq {
+
+namespace {
+
+constexpr std::string_view PRODUCT_TITLE = "ZORQ BIG Version 1.7";
+
+// Trims blanks and upper-cases a parameter without cutting it.
+std::string normalParameter(std::string_view p) {
+  while (!p.empty() && p.front() == ' ') p.remove_prefix(1);
+  while (!p.empty() && p.back() == ' ') p.remove_suffix(1);
+  return toUpper(p);
+}
+
+[[noreturn]] void showUsage(Screen& screen, int status) {
+  screen.endLine();
+  screen.writeLine("Command format: QUORLEX filename");
+  screen.writeLine(
+      " (where \"filename\" is 1..8 characters; do not specify any file extension.)");
+  screen.endLine();
+  throw FatalStop{status};
+}
+
+void writeCentered(Screen& screen, std::string_view text) {
+  while (!text.empty() && text.front() == ' ') text.remove_prefix(1);
+  int blanks = (80 - static_cast<int>(text.size())) / 2;
+  if (blanks > 0) screen.write(std::string(blanks, ' '));
+  screen.writeLine(text);
+}
+
+void makeFileSet(Compilation& c, const std::string& parameter) {
+  GamePath path = splitGamePath(parameter);
+  if (path.name.empty() || isSwitch(path.name) || path.name.size() > MAX_GAME_NAME)
+    showUsage(c.screen, EXIT_STOPPED);
+  if (!path.directory.empty() && !c.files.changeDirectory(path.directory)) {
+    c.screen.writeLine("Cannot find directory: " + path.directory);
+    throw FatalStop{EXIT_STOPPED};
+  }
+  FileSet& n = c.names;
+  n.gameName = path.name;
+  n.dataSource = n.gameName + ".DAT";
+  n.messages = n.gameName + ".MSG";
+  n.metaCommands = n.gameName + ".CMD";
+  n.stringFile = n.gameName + ".D$$";
+  n.titleFile = n.gameName + ".TTL";
+  n.instructionFile = n.gameName + ".INS";
+  n.batchFile = n.gameName + ".BAT";
+  if (!c.files.fileExists(n.batchFile)) {
+    OutputWriter batch(c.files, c.screen, n.batchFile);
+    batch.writeLine("VOKB " + n.gameName);
+    batch.commit();
+  }
+  if (!c.files.fileExists(n.dataSource)) {
+    c.screen.endLine();
+    c.screen.writeLine("Data file not present on default drive.");
+    c.screen.writeLine("You must specify a data file name on the DOS command line.");
+    c.screen.writeLine(" (i.e. \"QUORLEXB TARSELL\")");
+    c.screen.writeLine("Program terminated.");
+    throw FatalStop{EXIT_STOPPED};
+  }
+}
+
+void parseCommandLine(Compilation& c, int argc, const char* const* argv) {
+  Arguments arguments = scanArguments(argc, argv);
+  if (arguments.version) {
+    c.screen.writeLine(std::string("quorlexb ") + ZORQ_VERSION);
+    throw FatalStop{0};
+  }
+  if (arguments.help) showUsage(c.screen, 0);
+  std::vector<std::string> p;
+  for (const auto& parameter : arguments.parameters) p.push_back(normalParameter(parameter));
+  if (p.empty() || p.size() > 2) showUsage(c.screen, EXIT_STOPPED);
+  if (p.size() == 1 && (p[0] == "HELP" || p[0] == "?")) showUsage(c.screen, 0);
+  if (p.size() == 2 && p[0] == "/B") std::swap(p[0], p[1]);
+  // "/B" selects BIOS output on the original console; output is the same here.
+  makeFileSet(c, p[0]);
+}
+
+void showBanner(Compilation& c) {
+  c.screen.console().clearScreen();
+  c.screen.endLine();
+  writeCentered(c.screen,
+                "BIG Compiling " + c.names.gameName + " using:" + std::string(PRODUCT_TITLE));
+  c.screen.endLine();
+  c.screen.delay(5000);
+  writeCentered(c.screen, "BIG Compiling Final Game Version -- should take a few minutes");
+}
+
+void pauseForReturn(Screen& screen) {
+  screen.endLine();
+  screen.write(std::string(20, ' ') + "-- Hit <RETURN> to continue --");
+  screen.readLine();
+  screen.endLine();
+}
+
+void compile(Compilation& c, int argc, const char* const* argv) {
+  c.screen.console().setColours(c.screen.console().colourMode() ? 14 : 15, 0);
+  parseCommandLine(c, argc, argv);
+  showBanner(c);
+  createStringFile(c);
+  readMessages(c);
+  readDataFile(c);
+  checkReferences(c);
+  c.game.commandsPresent = false;
+  readMetaCommands(c);
+  pauseForReturn(c.screen);
+  c.screen.console().clearScreen();
+  writeFinalFiles(c);
+}
+
+}  // namespace
+
+int runCompiler(int argc, const char* const* argv, Console& console, FileSystem& files) {
+  Screen screen(console);
+  auto compilation = std::make_unique<Compilation>(screen, files);
+  try {
+    compile(*compilation, argc, argv);
+  } catch (const FatalStop& stop) {
+    return stop.status;
+  }
+  return screen.diagnosticCount() > 0 ? EXIT_DIAGNOSTICS : 0;
+}
+
+}  // namespace zorq

@@ -1,0 +1,7 @@
+#include "compiler/meta_command_reader.h"
+
+namespace zorq {
+
+void readMetaCommands(Compilation&) {}
+
+}  // namespace zorq
