@@ -59,3 +59,14 @@ struct Compilation {
 };
 
 }  // namespace zorq
+
+namespace zorq {
+
+// A block that reached the end of its file without its END_ line.
+inline void reportMissingEnd(Screen& screen, std::string_view openingLine) {
+  screen.write("Missing END_ line for: ");
+  screen.writeLine(openingLine);
+  screen.noteDiagnostic();
+}
+
+}  // namespace zorq

@@ -1,10 +1,14 @@
-// Reads the .DAT file into the game database, closes the string file's record list, applies the resurrection rule and counts contents.
+// The .DAT language: the statement loop, global settings, questions and
+// answers, verb synonyms and description blocks; rooms, nouns and creatures
+// are read by their own block readers.
 #pragma once
 
 #include "compiler/compilation.h"
 
 namespace zorq {
 
+// Reads the whole .DAT file into the game database, then closes the string
+// file's records, applies the resurrection rule and counts contents.
 void readDataFile(Compilation& compilation);
 
 }  // namespace zorq

@@ -7,6 +7,7 @@
 #include "common/text_utilities.h"
 #include "compiler/compilation.h"
 #include "compiler/data_reader.h"
+#include "compiler/description_store.h"
 #include "compiler/final_writer.h"
 #include "compiler/message_reader.h"
 #include "compiler/meta_command_reader.h"

@@ -2,7 +2,6 @@
 
 namespace zorq {
 
-void createStringFile(Compilation&) {}
 void readMessages(Compilation&) {}
 
 }  // namespace zorq

@@ -1,11 +1,12 @@
-// Creates the string file with its header record, then reads the .MSG file (when present) into it and into the message pointers.
+// The .MSG language: numbered message blocks stored in the string file.
 #pragma once
 
 #include "compiler/compilation.h"
 
 namespace zorq {
 
-void createStringFile(Compilation& compilation);
+// Reads the .MSG file, when present, into the string file and the message
+// pointers.
 void readMessages(Compilation& compilation);
 
 }  // namespace zorq

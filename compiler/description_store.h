@@ -1,0 +1,42 @@
+// The description store: the string file's records and the rule by which
+// every description block is read into it.
+#pragma once
+
+#include <string>
+#include <string_view>
+
+#include "common/game_data.h"
+#include "common/line_reader.h"
+#include "compiler/compilation.h"
+
+namespace zorq {
+
+enum class DescriptionTable {
+  Room, Help, Special,                   // rooms
+  Noun, Text, Play, Push, Pull, Turn,    // nouns
+  Creature,                              // creatures
+  Message,                               // messages
+};
+
+// Creates the string file (published with the final files) and writes
+// record 0, the plain header.
+void createStringFile(Compilation& compilation);
+
+// Pads a description line to 79 characters, scrambles it and appends it.
+void appendDescriptionLine(Compilation& compilation, std::string_view line);
+
+// Appends the plain closing record; called when the data source ends.
+void closeStringFile(Compilation& compilation);
+
+// Reads a description block after its keyword line: checks the number of the
+// keyword line against the table's kind, points the entry at the next record
+// and stores every line up to the end line. Returns the end line as read
+// (empty when the file ended first, which is reported).
+std::string readDescriptionBlock(Compilation& compilation, LineReader& source,
+                                 std::string_view keywordLine, DescriptionTable table);
+
+// The same for the introduction, which has no number.
+std::string readIntroduction(Compilation& compilation, LineReader& source,
+                             std::string_view keywordLine);
+
+}  // namespace zorq

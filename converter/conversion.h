@@ -1,0 +1,41 @@
+// Everything one run of the converter works on.
+#pragma once
+
+#include <array>
+#include <memory>
+#include <string>
+
+#include "common/file_system.h"
+#include "common/game_data.h"
+#include "common/screen.h"
+
+namespace zorq {
+
+// A normal-edition game as read from its final files.
+struct NormalGame : GameData {
+  NormalGame() : GameData(NORMAL_EDITION) {}
+  // One mark per noun or creature number 200..399, set once it is written.
+  std::array<bool, 200> writtenMarks{};
+  bool& writtenMark(int n) { return writtenMarks[n - NORMAL_EDITION.firstNoun]; }
+};
+
+// The flags, counters and variables the written meta-commands use.
+struct UseMarks {
+  std::array<bool, 256> flags{};
+  std::array<bool, 26> counters{};
+  std::array<bool, 26> variables{};
+};
+
+struct Conversion {
+  Conversion(Screen& s, FileSystem& f) : screen(s), files(f) {}
+
+  Screen& screen;
+  FileSystem& files;
+  std::string gameName;
+  NormalGame game;
+  UseMarks marks;
+  // The string file, open for reading from the reader to the end of the run.
+  std::unique_ptr<InputFile> stringFile;
+};
+
+}  // namespace zorq

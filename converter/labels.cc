@@ -1,0 +1,46 @@
+#include "converter/labels.h"
+
+#include "common/text_utilities.h"
+
+namespace zorq {
+
+std::int16_t mapNormalNumber(std::int16_t x) {
+  if (x < 200 || x == LOC_WORN) return x;
+  if (x <= 299) return static_cast<std::int16_t>(x + 100);
+  return static_cast<std::int16_t>(x + 200);
+}
+
+namespace {
+
+std::string label(const NormalGame& game, std::int16_t x, const char* nowhere,
+                  const char* carried, const char* worn) {
+  std::string text;
+  if (x == LOC_NOWHERE) {
+    text = nowhere;
+  } else if (x == LOC_CARRIED) {
+    text = carried;
+  } else if (x == LOC_WORN) {
+    text = worn;
+  } else if (x >= game.edition.firstNoun && x <= game.maxNoun) {
+    text = game.noun(x).adjective.str() + " " + game.noun(x).name.str();
+  } else if (x >= game.edition.firstCreature && x <= game.maxCreature) {
+    text = game.creature(x).adjective.str() + " " + game.creature(x).name.str();
+  } else if (x >= FIRST_ROOM && x <= game.maxRoom) {
+    text = game.room(x).name.str();
+  } else {
+    text = "Location Error ***";
+  }
+  return contains(text, "none") ? "none" : text;
+}
+
+}  // namespace
+
+std::string locationLabel(const NormalGame& game, std::int16_t x) {
+  return label(game, x, "Nowhere", "Carrying it", "Wearing it");
+}
+
+std::string ownerLabel(const NormalGame& game, std::int16_t x) {
+  return label(game, x, "Nowhere", "Player", "Worn by Player");
+}
+
+}  // namespace zorq
