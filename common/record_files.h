@@ -8,12 +8,12 @@
 namespace zorq {
 
 // Rooms 2 .. maxRoom.
-void writeRoomFile(const GameData& game, OutputWriter& out);
+void writeRoomRecords(const GameData& game, OutputWriter& out);
 // Nouns from the edition's first noun to maxNoun.
-void writeNounFile(const GameData& game, OutputWriter& out);
+void writeNounRecords(const GameData& game, OutputWriter& out);
 // Creatures from the edition's first creature to maxCreature.
-void writeCreatureFile(const GameData& game, OutputWriter& out);
+void writeCreatureRecords(const GameData& game, OutputWriter& out);
 // Commands 1 .. commandCount.
-void writeCommandFile(const GameData& game, OutputWriter& out);
+void writeCommandRecords(const GameData& game, OutputWriter& out);
 
 }  // namespace zorq
