@@ -26,13 +26,19 @@ CheckKind checkKindOf(DescriptionTable table) {
     case DescriptionTable::Help:
     case DescriptionTable::Special:
       return CheckKind::Room;
+    case DescriptionTable::Noun:
+    case DescriptionTable::Text:
+    case DescriptionTable::Play:
+    case DescriptionTable::Push:
+    case DescriptionTable::Pull:
+    case DescriptionTable::Turn:
+      return CheckKind::Noun;
     case DescriptionTable::Creature:
       return CheckKind::Creature;
     case DescriptionTable::Message:
       return CheckKind::Message;
-    default:
-      return CheckKind::Noun;
   }
+  return CheckKind::Noun;
 }
 
 DescrPtr* roomEntry(GameDatabase& game, DescriptionTable table, std::int16_t n) {
