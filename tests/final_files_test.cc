@@ -50,8 +50,7 @@ std::vector<std::string> otherEntries(const TemporaryFolder& folder,
   std::vector<std::string> others;
   for (const auto& entry : std::filesystem::directory_iterator(folder.path())) {
     std::string name = entry.path().filename().string();
-    if (std::find(expected.begin(), expected.end(), name) == expected.end())
-      others.push_back(name);
+    if (std::find(expected.begin(), expected.end(), name) == expected.end()) others.push_back(name);
   }
   return others;
 }
@@ -103,8 +102,8 @@ TEST(FinalFiles, StringFileHoldsHeaderMessagesDescriptionsAndClosingRecord) {
   ASSERT_EQ(stored.size(), 10u);
   EXPECT_EQ(stored[0], STRING_FILE_HEADER);
   EXPECT_EQ(stored[1], padded("BD G"));
-  const char* const texts[] = {"Second line", "One", "Two", "Welcome.", "A damp cellar.",
-                               "It smells.", "Shiny."};
+  const char* const texts[] = {"Second line",    "One",        "Two",   "Welcome.",
+                               "A damp cellar.", "It smells.", "Shiny."};
   for (std::size_t i = 0; i < 7; ++i) EXPECT_EQ(unscrambleLine(stored[i + 2]), padded(texts[i]));
   EXPECT_EQ(stored[9], END_OF_FILE_MARK);
 }
@@ -117,16 +116,16 @@ TEST(FinalFiles, HeaderFileCarriesTheDescriptionPointers) {
   auto lines = textLines(folder.read("GAME.DA1"));
   const std::size_t c0 = 64 + 106, d0 = c0 + 1200, e0 = d0 + 2 * 6;
   ASSERT_EQ(lines.size(), e0 + 12);
-  EXPECT_EQ(lines[5], "3");   // maxRoom
+  EXPECT_EQ(lines[5], "3");    // maxRoom
   EXPECT_EQ(lines[6], "300");  // maxNoun
-  EXPECT_EQ(lines[8], "0");   // commandCount
-  EXPECT_EQ(lines[11], "5");  // introduction: record 5, one line
+  EXPECT_EQ(lines[8], "0");    // commandCount
+  EXPECT_EQ(lines[11], "5");   // introduction: record 5, one line
   EXPECT_EQ(lines[12], "1");
   EXPECT_EQ(lines[63], "FALSE");
   EXPECT_EQ(lines[64], "none");  // section B on line 65
   EXPECT_EQ(std::vector<std::string>(lines.begin() + c0, lines.begin() + c0 + 6),
             (std::vector<std::string>{"1", "2", "3", "2", "-1", "0"}));
-  EXPECT_EQ(lines[d0], "-1");  // room 2 has no description
+  EXPECT_EQ(lines[d0], "-1");     // room 2 has no description
   EXPECT_EQ(lines[d0 + 6], "6");  // room 3: records 6 and 7
   EXPECT_EQ(lines[d0 + 7], "2");
   EXPECT_EQ(lines[e0], "8");
@@ -277,8 +276,7 @@ TEST(FinalFiles, MessageEndingInsideABlockIsReported) {
   folder.write("GAME.DAT", GAME_DAT);
   RunResult run = compile(folder);
   EXPECT_EQ(run.status, 1);
-  EXPECT_NE(run.output.find("Missing END_ line for: MESSAGE 1\n"), std::string::npos)
-      << run.output;
+  EXPECT_NE(run.output.find("Missing END_ line for: MESSAGE 1\n"), std::string::npos) << run.output;
   auto lines = textLines(folder.read("GAME.DA1"));
   EXPECT_EQ(lines[64 + 106], "1");
   EXPECT_EQ(lines[64 + 106 + 1], "2");
