@@ -241,7 +241,8 @@ TEST(DataSource, LineOfTenMegabytesIsReadAsItsFirstCharacters) {
 
 TEST(DataSource, NulBytesInLinesAreKeptAsBytes) {
   using namespace std::string_literals;
-  auto game = compile("ROOM 2\nHall\nEND_ROOM\nNOUN 300\n\0lamp\0\n\0\nA\0lamp\nLOCATION\0 1\nEND_NOUN\n"s);
+  auto game =
+      compile("ROOM 2\nHall\nEND_ROOM\nNOUN 300\n\0lamp\0\n\0\nA\0lamp\nLOCATION\0 1\nEND_NOUN\n"s);
   EXPECT_EQ(game->run.status, 0) << game->run.output;
   NounRecord lamp = decodeNoun(
       imageOf<NOUN_RECORD_SIZE>(records(*game, "GAME.DA3", NOUN_RECORD_SIZE).at(0)));
