@@ -229,6 +229,34 @@ TEST_F(SentenceTest, AnalyseSentence) {
   }
 }
 
+TEST_F(SentenceTest, AnAddressedSentenceIsAnalysedWithoutItsAddressee) {
+  struct Case {
+    std::string header;
+    std::int16_t code;
+    std::string verb, noun;
+    bool error;
+    std::string screen;
+  };
+  const Case cases[] = {
+      {" BOB, NORTH ", 501, "NORTH", "", false, ""},
+      {" ANYONE, LOOK ", 106, "LOOK", "", false, ""},
+      {" EVERYONE, GET LANTERN ", 107, "GET", "LAMP", false, ""},
+      {" OLD GUARD, LOOK ", 0, "OLD", "GUARD", true, "I don't understand OLD as a verb.\n"},
+      {" BOB ", 501, "", "", true, "I don't understand  as a verb.\n"},
+  };
+  for (const Case& k : cases) {
+    std::string sentence = k.header;
+    replacePhrases(sentence);
+    detectAddressee(c, sentence);
+    SentenceParts parts = analyseSentence(c, sentence);
+    EXPECT_EQ(c.sentence.addresseeCode, k.code) << k.header;
+    EXPECT_EQ(parts.verb, k.verb) << k.header;
+    EXPECT_EQ(parts.noun, k.noun) << k.header;
+    EXPECT_EQ(parts.error, k.error) << k.header;
+    EXPECT_EQ(screenText(), k.screen) << k.header;
+  }
+}
+
 TEST_F(SentenceTest, EverySentenceMessageCountsAsADiagnostic) {
   analyseSentence(c, " GET FROB ");
   analyseSentence(c, " NORTH ");
