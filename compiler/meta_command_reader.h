@@ -17,7 +17,7 @@ inline constexpr std::int16_t REDIRECT_BASE = 2000;
 struct CommandInProgress {
   int number = 0;   // the header's record
   int current = 0;  // the record receiving tokens: the header's or its last redirect target
-  int position = 1; // next free word, 1 .. 31
+  int position = 1;  // next free word, 1 .. 31
   bool inError = false;
   Str22 verb{"ANY"};
   Str22 noun{"ANY"};
