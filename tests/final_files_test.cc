@@ -235,6 +235,52 @@ TEST(FinalFiles, CreaturesGiveTheirRecordFile) {
   EXPECT_EQ(lines[64 + 106 + 1200 + 6 + 3], "1");
 }
 
+TEST(FinalFiles, EmptyCommandFileGivesTheVerbIndexAndAnEmptyCommandFile) {
+  TemporaryFolder folder;
+  folder.write("GAME.DAT", GAME_DAT);
+  folder.write("GAME.CMD", "");
+  RunResult run = compile(folder);
+  ASSERT_EQ(run.status, 0) << run.output;
+  auto lines = textLines(folder.read("GAME.DA1"));
+  ASSERT_EQ(lines.size(), 64u + 1400 + 106 + 1200 + 12 + 12);
+  EXPECT_EQ(lines[8], "0");
+  EXPECT_EQ(lines[63], "TRUE");
+  for (std::size_t k = 0; k < 700; ++k) {
+    ASSERT_EQ(lines[64 + 2 * k], "910") << k;
+    ASSERT_EQ(lines[65 + 2 * k], "-1") << k;
+  }
+  EXPECT_EQ(lines[1464], "none");  // section B on line 1465
+  EXPECT_EQ(folder.read("GAME.DA5"), "");
+  EXPECT_NE(run.output.find(" GAME.DA3\n GAME.DA5\n\nAnd optionally"), std::string::npos);
+}
+
+TEST(FinalFiles, CommandsAreCountedOnLineNineAndWrittenToTheirFile) {
+  TemporaryFolder folder;
+  folder.write("GAME.DAT", GAME_DAT);
+  folder.write("GAME.CMD", "COMMAND\nEND_\nCOMMAND\nEND_\nREM last line\n");
+  ASSERT_EQ(compile(folder).status, 0);
+  auto lines = textLines(folder.read("GAME.DA1"));
+  EXPECT_EQ(lines[8], "2");
+  EXPECT_EQ(lines[64], "1");  // verb code 0: commands 1 to 2
+  EXPECT_EQ(lines[65], "2");
+  EXPECT_EQ(folder.read("GAME.DA5").size(), 2 * 131u);
+}
+
+TEST(FinalFiles, TooManyCommandsLeaveAnEarlierBuildUnchanged) {
+  TemporaryFolder folder;
+  for (const auto& name : OLD_BUILD) folder.write(name, "earlier " + name);
+  folder.write("GAME.DAT", GAME_DAT);
+  std::string commands;
+  for (int i = 0; i < 901; ++i) commands += "COMMAND\nEND_\n";
+  folder.write("GAME.CMD", commands + "REM last line\n");
+  RunResult run = compile(folder);
+  EXPECT_EQ(run.status, 2);
+  for (const auto& name : OLD_BUILD) EXPECT_EQ(folder.read(name), "earlier " + name) << name;
+  std::vector<std::string> expected = OLD_BUILD;
+  for (const char* name : {"GAME.CMD", "GAME.DAT", "GAME.BAT"}) expected.push_back(name);
+  EXPECT_EQ(otherEntries(folder, expected), std::vector<std::string>{});
+}
+
 std::string garbage(std::size_t size) {
   std::mt19937 random(7);
   std::string bytes;
