@@ -148,8 +148,8 @@ void readRecords(Conversion& conversion, std::string_view extension, int count, 
   }
   if (got < bytes.size())
     reportBadGameFile(conversion.screen, name,
-                      "holds " + std::to_string(got / Size) + " records, " +
-                          std::to_string(count) + " expected");
+                      std::to_string(count) + " records expected, " +
+                          std::to_string(got / Size) + " found");
   for (int i = 0; i < count; ++i)
     store(i, std::span<const std::uint8_t, Size>(bytes.data() + i * Size, Size));
 }
