@@ -95,7 +95,8 @@ void writeVerbSynonyms(NormalGame& game, OutputWriter& out) {
     Str80& synonyms = game.verbSynonyms[v];
     if (synonyms == "none") continue;
     std::size_t star = synonyms.view().find('*');
-    if (star != std::string_view::npos && star > 0) synonyms = synonyms.view().substr(0, star);
+    if (star != std::string_view::npos && star > 0)
+      synonyms = std::string(synonyms.view().substr(0, star));
     out.writeLine(std::string(verbName(v)) + "  " + synonyms.str());
   }
   out.writeLine("END_VERB");
@@ -122,9 +123,9 @@ void writeSectionTitle(OutputWriter& out, std::string_view title) {
 void writeRoomSynonyms(RoomRecord& room, OutputWriter& out) {
   if (room.roomVerb == "none") return;
   if (room.roomVerb == "CHANGE_LOCATIONS") room.roomVerb = "CHANGE_LOCATION";
-  std::string_view synonyms = room.roomSynonyms.view();
+  std::string synonyms = room.roomSynonyms.str();
   std::size_t at = synonyms.find("HANGE_LOCATION");
-  if (at != std::string_view::npos)
+  if (at != std::string::npos)
     room.roomSynonyms = at + 15 < synonyms.size() ? synonyms.substr(at + 15) : "";
   out.writeLine("ROOM_SYNONYMS " + room.roomVerb.str() + " " + room.roomSynonyms.str());
 }

@@ -99,18 +99,18 @@ TEST(NormalReader, ReadsEveryFileOfTheGame) {
   EXPECT_EQ(game.maxCreature, 300);
   EXPECT_EQ(game.commandCount, 2);
   EXPECT_TRUE(game.commandsPresent);
-  EXPECT_EQ(game.questions[2], "What is it?");
-  EXPECT_EQ(game.answers[2], "LAMP");
-  EXPECT_EQ(game.questions[1], "NONE");
-  EXPECT_EQ(game.verbSynonyms[33], "  TAKE GRAB  * ");
-  EXPECT_EQ(game.verbSynonyms[34], "none");
+  EXPECT_EQ(game.questions[2].view(), "What is it?");
+  EXPECT_EQ(game.answers[2].view(), "LAMP");
+  EXPECT_EQ(game.questions[1].view(), "NONE");
+  EXPECT_EQ(game.verbSynonyms[33].view(), "  TAKE GRAB  * ");
+  EXPECT_EQ(game.verbSynonyms[34].view(), "none");
   EXPECT_EQ(game.firstCommand[33], 1);
   EXPECT_EQ(game.lastCommand[399], NO_LAST_COMMAND);
-  EXPECT_EQ(game.room(2).name, "Hall");
+  EXPECT_EQ(game.room(2).name.view(), "Hall");
   EXPECT_EQ(game.room(2).exits[0], 3);
   EXPECT_EQ(game.noun(201).location, 200);
-  EXPECT_EQ(game.creature(300).name, "TROLL");
-  EXPECT_EQ(game.command(2).verb, "LOOK");
+  EXPECT_EQ(game.creature(300).name.view(), "TROLL");
+  EXPECT_EQ(game.command(2).verb.view(), "LOOK");
   EXPECT_EQ(game.messageDescr(1), (DescrPtr{1, 1}));
   EXPECT_EQ(game.roomDescr(2).room, (DescrPtr{2, 2}));
   EXPECT_EQ(game.roomDescr(3).room, (DescrPtr{-1, 0}));
@@ -132,7 +132,7 @@ TEST(NormalReader, GameWithoutMetaCommandsHasNoVerbIndexAndNoDa5) {
             "Reading GAME.DA1 file\nReading GAME.DA2 file\nReading GAME.DA3 file\n"
             "Reading GAME.DA4 file\n");
   EXPECT_FALSE(run.conversion.game.commandsPresent);
-  EXPECT_EQ(run.conversion.game.verbSynonyms[33], "  TAKE GRAB  * ");
+  EXPECT_EQ(run.conversion.game.verbSynonyms[33].view(), "  TAKE GRAB  * ");
   EXPECT_EQ(testing::textLines(files["GAME.DA1"]).at(64), "none");
 }
 
@@ -170,7 +170,7 @@ TEST(NormalReader, FiveRoomsTakeTwentyFourDa1LinesAndFourRecords) {
   EXPECT_EQ(lines, 64u + 800 + 106 + 500 + 24 + 2 * 12 + 2);
   ReaderRun run(files);
   ASSERT_EQ(run.status, 0) << run.console.text();
-  EXPECT_EQ(run.conversion.game.room(5).name, "Attic");
+  EXPECT_EQ(run.conversion.game.room(5).name.view(), "Attic");
 }
 
 TEST(NormalReader, StringLengthAboveCapacityReadsAsCapacity) {
