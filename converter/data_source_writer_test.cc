@@ -4,6 +4,7 @@
 
 #include <algorithm>
 
+#include "common/text_utilities.h"
 #include "tests/normal_game_fixture.h"
 
 namespace zorq {
@@ -19,6 +20,12 @@ struct WriterRun {
   NormalGame& game = conversion.game;
 
   WriterRun() { conversion.gameName = "GAME"; }
+
+  // Makes the string file's records readable by the description copier.
+  void useStrings(const testing::StringFileBuilder& strings) {
+    files.put("GAME.D$$", strings.bytes());
+    conversion.stringFile = files.openForReading("GAME.D$$");
+  }
 
   Lines dataSource() {
     writeDataSource(conversion);
@@ -394,6 +401,92 @@ TEST(DataSourceWriter, ThingsLabelledNoneAreNotListedAsNowhere) {
   g.creature(300).name = "BIRD";
   run.dataSource();
   EXPECT_EQ(run.console.text(), "Writing GAME.DAT file\nNoun 301\nCreature 501\n");
+}
+
+// A description line as the copier gives it back: 79 characters.
+std::string stored(const std::string& line) { return padLine(line); }
+
+TEST(DataSourceWriter, RoomDescriptionsAroundTheRoomBlock) {
+  WriterRun run;
+  testing::StringFileBuilder strings;
+  NormalGame& g = run.game;
+  g.maxRoom = 2;
+  g.room(2).name = "Hall";
+  g.roomDescr(2).special = strings.add({"Something special."});
+  g.roomDescr(2).room = strings.add({"A long hall.", "Dusty."});
+  g.roomDescr(2).help = strings.add({"Try north."});
+  run.useStrings(strings);
+  EXPECT_EQ(run.room(2),
+            (Lines{"SPECIAL 2  ; Hall", stored("Something special."), "END_SPECIAL", "",
+                   "ROOM 2  ; Hall", "Hall", "END_ROOM", "", "ROOM_DESCR 2  ; Hall",
+                   stored("A long hall."), stored("Dusty."), "END_ROOM_DESCR", "",
+                   "HELP 2  ; Hall", stored("Try north."), "END_HELP_DESCR ", ""}));
+}
+
+TEST(DataSourceWriter, NounDescriptionsInTheirOrderAndTextOnlyWhenReadable) {
+  WriterRun run;
+  testing::StringFileBuilder strings;
+  NormalGame& g = run.game;
+  g.maxNoun = 201;
+  g.noun(200).name = "BOOK";
+  g.noun(200).adjective = "RED";
+  g.noun(200).readable = true;
+  NounDescriptions& d = g.nounDescr(200);
+  d.turn = strings.add({"It turns."});
+  d.push = strings.add({"It moves."});
+  d.pull = strings.add({"It gives."});
+  d.play = strings.add({"It sings."});
+  d.text = strings.add({"Words."});
+  d.noun = strings.add({"A red book."});
+  g.noun(201).name = "SIGN";
+  g.nounDescr(201).text = strings.add({"Not to be read."});
+  run.useStrings(strings);
+  Lines book = run.noun(200);
+  EXPECT_EQ(Lines(book.begin() + 8, book.end()),
+            (Lines{"NOUN_DESCR 300  ; RED BOOK", stored("A red book."), "END_NOUN_DESCR", "",
+                   "TEXT 300  ; RED BOOK", stored("Words."), "END_TEXT", "",
+                   "PLAY_DESCR 300  ; RED BOOK", stored("It sings."), "END_PLAY_DESCR", "",
+                   "PULL_DESCR 300  ; RED BOOK", stored("It gives."), "END_PULL_DESCR", "",
+                   "PUSH_DESCR 300  ; RED BOOK", stored("It moves."), "END_PUSH_DESCR", "",
+                   "TURN_DESCR 300  ; RED BOOK", stored("It turns."), "END_TURN_DESCR", ""}));
+  Lines sign = run.noun(201);
+  EXPECT_EQ(sign.back(), "");
+  EXPECT_EQ(sign[sign.size() - 2], "END_NOUN");
+}
+
+TEST(DataSourceWriter, ReadableNounWithoutTextGetsNoTextBlock) {
+  WriterRun run;
+  run.game.maxNoun = 200;
+  run.game.noun(200).readable = true;
+  Lines lines = run.noun(200);
+  EXPECT_EQ(lines[lines.size() - 2], "END_NOUN");
+}
+
+TEST(DataSourceWriter, CreatureDescriptionAndIntroduction) {
+  WriterRun run;
+  testing::StringFileBuilder strings;
+  NormalGame& g = run.game;
+  g.maxCreature = 301;
+  g.creature(301).name = "TROLL";
+  g.creatureDescr(301) = strings.add({"A troll.", ""});
+  g.introDescr = strings.add({"Welcome, traveller."});
+  run.useStrings(strings);
+  Lines lines = run.dataSource();
+  EXPECT_EQ(statement(lines, "INTRODUCTION"),
+            (Lines{"INTRODUCTION", stored("Welcome, traveller."), "END_INTRODUCTION"}));
+  Lines creature = run.creature(301);
+  EXPECT_EQ(Lines(creature.begin() + 7, creature.end()),
+            (Lines{"CREATURE_DESCR 501  ;  TROLL", stored("A troll."), stored(""),
+                   "END_CREATURE_DESCR", ""}));
+}
+
+TEST(DataSourceWriter, IntroductionWithoutLinesKeepsItsBlock) {
+  WriterRun run;
+  testing::StringFileBuilder strings;
+  run.game.introDescr = strings.add({});
+  run.useStrings(strings);
+  EXPECT_EQ(statement(run.dataSource(), "INTRODUCTION"),
+            (Lines{"INTRODUCTION", "END_INTRODUCTION"}));
 }
 
 }  // namespace

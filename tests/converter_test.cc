@@ -97,6 +97,55 @@ TEST(Kaldrov, ConvertsASmallGame) {
   EXPECT_FALSE(folder.exists("GAME.CMB"));
 }
 
+// The small game with a message and a meta-command: GET LAMP, if the lamp
+// is carried, prints message 1.
+Files gameWithCommands(std::int16_t secondToken) {
+  SmallGame small;
+  GameData& g = small.game;
+  g.commandsPresent = true;
+  g.commandCount = 1;
+  g.command(1).verbCode = 33;
+  g.command(1).verb = "GET";
+  g.command(1).noun = "LAMP";
+  g.command(1).object = "ANY";
+  g.command(1).words[0] = 15;
+  g.command(1).words[1] = 200;
+  g.command(1).words[2] = secondToken;
+  g.command(1).words[3] = 1;
+  g.firstCommand[33] = g.lastCommand[33] = 1;
+  g.messageDescr(1) = small.strings.add({"You have it already."});
+  return small.files();
+}
+
+TEST(Kaldrov, WritesMessagesAndMetaCommandsWhenTheGameHasThem) {
+  TemporaryFolder folder;
+  writeAll(folder, gameWithCommands(148));
+  RunResult result = kaldrov(folder, {"GAME"});
+  EXPECT_EQ(result.status, 0) << result.output;
+  std::string tail = result.output.substr(result.output.find("Reading GAME.DA1"));
+  EXPECT_EQ(tail,
+            "Reading GAME.DA1 file\nReading GAME.DA2 file\nReading GAME.DA3 file\n"
+            "Reading GAME.DA5 file\nWriting GAME.DAT file\nRoom 2\nNoun 300\nRoom 3\n"
+            "Writing GAME.MSG file\nMessage 1\nWriting GAME.CMD file\nMeta-command 1\n");
+  EXPECT_NE(folder.read("GAME.DAB").find("REM -- LAST META-COMMAND 1\r\n"), std::string::npos);
+  EXPECT_EQ(folder.read("GAME.MSB"),
+            "\r\nREM  ----  The GAME Adventure  *.MSG file\r\n\r\n"
+            "MESSAGE 1  ; You have it already." + std::string(30, ' ') + "\r\n" +
+                std::string("You have it already.") + std::string(59, ' ') +
+                "\r\nEND_MESSAGE\r\n\r\n");
+  EXPECT_NE(folder.read("GAME.CMB").find("COMMAND GET LAMP "), std::string::npos);
+}
+
+TEST(Kaldrov, KeepsTheFilesItCompletedWhenTheMetaCommandsStopIt) {
+  TemporaryFolder folder;
+  writeAll(folder, gameWithCommands(118));
+  RunResult result = kaldrov(folder, {"GAME"});
+  EXPECT_EQ(result.status, 2) << result.output;
+  EXPECT_TRUE(folder.exists("GAME.DAB"));
+  EXPECT_TRUE(folder.exists("GAME.MSB"));
+  for (const auto& name : folderEntries(folder.path())) EXPECT_NE(name.front(), '.') << name;
+}
+
 TEST(Kaldrov, FindsTheGameInADirectoryOrDriveWithFileNamesInAnyCase) {
   struct Case {
     std::string parameter;
