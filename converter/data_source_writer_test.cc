@@ -154,7 +154,8 @@ TEST(DataSourceWriter, LocationCommentsNameTheHolder) {
   };
   for (Case c : {Case{1000, "LOCATION 1000  ; Wearing it"}, Case{1, "LOCATION 1  ; Carrying it"},
                  Case{0, "LOCATION 0  ; Nowhere"}, Case{200, "LOCATION 300  ; BIG BOX"},
-                 Case{300, "LOCATION 500  ;  TROLL"}, Case{150, "LOCATION 150  ; Location Error ***"},
+                 Case{300, "LOCATION 500  ;  TROLL"},
+                 Case{150, "LOCATION 150  ; Location Error ***"},
                  Case{-3, "LOCATION -3  ; Location Error ***"}}) {
     WriterRun run;
     run.game.maxNoun = 201;

@@ -12,8 +12,9 @@ namespace zorq {
 namespace {
 
 constexpr std::array<std::string_view, 16> kColourNames = {
-    "BLACK", "BLUE",     "GREEN",     "CYAN",      "RED",      "MAGENTA",      "BROWN",  "LIGHTGRAY",
-    "DARKGRAY", "LIGHTBLUE", "LIGHTGREEN", "LIGHTCYAN", "LIGHTRED", "LIGHTMAGENTA", "YELLOW", "WHITE",
+    "BLACK",    "BLUE",      "GREEN",      "CYAN",      "RED",      "MAGENTA",
+    "BROWN",    "LIGHTGRAY", "DARKGRAY",   "LIGHTBLUE", "LIGHTGREEN", "LIGHTCYAN",
+    "LIGHTRED", "LIGHTMAGENTA", "YELLOW",  "WHITE",
 };
 
 constexpr std::string_view BANNER_TITLE = " KALDROV (\"Normal\" to \"Big\") ZORQ ";
