@@ -78,7 +78,10 @@ void showTitleFile(Conversion& conversion, TitleScreen& title, const std::string
   }
   useHighlightColours(title);
   conversion.screen.console().clearScreen();
+  // The last line is shown too, unless it is the empty line that ends the
+  // file's text.
   for (; line && *line != "END OF FILE"; line = nextLine(reader)) {
+    if (line->empty() && reader.atEnd()) break;
     if (line->empty())
       conversion.screen.endLine();
     else

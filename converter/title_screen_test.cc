@@ -161,6 +161,12 @@ TEST(TitleScreen, LastLineIsShownWithoutALineEnd) {
                                     "\n" + READING);
 }
 
+TEST(TitleScreen, AnEmptyLastLineIsNotShown) {
+  std::string file = "FIRST\r\n\r\n";
+  TitleRun run(&file);
+  EXPECT_EQ(run.console.text(), "\n" + centred("FIRST") + "\n" + banner() + "\n" + READING);
+}
+
 TEST(TitleScreen, EndOfFileLineCountsOnlyAsWritten) {
   std::string file = "end of file\n END OF FILE\nEND OF FILE\nHIDDEN\n";
   TitleRun run(&file);
@@ -182,10 +188,10 @@ TEST(TitleScreen, PausesBeforeThe23rdNonEmptyTitleLine) {
     std::string line = "LINE " + std::to_string(i);
     file += line + "\n\n";
     if (i == 23) expected += PAUSE;
-    expected += centred(line) + "\n";
+    expected += centred(line) + (i < 30 ? "\n" : "");
   }
   TitleRun run(&file);
-  // After the pause the count starts at 0: lines 23..30, the empty line and
+  // The file's last line, empty, is not shown. After the pause the count starts at 0: lines 23..30, the empty line and
   // the banner fill 8 + 1 + 7 of 23, so the banner needs no second pause.
   EXPECT_EQ(run.console.text(), expected + "\n" + banner() + "\n" + READING);
 }
