@@ -2,7 +2,7 @@
 // and write as many bytes as the real run writes, to its files and to the
 // screen. The bench times it beside the real programs.
 //
-//   baseline SCREEN_BYTES INPUT... -- OUTPUT=BYTES...
+//   baseline SCREEN_BYTES INPUT... --write OUTPUT=BYTES...
 
 #include <cstdio>
 #include <cstdlib>
@@ -61,13 +61,13 @@ void writeFile(std::string_view spec, std::vector<unsigned char>& buffer) {
 
 int main(int argc, char** argv) {
   if (argc < 2) {
-    std::fprintf(stderr, "usage: baseline SCREEN_BYTES INPUT... -- OUTPUT=BYTES...\n");
+    std::fprintf(stderr, "usage: baseline SCREEN_BYTES INPUT... --write OUTPUT=BYTES...\n");
     return 2;
   }
   std::vector<unsigned char> buffer(CHUNK);
   int i = 2;
   unsigned long sum = 0;
-  for (; i < argc && std::string_view(argv[i]) != "--"; ++i) sum += readWhole(argv[i], buffer);
+  for (; i < argc && std::string_view(argv[i]) != "--write"; ++i) sum += readWhole(argv[i], buffer);
   for (auto& b : buffer) b = static_cast<unsigned char>('a' + sum % 26);
   for (++i; i < argc; ++i) writeFile(argv[i], buffer);
   writeBytes(stdout, std::strtoul(argv[1], nullptr, 10), buffer);

@@ -1,10 +1,12 @@
-// Runs a program several times in a folder, with standard input and output
-// on /dev/null, and reports the median, lowest and highest wall time and the
-// peak resident memory of the runs. Every run must exit with status 0.
+// Runs one or more commands several times in a folder, with standard input
+// and output on /dev/null, and reports for each the median, lowest and
+// highest wall time and the peak resident memory of its runs. The commands
+// take turns, so a change in the machine's load falls on all of them alike.
+// Every run must exit with status 0.
 //
-//   measure RUNS FOLDER PROGRAM [ARGUMENT...]
+//   measure RUNS FOLDER PROGRAM [ARGUMENT...] [-- PROGRAM [ARGUMENT...]]...
 //
-// Prints one line: median_ms=M min_ms=L max_ms=H peak_kib=P
+// Prints one line per command: median_ms=M min_ms=L max_ms=H peak_kib=P
 
 #include <fcntl.h>
 #include <sys/resource.h>
@@ -15,6 +17,7 @@
 #include <chrono>
 #include <cstdio>
 #include <cstdlib>
+#include <string_view>
 #include <vector>
 
 namespace {
@@ -22,6 +25,12 @@ namespace {
 struct Run {
   double milliseconds;
   long peakKib;
+};
+
+struct Command {
+  std::vector<char*> argv;  // ends with nullptr
+  std::vector<double> times;
+  long peakKib = 0;
 };
 
 [[noreturn]] void runChild(const char* folder, char** argv) {
@@ -56,29 +65,54 @@ Run runOnce(const char* folder, char** argv) {
   return {std::chrono::duration<double, std::milli>(end - start).count(), usage.ru_maxrss};
 }
 
+std::vector<Command> splitCommands(int argc, char** argv) {
+  std::vector<Command> commands(1);
+  for (int i = 3; i < argc; ++i) {
+    if (std::string_view(argv[i]) == "--") {
+      commands.back().argv.push_back(nullptr);
+      commands.emplace_back();
+    } else {
+      commands.back().argv.push_back(argv[i]);
+    }
+  }
+  commands.back().argv.push_back(nullptr);
+  return commands;
+}
+
+double median(std::vector<double> times) {
+  std::sort(times.begin(), times.end());
+  std::size_t n = times.size();
+  return n % 2 ? times[n / 2] : (times[n / 2 - 1] + times[n / 2]) / 2;
+}
+
 }  // namespace
 
 int main(int argc, char** argv) {
   if (argc < 4) {
-    std::fprintf(stderr, "usage: measure RUNS FOLDER PROGRAM [ARGUMENT...]\n");
+    std::fprintf(stderr, "usage: measure RUNS FOLDER PROGRAM [ARGUMENT...] [-- PROGRAM...]\n");
     return 2;
   }
-  int runs = std::atoi(argv[1]);
-  if (runs < 1) runs = 1;
+  int runs = std::max(1, std::atoi(argv[1]));
   const char* folder = argv[2];
-  char** program = argv + 3;
-  runOnce(folder, program);  // warms the file cache; not counted
-  std::vector<double> times;
-  long peak = 0;
-  for (int i = 0; i < runs; ++i) {
-    Run r = runOnce(folder, program);
-    times.push_back(r.milliseconds);
-    peak = std::max(peak, r.peakKib);
+  std::vector<Command> commands = splitCommands(argc, argv);
+  for (Command& c : commands) {
+    if (c.argv.size() < 2) {
+      std::fprintf(stderr, "measure: a command without a program\n");
+      return 2;
+    }
+    runOnce(folder, c.argv.data());  // warms the file cache; not counted
   }
-  std::sort(times.begin(), times.end());
-  std::size_t n = times.size();
-  double median = n % 2 ? times[n / 2] : (times[n / 2 - 1] + times[n / 2]) / 2;
-  std::printf("median_ms=%.3f min_ms=%.3f max_ms=%.3f peak_kib=%ld\n", median, times.front(),
-              times.back(), peak);
+  for (int i = 0; i < runs; ++i) {
+    for (Command& c : commands) {
+      Run r = runOnce(folder, c.argv.data());
+      c.times.push_back(r.milliseconds);
+      c.peakKib = std::max(c.peakKib, r.peakKib);
+    }
+  }
+  for (const Command& c : commands) {
+    std::printf("median_ms=%.3f min_ms=%.3f max_ms=%.3f peak_kib=%ld\n", median(c.times),
+                *std::min_element(c.times.begin(), c.times.end()),
+                *std::max_element(c.times.begin(), c.times.end()), c.peakKib);
+  }
   return 0;
 }
