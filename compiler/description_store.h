@@ -2,6 +2,7 @@
 // every description block is read into it.
 #pragma once
 
+#include <cstdint>
 #include <string>
 #include <string_view>
 
@@ -38,5 +39,14 @@ std::string readDescriptionBlock(Compilation& compilation, LineReader& source,
 // The same for the introduction, which has no number.
 std::string readIntroduction(Compilation& compilation, LineReader& source,
                              std::string_view keywordLine);
+
+// The entry of a table for number n, or nullptr when n lies outside the table.
+DescrPtr* descriptionEntry(GameDatabase& game, DescriptionTable table, std::int16_t n);
+
+// Stores the lines of a block up to its end line; entry, unless null, is
+// pointed at the first of them and counts them. Returns the end line, or ""
+// when the file ended first, which is reported with the opening line.
+std::string readBlockLines(Compilation& compilation, LineReader& source, DescrPtr* entry,
+                           std::string_view openingLine);
 
 }  // namespace zorq

@@ -1,7 +1,37 @@
 #include "compiler/message_reader.h"
 
+#include "common/text_utilities.h"
+#include "compiler/description_store.h"
+#include "compiler/reference_checks.h"
+
 namespace zorq {
 
-void readMessages(Compilation&) {}
+namespace {
+
+constexpr std::string_view STOP_TEXT = "END OF FILE";
+
+// Reads one message after its opening line; returns its end line as written.
+std::string readMessage(Compilation& c, LineReader& source, std::string_view lineAsRead,
+                        std::string_view trimmedLine) {
+  std::int16_t n = numberInText(trimmedLine);
+  checkRef(c, n, "", trimmedLine, CheckKind::Message);
+  DescrPtr* entry = descriptionEntry(c.game, DescriptionTable::Message, n);
+  return readBlockLines(c, source, entry, lineAsRead);
+}
+
+}  // namespace
+
+void readMessages(Compilation& c) {
+  const std::string& name = c.names.messages;
+  auto file = c.files.openForReading(name);
+  if (!file) return;  // no messages
+  LineReader source(std::move(file), name, c.screen);
+  while (!source.atEnd()) {
+    std::string lineAsRead = source.readLine();
+    std::string current = trimUpper(lineAsRead);
+    if (firstWord(current) == "MESSAGE") current = readMessage(c, source, lineAsRead, current);
+    if (contains(current, STOP_TEXT)) break;
+  }
+}
 
 }  // namespace zorq

@@ -33,6 +33,9 @@ void checkRef(Compilation& compilation, std::int16_t value, std::string_view hea
 void fatalRangeCheck(Compilation& compilation, std::int16_t value, std::int16_t low,
                      std::int16_t high);
 
+// Replaces the edition's limits by the highest numbers actually defined.
+void narrowLimits(Compilation& compilation);
+
 // The post-parse pass: narrows the limits to the highest numbers defined and
 // checks the globals, rooms, nouns and creatures.
 void checkReferences(Compilation& compilation);
