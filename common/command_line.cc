@@ -39,6 +39,10 @@ GamePath splitGamePath(std::string_view parameter) {
   return path;
 }
 
+bool isGameName(std::string_view name) {
+  return !name.empty() && name != "." && name != ".." && name.size() <= MAX_GAME_NAME;
+}
+
 bool isSwitch(std::string_view parameter) {
   std::string upper = trimUpper(parameter);
   return upper == "/B" || upper == "/N" || upper == "/L";

@@ -30,6 +30,11 @@ struct GamePath {
 // directory part; the rest is the game name.
 GamePath splitGamePath(std::string_view parameter);
 
+// True when the name split off a parameter can name a game: not empty (a
+// trailing separator or a lone drive), not "." or "..", at most
+// MAX_GAME_NAME characters.
+bool isGameName(std::string_view name);
+
 // True for "/B", "/N" or "/L" in any letter case: never a game name.
 bool isSwitch(std::string_view parameter);
 

@@ -42,17 +42,10 @@ void writeCentered(Screen& screen, std::string_view text) {
   screen.writeLine(text);
 }
 
-// A switch, or a parameter with no game name after its directory part (a
-// trailing separator, a lone drive, "." or ".."), names no game.
-bool namesAGame(const std::string& parameter, const GamePath& path) {
-  if (parameter == "/B") return false;
-  return !path.name.empty() && path.name != "." && path.name != "..";
-}
-
 void makeFileSet(Compilation& c, const std::string& parameter) {
   GamePath path = splitGamePath(parameter);
-  if (!namesAGame(parameter, path) || path.name.size() > MAX_GAME_NAME)
-    showUsage(c.screen, EXIT_STOPPED);
+  // "/B" alone would split into the root and a game "B".
+  if (parameter == "/B" || !isGameName(path.name)) showUsage(c.screen, EXIT_STOPPED);
   if (!path.directory.empty() && !c.files.changeDirectory(path.directory)) {
     c.screen.writeLine("Cannot find directory: " + path.directory);
     throw FatalStop{EXIT_STOPPED};

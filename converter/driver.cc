@@ -93,8 +93,7 @@ void locateGameFiles(Conversion& conversion, const std::string& parameter) {
   Screen& screen = conversion.screen;
   FileSystem& files = conversion.files;
   GamePath path = splitGamePath(parameter);
-  if (path.name.empty() || isSwitch(path.name) || path.name.size() > MAX_GAME_NAME)
-    showUsage(screen, EXIT_STOPPED);
+  if (isSwitch(path.name) || !isGameName(path.name)) showUsage(screen, EXIT_STOPPED);
   if (!path.directory.empty() && !files.changeDirectory(path.directory)) {
     screen.writeLine("Cannot find directory: " + path.directory);
     throw FatalStop{EXIT_STOPPED};
