@@ -54,21 +54,12 @@ const GameNames names(E);
 
 int nounIndex(int n) { return n - E.firstNoun; }
 int creatureIndex(int c) { return c - E.firstCreature; }
-bool isMarble(int n) { return names.isMarble(n); }
-bool nounHasSynonyms(int n) { return names.nounHasSynonyms(n); }
-std::string nounName(int n) { return names.nounName(n); }
-std::string nounAdjective(int n) { return names.nounAdjective(n); }
-std::string nounWord(int n) { return names.nounWord(n); }
-std::string creatureName(int c) { return names.creatureName(c); }
-std::string creatureWord(int c) { return names.creatureWord(c); }
-std::string roomName(int r) { return names.roomName(r); }
 
 // --- The data source -------------------------------------------------------
 
 class DataWriter {
  public:
-  DataWriter(const std::string& path, const GameSize& size)
-      : out_(path), size_(size), prose_(7) {}
+  DataWriter(const std::string& path, const GameSize& size) : out_(path), size_(size), prose_(7) {}
 
   void write() {
     out_.line("REM  Generated benchmark game: the largest the BIG compiler accepts.");
@@ -142,7 +133,7 @@ class DataWriter {
       int target = r + e.offset;
       if (target < FIRST_ROOM || target > size_.lastRoom) continue;
       std::string_view word = r % 2 ? e.shortForm : e.longForm;
-      out_.line("   " + std::string(word) + " " + number(target) + "  ; " + roomName(target));
+      out_.line("   " + std::string(word) + " " + number(target) + "  ; " + names.roomName(target));
     }
   }
 
@@ -154,13 +145,26 @@ class DataWriter {
         out_.line("   KEY " + number(noun(j)));
         out_.line("   LOCKED_DOOR");
         break;
-      case 1: out_.line("   LIGHT 1"); break;
-      case 2: out_.line("   LIGHT " + number(lightNoun(j))); break;
-      case 3: out_.line("   POINTS 5"); break;
-      case 4: out_.line("   SCORE 5"); break;
-      case 5: out_.line("   ROOM_SYNONYMS CHANGE_LOCATION JUMP" + number(r) + " LEAP" + number(r)); break;
-      case 6: out_.line("   ROOM_SYNONYMS GET GRAB" + number(r) + " SNATCH" + number(r)); break;
-      default: break;
+      case 1:
+        out_.line("   LIGHT 1");
+        break;
+      case 2:
+        out_.line("   LIGHT " + number(lightNoun(j)));
+        break;
+      case 3:
+        out_.line("   POINTS 5");
+        break;
+      case 4:
+        out_.line("   SCORE 5");
+        break;
+      case 5:
+        out_.line("   ROOM_SYNONYMS CHANGE_LOCATION JUMP" + number(r) + " LEAP" + number(r));
+        break;
+      case 6:
+        out_.line("   ROOM_SYNONYMS GET GRAB" + number(r) + " SNATCH" + number(r));
+        break;
+      default:
+        break;
     }
     static constexpr std::array<std::string_view, 8> endings = {
         "PLAYER_DEAD", "KILLPLAYER", "GAME_END", "GAME-END",
@@ -177,8 +181,8 @@ class DataWriter {
   }
 
   void writeRoom(int r) {
-    out_.line("ROOM " + number(r) + "  ; " + roomName(r));
-    out_.line(roomName(r));
+    out_.line("ROOM " + number(r) + "  ; " + names.roomName(r));
+    out_.line(names.roomName(r));
     writeExits(r);
     writeRoomProperties(r);
     out_.line("END_ROOM");
@@ -190,60 +194,53 @@ class DataWriter {
 
   // Every noun keyword appears: nouns go through twelve kinds in turn.
   void writeNounProperties(int n) {
+    static const std::array<std::vector<std::string_view>, 12> kinds = {{
+        {"CLOSEABLE", "OPEN", "LOCKABLE", "UNLOCKED"},  // and a KEY
+        {"EDIBLE", "POISONOUS", "NONPOISONOUS"},
+        {"WEARABLE"},
+        {"READABLE"},
+        {"IS_LIGHT", "ON"},
+        {"IS_GUN", "NUM_SHOTS 6"},
+        {"PUSHABLE", "TOUCHABLE", "PULLABLE", "TURNABLE", "PLAYABLE"},
+        {"DRINKABLE", "UNDRINKABLE", "INEDIBLE", "DRINKABLE"},
+        {"UNMOVABLE", "MOVEABLE", "UNMOVEABLE", "PLURAL"},
+        {"GAME_WIN", "LIGHT", "OFF", "MOVABLE", "CAN_SHOOT", "BULLETS 3"},
+        {"CLOSABLE", "CLOSED", "UNCLOSABLE", "UNCLOSEABLE", "UNLOCKABLE", "LOCKED", "UNWEARABLE",
+         "UNREADABLE", "NON-POISONOUS"},
+        {"POSITION under the table"},
+    }};
     int i = nounIndex(n);
     auto put = [this](std::string_view text) { out_.line("   " + std::string(text)); };
-    switch (i % 12) {
-      case 0:
-        put("CLOSEABLE");
-        put("OPEN");
-        put("LOCKABLE");
-        put("UNLOCKED");
-        put("KEY " + number(noun(i + 3)));
-        break;
-      case 1: put("EDIBLE"); put("POISONOUS"); put("NONPOISONOUS"); break;
-      case 2: put("WEARABLE"); break;
-      case 3: put("READABLE"); break;
-      case 4: put("IS_LIGHT"); put("ON"); break;
-      case 5: put(i % 24 == 5 ? "IS_GUN" : "CAN_SHOOT"); put(i % 24 == 5 ? "NUM_SHOTS 6" : "BULLETS 6"); break;
-      case 6: put("PUSHABLE"); put("TOUCHABLE"); put("PULLABLE"); put("TURNABLE"); put("PLAYABLE"); break;
-      case 7: put("DRINKABLE"); put("UNDRINKABLE"); put("INEDIBLE"); put("DRINKABLE"); break;
-      case 8: put("UNMOVABLE"); put("MOVEABLE"); put("UNMOVEABLE"); put("PLURAL"); break;
-      case 9: put("GAME_WIN"); put("LIGHT"); put("OFF"); put("MOVABLE"); break;
-      case 10:
-        put("CLOSABLE");
-        put("CLOSED");
-        put("UNCLOSABLE");
-        put("UNCLOSEABLE");
-        put("UNLOCKABLE");
-        put("LOCKED");
-        put("UNWEARABLE");
-        put("UNREADABLE");
-        put("NON-POISONOUS");
-        break;
-      default: put("POSITION under the table"); break;
-    }
+    for (std::string_view keyword : kinds[i % 12]) put(keyword);
+    if (i % 12 == 0) put("KEY " + number(noun(i + 3)));
     if (i % 7 == 0) put("SCORE 10");
     if (i % 7 == 1) put("POINTS 3");
     if (i % 3 == 0 && i % 12 != 11) put("POSITION on a shelf");
-    if (nounHasSynonyms(n)) put("NOUN_SYNONYMS " + names.nounSynonyms(n));
+    if (names.nounHasSynonyms(n)) put("NOUN_SYNONYMS " + names.nounSynonyms(n));
   }
 
   int nounLocation(int n) const {
     int i = nounIndex(n);
     switch (i % 12) {
-      case 1: return n - 1;  // inside the open container before it
-      case 2: return LOC_WORN;
-      case 3: return LOC_CARRIED;
-      case 11: return LOC_NOWHERE;
-      default: return room(i * 7);
+      case 1:
+        return n - 1;  // inside the open container before it
+      case 2:
+        return LOC_WORN;
+      case 3:
+        return LOC_CARRIED;
+      case 11:
+        return LOC_NOWHERE;
+      default:
+        return room(i * 7);
     }
   }
 
   void writeNoun(int n) {
-    out_.line("NOUN " + number(n) + "  ; " + nounName(n));
-    out_.line(nounName(n));
-    out_.line(nounAdjective(n));
-    out_.line("There is a " + toLowerCase(nounAdjective(n) + " " + nounName(n)) + " here.");
+    out_.line("NOUN " + number(n) + "  ; " + names.nounName(n));
+    out_.line(names.nounName(n));
+    out_.line(names.nounAdjective(n));
+    out_.line("There is a " + toLowerCase(names.nounAdjective(n) + " " + names.nounName(n)) +
+              " here.");
     out_.line("   LOCATION " + number(nounLocation(n)));
     out_.line("   WEIGHT " + number(1 + nounIndex(n) % 5));
     out_.line("   SIZE " + number(1 + nounIndex(n) % 4));
@@ -261,10 +258,10 @@ class DataWriter {
   void writeCreature(int c) {
     int k = creatureIndex(c);
     auto put = [this](std::string_view text) { out_.line("   " + std::string(text)); };
-    out_.line("CREATURE " + number(c) + "  ; " + creatureName(c));
-    out_.line(creatureName(c));
+    out_.line("CREATURE " + number(c) + "  ; " + names.creatureName(c));
+    out_.line(names.creatureName(c));
     out_.line(names.creatureAdjective(c));
-    out_.line("A " + toLowerCase(creatureName(c)) + " watches you.");
+    out_.line("A " + toLowerCase(names.creatureName(c)) + " watches you.");
     put("LOCATION " + number(k % 5 == 4 ? LOC_NOWHERE : room(k * 3 + 1)));
     if (k % 3 == 0) put("WEAPON " + number(noun(k)));
     put("POINTS " + number(5 + k % 20));
@@ -333,21 +330,21 @@ class CommandWriter {
   int plainNoun(int k) const {
     for (int step = 0;; ++step) {
       int n = noun(k + step);
-      if (!isMarble(n) && !nounHasSynonyms(n)) return n;
+      if (!names.isMarble(n) && !names.nounHasSynonyms(n)) return n;
     }
   }
   int marble(int k) const {
     int n = noun(k);
-    while (!isMarble(n) && n < size_.lastNoun) ++n;
-    return isMarble(n) ? n : plainNoun(k);
+    while (!names.isMarble(n) && n < size_.lastNoun) ++n;
+    return names.isMarble(n) ? n : plainNoun(k);
   }
 
   // A quarter of the commands go through every verb of the table in turn;
   // the others go through the other forms of sentence.
   std::string header(int c) {
     static constexpr std::array<std::string_view, 15> moves = {
-        "N", "S", "E", "W", "U", "D", "NE", "NW", "SE", "SW", "NORTH", "ENTER", "EXIT",
-        "SPECIAL", "LEAVE"};
+        "N",  "S",  "E",     "W",     "U",    "D",       "NE",   "NW",
+        "SE", "SW", "NORTH", "ENTER", "EXIT", "SPECIAL", "LEAVE"};
     static constexpr std::array<std::string_view, 4> everyone = {
         "ANYONE, LOOK", "EVERYBODY, WAIT", "ANYBODY, INVENTORY", "EVERYONE, SCORE"};
     if (c % 4 == 0) return verbHeader(c / 4);
@@ -356,24 +353,39 @@ class CommandWriter {
     switch (f % 15) {
       case 0: {
         int n = plainNoun(k * 5);
-        return "COMMAND GET " + nounAdjective(n) + " " + nounName(n);
+        return "COMMAND GET " + names.nounAdjective(n) + " " + names.nounName(n);
       }
-      case 1: return "COMMAND PUT " + nounWord(noun(k * 3)) + " IN " + nounWord(noun(k * 3 + 1));
-      case 2: return "COMMAND " + std::string(moves[k % moves.size()]);
-      case 3: return "COMMAND " + creatureWord(creature(k)) + ", GET " + nounWord(noun(k * 11));
-      case 4: return "COMMAND " + std::string(everyone[k % everyone.size()]);
-      case 5: return "COMMAND SYN" + number(56 + k % 50) + "A " + nounWord(noun(k * 13));
-      case 6: return "COMMAND LOOK AT " + nounWord(noun(k * 17));
-      case 7: return "COMMAND LOOK UNDER " + nounWord(noun(k * 19));
-      case 8: return "COMMAND PICK UP " + nounWord(noun(k * 23));
-      case 9: return "COMMAND";
-      case 10: return "COMMAND DROP IT";
-      case 11: return "C_ TAKE THE " + nounWord(noun(k * 29));
+      case 1:
+        return "COMMAND PUT " + names.nounWord(noun(k * 3)) + " IN " +
+               names.nounWord(noun(k * 3 + 1));
+      case 2:
+        return "COMMAND " + std::string(moves[k % moves.size()]);
+      case 3:
+        return "COMMAND " + names.creatureWord(creature(k)) + ", GET " +
+               names.nounWord(noun(k * 11));
+      case 4:
+        return "COMMAND " + std::string(everyone[k % everyone.size()]);
+      case 5:
+        return "COMMAND SYN" + number(56 + k % 50) + "A " + names.nounWord(noun(k * 13));
+      case 6:
+        return "COMMAND LOOK AT " + names.nounWord(noun(k * 17));
+      case 7:
+        return "COMMAND LOOK UNDER " + names.nounWord(noun(k * 19));
+      case 8:
+        return "COMMAND PICK UP " + names.nounWord(noun(k * 23));
+      case 9:
+        return "COMMAND";
+      case 10:
+        return "COMMAND DROP IT";
+      case 11:
+        return "C_ TAKE THE " + names.nounWord(noun(k * 29));
       case 12:
-        return "COMMAND ATTACK " + creatureWord(creature(k * 7)) + " WITH " +
-               nounWord(noun(k * 31));
-      case 13: return "COMMAND EXAMINE " + nounWord(marble(k * 20));
-      default: return "COMMAND TALK TO " + creatureWord(creature(k * 5 + 2));
+        return "COMMAND ATTACK " + names.creatureWord(creature(k * 7)) + " WITH " +
+               names.nounWord(noun(k * 31));
+      case 13:
+        return "COMMAND EXAMINE " + names.nounWord(marble(k * 20));
+      default:
+        return "COMMAND TALK TO " + names.creatureWord(creature(k * 5 + 2));
     }
   }
 
@@ -382,14 +394,17 @@ class CommandWriter {
     int v = 1 + k % LAST_VERB;
     std::string verb(verbName(v));
     if (isDirection(verb)) return "COMMAND " + verb;
-    return "COMMAND " + verb + " " + nounWord(noun(k * 37));
+    return "COMMAND " + verb + " " + names.nounWord(noun(k * 37));
   }
 
   std::string redirectSentence(int c) {
     switch (c % 3) {
-      case 0: return "GET " + nounWord(noun(c));
-      case 1: return creatureWord(creature(c)) + ", NORTH";
-      default: return "EXAMINE " + nounWord(noun(c + 1));
+      case 0:
+        return "GET " + names.nounWord(noun(c));
+      case 1:
+        return names.creatureWord(creature(c)) + ", NORTH";
+      default:
+        return "EXAMINE " + names.nounWord(noun(c + 1));
     }
   }
 

@@ -10,8 +10,8 @@ namespace {
 constexpr std::array<std::string_view, 16> kNounBases = {
     "LAMP",  "BOX",  "COIN",   "KEY",    "BOOK", "ROPE", "SWORD", "BOTTLE",
     "CLOAK", "RING", "SHIELD", "SCROLL", "GEM",  "MAP",  "TORCH", "BELL"};
-constexpr std::array<std::string_view, 8> kCreatureBases = {
-    "GUARD", "TROLL", "WIZARD", "DWARF", "RAVEN", "GHOST", "KNIGHT", "MERCHANT"};
+constexpr std::array<std::string_view, 8> kCreatureBases = {"GUARD", "TROLL", "WIZARD", "DWARF",
+                                                            "RAVEN", "GHOST", "KNIGHT", "MERCHANT"};
 constexpr std::array<std::string_view, 10> kColours = {
     "RED", "BLUE", "GREEN", "WHITE", "BLACK", "GOLDEN", "SILVER", "BRONZE", "AMBER", "IVORY"};
 constexpr std::array<std::string_view, 12> kPlaces = {

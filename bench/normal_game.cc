@@ -125,8 +125,8 @@ class GameBuilder {
     room.name = names.roomName(r);
     // North, south, east, west, northeast, northwest, southeast, southwest,
     // up, down, enter, exit on a grid ten rooms wide.
-    static constexpr std::array<int, EXIT_COUNT> offsets = {-10, 10, 1, -1, -9, -11,
-                                                            11,  9,  50, -50, 3, -3};
+    static constexpr std::array<int, EXIT_COUNT> offsets = {-10, 10, 1,  -1,  -9, -11,
+                                                            11,  9,  50, -50, 3,  -3};
     for (int e = 0; e < EXIT_COUNT; ++e) {
       int target = r + offsets[e];
       if (target >= FIRST_ROOM && target <= size_.lastRoom)
@@ -138,9 +138,16 @@ class GameBuilder {
         room.key = static_cast<std::int16_t>(noun(j));
         room.lockedDoor = true;
         break;
-      case 1: room.light = 1; break;
-      case 2: room.light = static_cast<std::int16_t>(lightNoun(j)); break;
-      case 3: case 4: room.points = 5; break;
+      case 1:
+        room.light = 1;
+        break;
+      case 2:
+        room.light = static_cast<std::int16_t>(lightNoun(j));
+        break;
+      case 3:
+      case 4:
+        room.points = 5;
+        break;
       case 5:
         room.roomVerb = "CHANGE_LOCATIONS";
         room.roomSynonyms = wordList(" JUMP" + number(r) + " LEAP" + number(r) + " ");
@@ -149,14 +156,14 @@ class GameBuilder {
         room.roomVerb = "GET";
         room.roomSynonyms = wordList(" GRAB" + number(r) + " SNATCH" + number(r) + " ");
         break;
-      default: break;
+      default:
+        break;
     }
-    switch (j % 50) {
-      case 40: case 41: room.playerDead = true; break;
-      case 42: case 43: room.gameEnd = true; break;
-      case 44: case 45: case 46: case 47: room.gameWon = true; break;
-      default: break;
-    }
+    // Eight rooms in fifty kill the player, end the game or win it.
+    int ending = j % 50 - 40;
+    room.playerDead = ending == 0 || ending == 1;
+    room.gameEnd = ending == 2 || ending == 3;
+    room.gameWon = ending >= 4 && ending < 8;
     RoomDescriptions& d = game_.roomDescr(r);
     d.room = strings_.add(3 + r % 3);
     d.special = strings_.add(2);
@@ -171,11 +178,16 @@ class GameBuilder {
   int nounLocation(int n) const {
     int i = n - E.firstNoun;
     switch (i % 12) {
-      case 1: return n - 1;
-      case 2: return LOC_WORN;
-      case 3: return LOC_CARRIED;
-      case 11: return LOC_NOWHERE;
-      default: return room(i * 7);
+      case 1:
+        return n - 1;
+      case 2:
+        return LOC_WORN;
+      case 3:
+        return LOC_CARRIED;
+      case 11:
+        return LOC_NOWHERE;
+      default:
+        return room(i * 7);
     }
   }
 
@@ -185,17 +197,41 @@ class GameBuilder {
         t.closable = t.isOpen = t.lockable = true;
         t.key = static_cast<std::int16_t>(noun(i + 3));
         break;
-      case 1: t.edible = true; break;
-      case 2: t.wearable = true; break;
-      case 3: t.readable = true; break;
-      case 4: t.isLight = t.isOn = true; break;
-      case 5: t.isGun = true; t.numShots = 6; break;
-      case 6: t.pushable = t.pullable = t.turnable = t.playable = true; break;
-      case 7: t.drinkable = true; break;
-      case 8: t.movable = false; t.plural = true; break;
-      case 9: t.gameWin = t.isLight = true; break;
-      case 10: t.isLocked = true; break;
-      default: t.position = " under the table "; break;
+      case 1:
+        t.edible = true;
+        break;
+      case 2:
+        t.wearable = true;
+        break;
+      case 3:
+        t.readable = true;
+        break;
+      case 4:
+        t.isLight = t.isOn = true;
+        break;
+      case 5:
+        t.isGun = true;
+        t.numShots = 6;
+        break;
+      case 6:
+        t.pushable = t.pullable = t.turnable = t.playable = true;
+        break;
+      case 7:
+        t.drinkable = true;
+        break;
+      case 8:
+        t.movable = false;
+        t.plural = true;
+        break;
+      case 9:
+        t.gameWin = t.isLight = true;
+        break;
+      case 10:
+        t.isLocked = true;
+        break;
+      default:
+        t.position = " under the table ";
+        break;
     }
     if (i % 7 == 0) t.points = 10;
     if (i % 7 == 1) t.points = 3;
@@ -266,18 +302,25 @@ class GameBuilder {
     int f = c - c / 4 - 1;
     int k = f / 8;
     switch (f % 8) {
-      case 0: return {33, "GET", names.nounName(noun(k * 5)), "ANY"};
-      case 1: return {29, "PUT", names.nounName(noun(k * 3)), names.nounName(noun(k * 3 + 1))};
-      case 2: return {static_cast<std::int16_t>(creature(k)), "GET", names.nounName(noun(k * 11)), "ANY"};
-      case 3: return {106, "LOOK", "ANY", "ANY"};
+      case 0:
+        return {33, "GET", names.nounName(noun(k * 5)), "ANY"};
+      case 1:
+        return {29, "PUT", names.nounName(noun(k * 3)), names.nounName(noun(k * 3 + 1))};
+      case 2:
+        return {static_cast<std::int16_t>(creature(k)), "GET", names.nounName(noun(k * 11)), "ANY"};
+      case 3:
+        return {106, "LOOK", "ANY", "ANY"};
       case 4: {
         int v = 56 + k % 50;
-        return {static_cast<std::int16_t>(v), std::string(verbName(v)), names.nounName(noun(k * 13)),
-                "ANY"};
+        return {static_cast<std::int16_t>(v), std::string(verbName(v)),
+                names.nounName(noun(k * 13)), "ANY"};
       }
-      case 5: return {0, "ANY", "ANY", "ANY"};
-      case 6: return {26, "ATTACK", names.creatureName(creature(k * 7)), names.nounName(noun(k * 31))};
-      default: return {20, "EXAMINE", names.nounName(noun(k * 17)), "ANY"};
+      case 5:
+        return {0, "ANY", "ANY", "ANY"};
+      case 6:
+        return {26, "ATTACK", names.creatureName(creature(k * 7)), names.nounName(noun(k * 31))};
+      default:
+        return {20, "EXAMINE", names.nounName(noun(k * 17)), "ANY"};
     }
   }
 
@@ -304,8 +347,10 @@ class GameBuilder {
       CommandRecord& record = game_.command(++records);
       setHeader(record, header(c), 0);
       std::vector<Token> tokens = tokens_.nextCommand(COMMAND_WORDS - 2);
-      if (redirect) tokens.push_back(Token{TOKEN_REDIRECTTO, {}});
-      else if (c % 7 == 3) tokens.push_back(Token{TOKEN_QUITTHISCMD, {}});
+      if (redirect)
+        tokens.push_back(Token{TOKEN_REDIRECTTO, {}});
+      else if (c % 7 == 3)
+        tokens.push_back(Token{TOKEN_QUITTHISCMD, {}});
       pack(record, tokens);
       if (redirect) setHeader(game_.command(++records), header(c + 1), 2000);
     }

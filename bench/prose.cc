@@ -8,12 +8,12 @@ namespace zorq {
 namespace {
 
 constexpr std::array<std::string_view, 48> kWords = {
-    "the",     "a",       "old",     "stone",   "door",    "dark",    "passage", "leads",
-    "north",   "and",     "you",     "see",     "light",   "beyond",  "wooden",  "table",
-    "dust",    "covers",  "every",   "corner",  "of",      "this",    "quiet",   "hall",
-    "water",   "drips",   "from",    "ceiling", "narrow",  "stairs",  "climb",   "into",
-    "shadow",  "lantern", "flickers", "cold",   "wind",    "howls",   "through", "cracks",
-    "ancient", "carvings", "line",   "walls",   "smell",   "smoke",   "lingers", "here"};
+    "the",     "a",        "old",      "stone",   "door",   "dark",   "passage", "leads",
+    "north",   "and",      "you",      "see",     "light",  "beyond", "wooden",  "table",
+    "dust",    "covers",   "every",    "corner",  "of",     "this",   "quiet",   "hall",
+    "water",   "drips",    "from",     "ceiling", "narrow", "stairs", "climb",   "into",
+    "shadow",  "lantern",  "flickers", "cold",    "wind",   "howls",  "through", "cracks",
+    "ancient", "carvings", "line",     "walls",   "smell",  "smoke",  "lingers", "here"};
 
 }  // namespace
 

@@ -1,5 +1,6 @@
 #include "bench/token_arguments.h"
 
+#include <algorithm>
 #include <stdexcept>
 
 #include "common/token_table.h"
@@ -28,35 +29,43 @@ std::vector<Argument> conditionKinds(int code) {
   return {};
 }
 
+// The actions with arguments; every other action has none.
+struct ActionRow {
+  std::vector<int> codes;
+  std::vector<Argument> kinds;
+};
+
+const std::vector<ActionRow>& actionRows() {
+  static const std::vector<ActionRow> rows = {
+      {{92, 126}, {A::Room}},
+      {{93}, {A::Room, A::Room}},
+      {{94, 95, 96, 97, 99, 100, 165, 166}, {A::Variable}},
+      {{98}, {A::Thing, A::Variable}},
+      {{101, 102, 103, 104, 112, 119, 129, 130, 131, 132, 133}, {A::Noun}},
+      {{113}, {A::Thing, A::Location}},
+      {{115, 116}, {A::Location}},
+      {{117}, {A::Room, A::Number}},
+      {{118, 150, 151}, {A::Number, A::Number}},
+      {{121}, {A::Noun, A::Noun}},
+      {{122}, {A::Thing, A::Thing}},
+      {{123, 124, 125, 146}, {A::Thing}},
+      {{128}, {A::Message, A::Message}},
+      {{139, 140, 144}, {A::Number}},
+      {{148}, {A::Message}},
+      {{152}, {A::Question}},
+      {{153}, {A::Direction, A::Room}},
+      {{154, 155, 156}, {A::Flag}},
+      {{157, 158}, {A::Counter}},
+      {{159, 160, 161, 164}, {A::Variable, A::Number}},
+      {{162, 163}, {A::Variable, A::Variable}},
+  };
+  return rows;
+}
+
 std::vector<Argument> actionKinds(int code) {
-  switch (code) {
-    case 92: case 126: return {A::Room};
-    case 93: return {A::Room, A::Room};
-    case 94: case 95: case 96: case 97: case 99: case 100: case 165: case 166:
-      return {A::Variable};
-    case 98: return {A::Thing, A::Variable};
-    case 101: case 102: case 103: case 104: case 112: case 119: case 129: case 130:
-    case 131: case 132: case 133:
-      return {A::Noun};
-    case 113: return {A::Thing, A::Location};
-    case 115: case 116: return {A::Location};
-    case 117: return {A::Room, A::Number};
-    case 118: return {A::Number, A::Number};
-    case 121: return {A::Noun, A::Noun};
-    case 122: return {A::Thing, A::Thing};
-    case 123: case 124: case 125: case 146: return {A::Thing};
-    case 128: return {A::Message, A::Message};
-    case 139: case 140: case 144: return {A::Number};
-    case 148: return {A::Message};
-    case 150: case 151: return {A::Number, A::Number};
-    case 152: return {A::Question};
-    case 153: return {A::Direction, A::Room};
-    case 154: case 155: case 156: return {A::Flag};
-    case 157: case 158: return {A::Counter};
-    case 159: case 160: case 161: case 164: return {A::Variable, A::Number};
-    case 162: case 163: return {A::Variable, A::Variable};
-    default: return {};
-  }
+  for (const ActionRow& row : actionRows())
+    if (std::find(row.codes.begin(), row.codes.end(), code) != row.codes.end()) return row.kinds;
+  return {};
 }
 
 }  // namespace
@@ -92,8 +101,12 @@ std::int16_t TokenPlan::value(Argument kind) {
   int creatures = size_.lastCreature - edition_.firstCreature + 1;
   int n = 0;
   switch (kind) {
-    case A::Room: n = FIRST_ROOM + s % rooms; break;
-    case A::Noun: n = edition_.firstNoun + s % nouns; break;
+    case A::Room:
+      n = FIRST_ROOM + s % rooms;
+      break;
+    case A::Noun:
+      n = edition_.firstNoun + s % nouns;
+      break;
     case A::Thing:
       n = s % 2 ? edition_.firstCreature + s % creatures : edition_.firstNoun + s % nouns;
       break;
@@ -103,12 +116,25 @@ std::int16_t TokenPlan::value(Argument kind) {
       n = places[s % 5];
       break;
     }
-    case A::Flag: n = 1 + s % 255; break;
-    case A::Counter: case A::Variable: n = 1 + s % 25; break;
-    case A::Message: n = 1 + s % size_.messages; break;
-    case A::Question: n = 1 + s % MAX_QUESTION; break;
-    case A::Direction: n = 1 + s % 12; break;
-    case A::Number: n = 1 + s % 99; break;
+    case A::Flag:
+      n = 1 + s % 255;
+      break;
+    case A::Counter:
+    case A::Variable:
+      n = 1 + s % 25;
+      break;
+    case A::Message:
+      n = 1 + s % size_.messages;
+      break;
+    case A::Question:
+      n = 1 + s % MAX_QUESTION;
+      break;
+    case A::Direction:
+      n = 1 + s % 12;
+      break;
+    case A::Number:
+      n = 1 + s % 99;
+      break;
   }
   return static_cast<std::int16_t>(n);
 }

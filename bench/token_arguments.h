@@ -12,7 +12,17 @@
 namespace zorq {
 
 enum class Argument {
-  Room, Noun, Thing, Location, Flag, Counter, Variable, Message, Question, Direction, Number
+  Room,
+  Noun,
+  Thing,
+  Location,
+  Flag,
+  Counter,
+  Variable,
+  Message,
+  Question,
+  Direction,
+  Number
 };
 
 // What the arguments of a token code (0..171) stand for, in order.
