@@ -147,14 +147,8 @@ std::string readKeywordLines(Compilation& c, LineReader& source, std::string_vie
 }
 
 void readDataFile(Compilation& c) {
-  const std::string& name = c.names.dataSource;
-  auto file = c.files.openForReading(name);
-  if (!file) {
-    c.screen.writeLine("Cannot read " + name);
-    throw FatalStop{EXIT_STOPPED};
-  }
   {
-    LineReader source(std::move(file), name, c.screen);
+    LineReader source = openLineReader(c.files, c.screen, c.names.dataSource);
     while (!source.atEnd()) {
       std::string rawLine = source.readLine();
       std::string lastLine = readStatement(c, source, trimUpper(rawLine), rawLine);

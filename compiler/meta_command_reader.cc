@@ -1,7 +1,6 @@
 #include "compiler/meta_command_reader.h"
 
 #include <algorithm>
-#include <memory>
 
 #include "common/text_utilities.h"
 #include "common/token_table.h"
@@ -197,12 +196,7 @@ void readMetaCommands(Compilation& c) {
   c.screen.endLine();
   c.screen.writeLine("Please be patient, just a minute or two longer!");
   game.commandsPresent = true;
-  std::unique_ptr<InputFile> file = c.files.openForReading(name);
-  if (!file) {
-    c.screen.writeLine("Cannot read " + name);
-    throw FatalStop{EXIT_STOPPED};
-  }
-  LineReader source(std::move(file), name, c.screen);
+  LineReader source = openLineReader(c.files, c.screen, name);
   for (int r = 1; r <= game.edition.maxCommands; ++r) game.command(r) = CommandRecord{};
 
   for (;;) {
