@@ -22,10 +22,8 @@ std::string readMessage(Compilation& c, LineReader& source, std::string_view lin
 }  // namespace
 
 void readMessages(Compilation& c) {
-  const std::string& name = c.names.messages;
-  auto file = c.files.openForReading(name);
-  if (!file) return;  // no messages
-  LineReader source(std::move(file), name, c.screen);
+  if (!c.files.fileExists(c.names.messages)) return;  // no messages
+  LineReader source = openLineReader(c.files, c.screen, c.names.messages);
   while (!source.atEnd()) {
     std::string lineAsRead = source.readLine();
     std::string current = trimUpper(lineAsRead);
