@@ -16,8 +16,6 @@ namespace zorq {
 
 namespace {
 
-constexpr std::string_view STOP_TEXT = "END OF FILE";
-
 constexpr std::array<std::pair<std::string_view, DescriptionTable>, 10> DESCRIPTION_KEYWORDS = {{
     {"ROOM_DESCR", DescriptionTable::Room},
     {"SPECIAL", DescriptionTable::Special},

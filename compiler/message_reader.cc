@@ -8,8 +8,6 @@ namespace zorq {
 
 namespace {
 
-constexpr std::string_view STOP_TEXT = "END OF FILE";
-
 // Reads one message after its opening line; returns its end line as written.
 std::string readMessage(Compilation& c, LineReader& source, std::string_view lineAsRead,
                         std::string_view trimmedLine) {

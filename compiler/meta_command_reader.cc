@@ -11,8 +11,6 @@ namespace zorq {
 
 namespace {
 
-constexpr std::string_view END_OF_FILE_MARK = "END OF FILE";
-
 // The canonical parts of a header or redirect sentence, "ANY" for those it
 // does not name.
 struct CommandSentence {
@@ -205,7 +203,7 @@ void readMetaCommands(Compilation& c) {
     std::string line = trimUpper(asRead);
     std::string word = firstWord(line);
     if (word == "COMMAND" || word == "C_") line = readCommand(c, source, asRead, line);
-    if (contains(line, END_OF_FILE_MARK) || source.atEnd()) break;
+    if (contains(line, STOP_TEXT) || source.atEnd()) break;
   }
   buildVerbIndex(game);
 }
