@@ -6,6 +6,8 @@
 #include <string_view>
 #include <vector>
 
+#include "common/screen.h"
+
 namespace zorq {
 
 inline constexpr std::size_t MAX_GAME_NAME = 18;
@@ -25,6 +27,14 @@ struct GamePath {
   std::string directory;  // as split off, one trailing separator removed unless it is a root
   std::string name;
 };
+
+// A parameter with its blanks trimmed and upper-cased, not cut: the length
+// limit applies to the game name alone, after the directory is split off.
+std::string normalParameter(std::string_view parameter);
+
+// Shows the usage text naming the command word and stops the run with the
+// given status.
+[[noreturn]] void showUsage(Screen& screen, std::string_view commandWord, int status);
 
 // Everything up to the first ":" and then up to each "\" or "/" is the
 // directory part; the rest is the game name.
