@@ -3,6 +3,7 @@
 
 #include <cstdint>
 #include <memory>
+#include <optional>
 #include <string>
 
 #include "common/file_system.h"
@@ -10,6 +11,7 @@
 #include "common/line_reader.h"
 #include "common/screen.h"
 #include "compiler/game_database.h"
+#include "compiler/word_index.h"
 
 namespace zorq {
 
@@ -51,6 +53,9 @@ struct Compilation {
   GameDatabase game;
   CheckLimits checks;
   SentenceMemory sentence;
+  // Built at the start of the .CMD pass, when the nouns, creatures and verb
+  // synonyms are final; the sentence analysis looks its words up here.
+  std::optional<WordIndex> wordIndex;
 
   // The string file, written while the sources are read and published with
   // the final files; nextStringRecord is the number the next record gets.

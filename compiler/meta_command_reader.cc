@@ -196,6 +196,7 @@ void readMetaCommands(Compilation& c) {
   game.commandsPresent = true;
   LineReader source = openLineReader(c.files, c.screen, name);
   for (int r = 1; r <= game.edition.maxCommands; ++r) game.command(r) = CommandRecord{};
+  c.wordIndex.emplace(game);
 
   for (;;) {
     std::string asRead = source.readLine();

@@ -39,16 +39,21 @@ struct Adjectives {
   Str22 object;
 };
 
+// The compilation's word index once the .CMD pass has built it.
+WordLookup lookupOf(const Compilation& c) {
+  return {c.game, c.wordIndex ? &*c.wordIndex : nullptr};
+}
+
 // The words after the verb: a noun, or a preposition and its object, with
 // an adjective before either.
 void examineRest(Compilation& c, WordList& words, Adjectives& adjectives, bool& error) {
-  const GameDatabase& game = c.game;
-  adjectives.noun = mergeAdjective(game, words, 2);
-  if (isThingWord(game, words[2].view())) {
+  WordLookup lookup = lookupOf(c);
+  adjectives.noun = mergeAdjective(lookup, words, 2);
+  if (isThingWord(lookup, words[2].view())) {
     if (words.count() <= 2) return;
     if (isPreposition(words[3].view())) {
-      adjectives.object = mergeAdjective(game, words, 4);
-      if (!words[4].empty() && !isThingWord(game, words[4].view())) {
+      adjectives.object = mergeAdjective(lookup, words, 4);
+      if (!words[4].empty() && !isThingWord(lookup, words[4].view())) {
         reportWord(c.screen, words[4], " as the object of a preposition.");
         error = true;
       }
@@ -58,8 +63,8 @@ void examineRest(Compilation& c, WordList& words, Adjectives& adjectives, bool& 
       c.screen.readLine();
     }
   } else if (isPreposition(words[2].view())) {
-    Str22 adjective = mergeAdjective(game, words, 3);
-    if (isThingWord(game, words[3].view())) {
+    Str22 adjective = mergeAdjective(lookup, words, 3);
+    if (isThingWord(lookup, words[3].view())) {
       Str22 thing = words[3];
       Str22 preposition = words[2];
       words.set(2, thing.view());
@@ -110,12 +115,14 @@ void replacePhrases(std::string& sentence) {
 }
 
 void detectAddressee(Compilation& c, std::string& sentence) {
-  const GameDatabase& game = c.game;
+  WordLookup lookup = lookupOf(c);
+  const Edition& edition = c.game.edition;
   std::string first = firstWord(sentence);
   // Only a creature can be addressed; most sentences name none first.
-  int code = isCreatureWord(game, first) ? findThing(game, first, c.sentence.lookupAdjective.view())
-                                         : 0;
-  if (code < game.edition.firstCreature || code > game.edition.maxCreature) code = 0;
+  int code = isCreatureWord(lookup, first)
+                 ? findThing(lookup, first, c.sentence.lookupAdjective.view())
+                 : 0;
+  if (code < edition.firstCreature || code > edition.maxCreature) code = 0;
   if (first == "ANYBODY" || first == "ANYONE") code = ANYBODY_CODE;
   if (first == "EVERYBODY" || first == "EVERYONE") code = EVERYBODY_CODE;
   c.sentence.addresseeCode = static_cast<std::int16_t>(code);
@@ -148,11 +155,11 @@ WordList splitWords(Screen& screen, std::string_view sentence, bool& error) {
   return words;
 }
 
-Str22 mergeAdjective(const GameDatabase& game, WordList& words, int k) {
+Str22 mergeAdjective(const WordLookup& lookup, WordList& words, int k) {
   const Str22& thingWord = words[k + 1];
   if (thingWord.empty()) return {};
-  int thing = scanDefinedThings(game, [&](int t) {
-    return thingRecord(game, t).adjective == words[k] && matchesThing(game, t, thingWord.view());
+  int thing = findMatchingThing(lookup, thingWord.view(), [&](int t) {
+    return thingRecord(lookup.game, t).adjective == words[k];
   });
   if (thing == 0) return {};
   Str22 adjective = words[k];
@@ -161,6 +168,7 @@ Str22 mergeAdjective(const GameDatabase& game, WordList& words, int k) {
 }
 
 SentenceParts analyseSentence(Compilation& c, std::string_view sentence) {
+  WordLookup lookup = lookupOf(c);
   const GameDatabase& game = c.game;
   SentenceParts parts;
   if (sentence.empty()) {
@@ -170,7 +178,7 @@ SentenceParts analyseSentence(Compilation& c, std::string_view sentence) {
   }
   WordList words = splitWords(c.screen, sentence, parts.error);
   Adjectives adjectives;
-  if (!foldVerb(game, words)) {
+  if (!foldVerb(lookup, words)) {
     reportWord(c.screen, words[1], " as a verb.");
     parts.error = true;
   } else if (!isDirection(words[1].view()) && words.count() != 1) {
@@ -185,10 +193,10 @@ SentenceParts analyseSentence(Compilation& c, std::string_view sentence) {
   resolvePronouns(c.sentence, parts, adjectives);
   c.sentence.lookupAdjective = adjectives.noun;
   if (!parts.noun.empty())
-    parts.nounNumber = findThing(game, parts.noun.view(), adjectives.noun.view());
+    parts.nounNumber = findThing(lookup, parts.noun.view(), adjectives.noun.view());
   c.sentence.lookupAdjective = adjectives.object;
   if (!parts.object.empty())
-    parts.objectNumber = findThing(game, parts.object.view(), adjectives.object.view());
+    parts.objectNumber = findThing(lookup, parts.object.view(), adjectives.object.view());
   useCanonicalName(game, parts.noun, parts.nounNumber);
   useCanonicalName(game, parts.object, parts.objectNumber);
   return parts;

@@ -32,7 +32,7 @@ WordList splitWords(Screen& screen, std::string_view sentence, bool& error);
 
 // When word k is the adjective of a defined thing named by word k+1, deletes
 // word k and answers it; otherwise answers the empty word.
-Str22 mergeAdjective(const GameDatabase& game, WordList& words, int k);
+Str22 mergeAdjective(const WordLookup& lookup, WordList& words, int k);
 
 struct SentenceParts {
   Str22 verb;

@@ -2,7 +2,6 @@
 
 #include <algorithm>
 #include <string>
-#include <vector>
 
 #include "common/text_utilities.h"
 #include "common/verb_table.h"
@@ -119,10 +118,14 @@ void applyPhraseRule(WordList& words) {
 
 // The author's synonym lists: the highest verb index whose list holds the
 // word gives the verb.
-void applyAuthorSynonyms(const GameDatabase& game, WordList& words) {
+void applyAuthorSynonyms(const WordLookup& lookup, WordList& words) {
   std::string typed = words[1].str();
+  if (lookup.index != nullptr && WordIndex::covers(typed)) {
+    if (int index = lookup.index->synonymVerb(typed); index != 0) words.set(1, verbName(index));
+    return;
+  }
   for (int index = 1; index <= LAST_VERB; ++index)
-    if (listHasWord(game.verbSynonyms[index].view(), typed)) words.set(1, verbName(index));
+    if (listHasWord(lookup.game.verbSynonyms[index].view(), typed)) words.set(1, verbName(index));
 }
 
 }  // namespace
@@ -149,48 +152,46 @@ bool matchesThing(const GameDatabase& game, int thing, std::string_view word) {
   return recordMatches(game.creature(thing), word);
 }
 
-bool isNounWord(const GameDatabase& game, std::string_view word) {
+bool isNounWord(const WordLookup& lookup, std::string_view word) {
   std::string w = trimUpper(word);
   if (isNumber(w)) return true;
-  for (int n = game.edition.firstNoun; n <= lastDefinedNoun(game); ++n)
-    if (matchesThing(game, n, w)) return true;
+  auto isNoun = [&](int t) { return isDefinedNoun(lookup.game, t); };
+  if (findMatchingThing(lookup, w, isNoun) != 0) return true;
   return listHasWord(SPECIAL_NOUN_WORDS, w);
 }
 
-bool isCreatureWord(const GameDatabase& game, std::string_view word) {
+bool isCreatureWord(const WordLookup& lookup, std::string_view word) {
   std::string w = trimUpper(word);
-  for (int c = game.edition.firstCreature; c <= lastDefinedCreature(game); ++c)
-    if (matchesThing(game, c, w)) return true;
-  return false;
+  auto isCreature = [&](int t) { return !isDefinedNoun(lookup.game, t); };
+  return findMatchingThing(lookup, w, isCreature) != 0;
 }
 
-bool isThingWord(const GameDatabase& game, std::string_view word) {
-  return isNounWord(game, word) || isCreatureWord(game, word);
+bool isThingWord(const WordLookup& lookup, std::string_view word) {
+  return isNounWord(lookup, word) || isCreatureWord(lookup, word);
 }
 
-bool foldVerb(const GameDatabase& game, WordList& words) {
+bool foldVerb(const WordLookup& lookup, WordList& words) {
   expandAbbreviation(words);
   applyPhraseRule(words);
-  applyAuthorSynonyms(game, words);
+  applyAuthorSynonyms(lookup, words);
   if (words[1] == "CHANGE_LOCATION") words.set(1, "CHANGE_LOCATIONS");
   return isVerb(words[1].view());
 }
 
-int findThing(const GameDatabase& game, std::string_view word, std::string_view adjective) {
+int findThing(const WordLookup& lookup, std::string_view word, std::string_view adjective) {
+  const GameDatabase& game = lookup.game;
   std::string w = trimUpper(word);
-  std::vector<int> matches;
-  int withAdjective = scanDefinedThings(game, [&](int t) {
-    if (!matchesThing(game, t, w)) return false;
+  int firstMatch = 0;
+  int answer = 0;
+  int withAdjective = findMatchingThing(lookup, w, [&](int t) {
     if (thingRecord(game, t).adjective == adjective) return true;
-    matches.push_back(t);
+    if (firstMatch == 0)
+      firstMatch = answer = t;
+    else if (isPresentAtStart(game, t))
+      answer = t;
     return false;
   });
-  if (withAdjective != 0) return withAdjective;
-  if (matches.empty()) return 0;
-  int answer = matches.front();
-  for (std::size_t i = 1; i < matches.size(); ++i)
-    if (isPresentAtStart(game, matches[i])) answer = matches[i];
-  return answer;
+  return withAdjective != 0 ? withAdjective : answer;
 }
 
 std::int16_t visibleLocation(const GameDatabase& game, int thing) {

@@ -11,6 +11,7 @@
 
 #include "common/fixed_string.h"
 #include "compiler/game_database.h"
+#include "compiler/word_index.h"
 
 namespace zorq {
 
@@ -63,20 +64,43 @@ int scanDefinedThings(const GameDatabase& game, Found found) {
 // The empty word matches nothing.
 bool matchesThing(const GameDatabase& game, int thing, std::string_view word);
 
+// Where the lookups below find the things a word matches and the verb of an
+// author's synonym: in a word index when one is given, else in the records.
+// The answers are the same.
+struct WordLookup {
+  WordLookup(const GameDatabase& g, const WordIndex* i = nullptr)  // NOLINT: implicit by design
+      : game(g), index(i) {}
+  const GameDatabase& game;
+  const WordIndex* index;
+};
+
+// Goes through the defined things that match the word, in the order of
+// scanDefinedThings, until found(t) is true; answers that thing, or 0.
+template <typename Found>
+int findMatchingThing(const WordLookup& lookup, std::string_view word, Found found) {
+  if (lookup.index != nullptr && WordIndex::covers(word)) {
+    for (int t : lookup.index->things(word))
+      if (found(t)) return t;
+    return 0;
+  }
+  return scanDefinedThings(lookup.game,
+                           [&](int t) { return matchesThing(lookup.game, t, word) && found(t); });
+}
+
 // A number, a defined noun that matches, or one of the special noun words.
-bool isNounWord(const GameDatabase& game, std::string_view word);
+bool isNounWord(const WordLookup& lookup, std::string_view word);
 // A defined creature that matches.
-bool isCreatureWord(const GameDatabase& game, std::string_view word);
-bool isThingWord(const GameDatabase& game, std::string_view word);
+bool isCreatureWord(const WordLookup& lookup, std::string_view word);
+bool isThingWord(const WordLookup& lookup, std::string_view word);
 
 // Folds word 1 onto a verb-table name (abbreviations, two-word phrases, the
 // author's synonym lists); a phrase's second word is deleted where the rule
 // says. True when word 1 then is a verb.
-bool foldVerb(const GameDatabase& game, WordList& words);
+bool foldVerb(const WordLookup& lookup, WordList& words);
 
 // The noun or creature a word means, preferring the one with the adjective,
 // else the last match present at the start after the first; 0 for none.
-int findThing(const GameDatabase& game, std::string_view word, std::string_view adjective);
+int findThing(const WordLookup& lookup, std::string_view word, std::string_view adjective);
 
 // The location of a thing (0 or 300 .. 699) after following open containers outwards; the
 // chain is cut after MAX_CONTAINER_STEPS so that a container holding itself
