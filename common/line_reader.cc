@@ -1,12 +1,39 @@
 #include "common/line_reader.h"
 
 #include <algorithm>
+#include <cstring>
 
 namespace zorq {
 
 namespace {
+
 constexpr int CTRL_Z = 26;
+
+bool endsLineBytes(std::uint8_t c) { return c == '\n' || c == '\r' || c == CTRL_Z; }
+
+// True when one of the eight bytes is below 32; LF, CR and Ctrl-Z all are.
+bool holdsControlByte(std::uint64_t bytes) {
+  constexpr std::uint64_t ONES = 0x0101010101010101;
+  constexpr std::uint64_t HIGH_BITS = 0x8080808080808080;
+  return ((bytes - ONES * 32) & ~bytes & HIGH_BITS) != 0;
 }
+
+// The first LF, CR or Ctrl-Z in bytes[from, to), or to. Lines are most of
+// the input, so the bytes are tested eight at a time where that can rule
+// them all out.
+std::size_t findLineEnd(const std::uint8_t* bytes, std::size_t from, std::size_t to) {
+  for (;;) {
+    for (std::uint64_t eight; to - from >= 8; from += 8) {
+      std::memcpy(&eight, bytes + from, 8);
+      if (holdsControlByte(eight)) break;
+    }
+    for (std::size_t stop = std::min(from + 8, to); from < stop; ++from)
+      if (endsLineBytes(bytes[from])) return from;
+    if (from == to) return to;
+  }
+}
+
+}  // namespace
 
 LineReader::LineReader(std::unique_ptr<InputFile> file, std::string name, Screen& screen)
     : file_(std::move(file)), name_(std::move(name)), screen_(screen) {}
@@ -34,17 +61,18 @@ int LineReader::peek() {
 }
 
 std::string LineReader::readLine(std::size_t capacity) {
-  std::string line;
+  return std::string(readLineView(capacity));
+}
+
+std::string_view LineReader::readLineView(std::size_t capacity) {
+  line_.clear();
   for (int c = peek(); c != -1; c = peek()) {
     // The bytes before the next line end or Ctrl-Z in the buffer go at once.
-    std::size_t end = position_;
-    while (end < filled_ && buffer_[end] != '\n' && buffer_[end] != '\r' &&
-           buffer_[end] != CTRL_Z)
-      ++end;
+    std::size_t end = findLineEnd(buffer_.data(), position_, filled_);
     if (end > position_) {
-      std::size_t room = line.size() < capacity ? capacity - line.size() : 0;
-      line.append(reinterpret_cast<const char*>(&buffer_[position_]),
-                  std::min(room, end - position_));
+      std::size_t room = line_.size() < capacity ? capacity - line_.size() : 0;
+      line_.append(reinterpret_cast<const char*>(&buffer_[position_]),
+                   std::min(room, end - position_));
       position_ = end;
       continue;
     }
@@ -52,7 +80,7 @@ std::string LineReader::readLine(std::size_t capacity) {
     if (c == '\r' && peek() == '\n') advance();
     break;
   }
-  return line;
+  return line_;
 }
 
 bool LineReader::atEnd() { return peek() == -1; }

@@ -22,6 +22,9 @@ class LineReader {
 
   // The next line; empty when the file has ended.
   std::string readLine(std::size_t capacity = 80);
+  // The same, without a string of its own: the view holds until the next line
+  // is read.
+  std::string_view readLineView(std::size_t capacity = 80);
   // True when no byte of another line is left.
   bool atEnd();
   const std::string& name() const { return name_; }
@@ -38,6 +41,8 @@ class LineReader {
   std::size_t position_ = 0;
   std::size_t filled_ = 0;
   bool ended_ = false;
+  // The line being read, kept so that its storage serves every line.
+  std::string line_;
 };
 
 // Opens a text file that exists for reading line by line. When it cannot be

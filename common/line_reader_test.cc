@@ -67,6 +67,33 @@ TEST_F(LineReaderTest, KeepsBytesFrom128UpAndOtherControlCodes) {
   EXPECT_EQ(allLines(line + "\r\n"), (Lines{line}));
 }
 
+// Line ends and other control codes at every place within the groups of
+// bytes the reader tests together.
+TEST_F(LineReaderTest, FindsLineEndsWhereverTheyStandAmongOtherBytes) {
+  std::string content;
+  Lines expected;
+  for (std::size_t length = 0; length <= 20; ++length) {
+    for (const char* end : {"\n", "\r\n", "\r"}) {
+      std::string line(length, 'w');
+      if (length > 2) line[length / 2] = '\t';
+      if (length > 5) line[length - 3] = '\x80';
+      content += line + end;
+      expected.push_back(line);
+    }
+  }
+  EXPECT_EQ(allLines(content), expected);
+}
+
+TEST_F(LineReaderTest, ALineViewHoldsUntilTheNextLineIsRead) {
+  LineReader r = reader("FIRST LINE OF SOME LENGTH\r\nSECOND\r\n");
+  std::string_view first = r.readLineView();
+  EXPECT_FALSE(r.atEnd());
+  EXPECT_EQ(first, "FIRST LINE OF SOME LENGTH");
+  EXPECT_EQ(r.readLineView(3), "SEC");
+  EXPECT_TRUE(r.atEnd());
+  EXPECT_EQ(r.readLineView(), "");
+}
+
 TEST_F(LineReaderTest, AtEndIsTrueAfterTheLastLine) {
   LineReader r = reader("A\r\nB\r\n");
   EXPECT_FALSE(r.atEnd());

@@ -3,7 +3,9 @@
 // plain "END OF FILE" record.
 #pragma once
 
+#include <array>
 #include <cstddef>
+#include <cstdint>
 #include <string>
 #include <string_view>
 
@@ -18,5 +20,10 @@ inline constexpr std::string_view END_OF_FILE_MARK = "END OF FILE";
 std::string scrambleLine(std::string_view line);
 // The inverse of scrambleLine.
 std::string unscrambleLine(std::string_view line);
+
+// The record of a description line: the line cut or filled with blanks to
+// 79 characters and scrambled, as a Str80 image.
+using StringRecord = std::array<std::uint8_t, STRING_RECORD_SIZE>;
+StringRecord descriptionRecord(std::string_view line);
 
 }  // namespace zorq

@@ -1,6 +1,5 @@
 #include "compiler/description_store.h"
 
-#include <array>
 #include <cstdint>
 
 #include "common/string_file.h"
@@ -11,11 +10,16 @@ namespace zorq {
 
 namespace {
 
-void writeRecord(Compilation& c, std::string_view text) {
-  std::array<std::uint8_t, STRING_RECORD_SIZE> image;
-  Str80(text).writeImage(image);
+void writeRecord(Compilation& c, const StringRecord& image) {
   c.stringFile->writeBytes(image);
   ++c.nextStringRecord;
+}
+
+// A plain record: the text as a Str80 image.
+void writePlainRecord(Compilation& c, std::string_view text) {
+  StringRecord image;
+  Str80(text).writeImage(image);
+  writeRecord(c, image);
 }
 
 // Record numbers and line counts are 16-bit in the game files, so a line
@@ -77,7 +81,7 @@ DescrPtr* nounEntry(GameDatabase& game, DescriptionTable table, std::int16_t n) 
 void createStringFile(Compilation& c) {
   c.stringFile = std::make_unique<OutputWriter>(c.files, c.screen, c.names.stringFile);
   c.nextStringRecord = 0;
-  writeRecord(c, STRING_FILE_HEADER);
+  writePlainRecord(c, STRING_FILE_HEADER);
 }
 
 void appendDescriptionLine(Compilation& c, std::string_view line) {
@@ -85,10 +89,10 @@ void appendDescriptionLine(Compilation& c, std::string_view line) {
     c.screen.writeLine("Cannot write " + c.names.stringFile);
     throw FatalStop{EXIT_STOPPED};
   }
-  writeRecord(c, scrambleLine(padLine(line)));
+  writeRecord(c, descriptionRecord(line));
 }
 
-void closeStringFile(Compilation& c) { writeRecord(c, END_OF_FILE_MARK); }
+void closeStringFile(Compilation& c) { writePlainRecord(c, END_OF_FILE_MARK); }
 
 DescrPtr* descriptionEntry(GameDatabase& game, DescriptionTable table, std::int16_t n) {
   switch (checkKindOf(table)) {
@@ -107,8 +111,8 @@ std::string readBlockLines(Compilation& c, LineReader& source, DescrPtr* entry,
                            std::string_view openingLine) {
   if (entry != nullptr) *entry = {recordNumber(c.nextStringRecord), 0};
   while (!source.atEnd()) {
-    std::string line = source.readLine();
-    if (isEndLine(line)) return line;
+    std::string_view line = source.readLineView();
+    if (isEndLine(line)) return std::string(line);
     appendDescriptionLine(c, line);
     if (entry != nullptr) entry->count = recordNumber(entry->count + 1);
   }
