@@ -1,11 +1,24 @@
 #include "common/text_utilities.h"
 
+#include <array>
+
 namespace zorq {
 
-bool isWordChar(char c) {
-  return c == '-' || c == '_' || (c >= '0' && c <= '9') || (c >= 'A' && c <= 'Z') ||
-         (c >= 'a' && c <= 'z');
-}
+namespace {
+
+// Indexed by the character's code; every first word of a line is found
+// with it.
+constexpr std::array<bool, 256> WORD_CHARS = [] {
+  std::array<bool, 256> table{};
+  for (int c = 0; c < 256; ++c)
+    table[c] = c == '-' || c == '_' || (c >= '0' && c <= '9') || (c >= 'A' && c <= 'Z') ||
+               (c >= 'a' && c <= 'z');
+  return table;
+}();
+
+}  // namespace
+
+bool isWordChar(char c) { return WORD_CHARS[static_cast<unsigned char>(c)]; }
 
 std::string toUpper(std::string_view text) {
   std::string result(text);
@@ -57,9 +70,13 @@ std::string restOfLine(std::string_view line) {
   std::string word = firstWord(line);
   if (word.empty()) return " ";
   std::size_t at = line.find(word);
-  std::string result(line.substr(at + word.size()));
-  result += ' ';
-  return std::string(cut(result, LINE_CAPACITY));
+  std::string_view rest = line.substr(at + word.size());
+  // Built in one string: token lines and sentences take their words off here.
+  std::string result;
+  result.reserve(rest.size() + 1);
+  result.append(rest);
+  if (result.size() < LINE_CAPACITY) result += ' ';
+  return result;
 }
 
 std::string secondWord(std::string_view line) { return firstWord(restOfLine(line)); }
@@ -76,7 +93,18 @@ std::string padLine(std::string_view line) {
   return result;
 }
 
-bool isEndLine(std::string_view line) { return trimUpper(cut(line, 4)) == "END_"; }
+// Trimmed and upper-cased, the first four characters give END_ only when
+// they are E, N, D and _ in either case; no string is made for the test.
+bool isEndLine(std::string_view line) {
+  constexpr std::string_view END = "END_";
+  if (line.size() < END.size()) return false;
+  for (std::size_t i = 0; i < END.size(); ++i) {
+    char c = line[i];
+    if (c >= 'a' && c <= 'z') c = static_cast<char>(c - 'a' + 'A');
+    if (c != END[i]) return false;
+  }
+  return true;
+}
 
 bool contains(std::string_view text, std::string_view part) {
   return text.find(part) != std::string_view::npos;

@@ -2,6 +2,7 @@
 
 #include <array>
 #include <initializer_list>
+#include <unordered_map>
 
 namespace zorq {
 
@@ -83,9 +84,15 @@ std::string_view tokenName(int code) { return kNames[code]; }
 int argCount(int code) { return argCounts().counts[code]; }
 
 std::optional<int> tokenCode(std::string_view word) {
-  for (int code = 0; code < TOKEN_COUNT; ++code)
-    if (kNames[code] == word) return code;
-  return std::nullopt;
+  // Every token line of a game is looked up here.
+  static const std::unordered_map<std::string_view, int> codes = [] {
+    std::unordered_map<std::string_view, int> byName;
+    for (int code = 0; code < TOKEN_COUNT; ++code) byName.emplace(kNames[code], code);
+    return byName;
+  }();
+  auto found = codes.find(word);
+  if (found == codes.end()) return std::nullopt;
+  return found->second;
 }
 
 }  // namespace zorq

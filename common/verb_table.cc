@@ -1,5 +1,8 @@
 #include "common/verb_table.h"
 
+#include <algorithm>
+#include <unordered_map>
+
 namespace zorq {
 
 namespace {
@@ -22,10 +25,13 @@ constexpr std::array<std::string_view, 56> kFixedVerbs = {
 // DUMMY_VERBn stands at 54 + 2n for n = 1..25 and at 5 + 2n for n = 26..50.
 struct Table {
   std::array<std::string, VERB_COUNT> names;
+  // The first index of every name: the words of every sentence are looked up.
+  std::unordered_map<std::string_view, int> indexOf;
   Table() {
     for (std::size_t i = 0; i < kFixedVerbs.size(); ++i) names[i] = kFixedVerbs[i];
     for (int n = 1; n <= 50; ++n)
       names[n <= 25 ? 54 + 2 * n : 5 + 2 * n] = "DUMMY_VERB" + std::to_string(n);
+    for (int i = 0; i <= LAST_VERB; ++i) indexOf.emplace(names[i], i);
   }
 };
 
@@ -34,27 +40,26 @@ const Table& table() {
   return instance;
 }
 
+// The first index whose name equals the word, or -1.
+int firstIndex(std::string_view word) {
+  const auto& indexOf = table().indexOf;
+  auto found = indexOf.find(word);
+  return found == indexOf.end() ? -1 : found->second;
+}
+
 }  // namespace
 
 std::string_view verbName(int index) { return table().names[index]; }
 
-bool isVerb(std::string_view word) {
-  if (word == "VERB") return true;
-  for (const auto& name : table().names)
-    if (name == word) return true;
-  return false;
-}
+bool isVerb(std::string_view word) { return word == "VERB" || firstIndex(word) >= 0; }
 
 bool isDirection(std::string_view word) {
-  for (int i = 1; i <= 13; ++i)
-    if (table().names[i] == word) return true;
-  return false;
+  int index = firstIndex(word);
+  return index >= 1 && index <= 13;
 }
 
 std::int16_t verbNumber(std::string_view word) {
-  for (int i = 0; i <= LAST_VERB; ++i)
-    if (table().names[i] == word) return static_cast<std::int16_t>(i);
-  return 0;
+  return static_cast<std::int16_t>(std::max(firstIndex(word), 0));
 }
 
 }  // namespace zorq
