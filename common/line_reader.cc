@@ -65,6 +65,20 @@ std::string LineReader::readLine(std::size_t capacity) {
 }
 
 std::string_view LineReader::readLineView(std::size_t capacity) {
+  // Most lines lie whole in the buffer with a byte after their line end:
+  // they are handed out from there, and nothing refills the buffer until
+  // the next line is read.
+  if (!ended_ && position_ < filled_) {
+    std::size_t end = findLineEnd(buffer_.data(), position_, filled_);
+    std::size_t next = end + 1;
+    if (next < filled_ && buffer_[end] == '\r' && buffer_[next] == '\n') ++next;
+    if (next < filled_ && buffer_[end] != CTRL_Z) {
+      std::string_view line(reinterpret_cast<const char*>(&buffer_[position_]),
+                            std::min(capacity, end - position_));
+      position_ = next;
+      return line;
+    }
+  }
   line_.clear();
   for (int c = peek(); c != -1; c = peek()) {
     // The bytes before the next line end or Ctrl-Z in the buffer go at once.

@@ -127,6 +127,29 @@ TEST_F(LineReaderTest, ReadsLinesAcrossItsBufferBoundary) {
   EXPECT_EQ(lines, (Lines{first.substr(0, 80), "SECOND"}));
 }
 
+// Lines of every length up to beyond the capacity with every kind of line
+// end, over several buffers and shifted byte by byte, so that line ends and
+// CR LF pairs fall on each side of the buffer ends; views and copies are
+// taken in turns.
+TEST_F(LineReaderTest, ReadsEveryLineAlikeWhereverTheBufferEnds) {
+  const char* ends[] = {"\n", "\r\n", "\r"};
+  for (std::size_t shift = 0; shift < 12; ++shift) {
+    std::string content = std::string(shift, 's') + "\n";
+    Lines expected{std::string(shift, 's')};
+    for (std::size_t k = 0; content.size() < 2 * 65536 + 200; ++k) {
+      std::size_t length = 1 + (k * 7) % 97;  // an empty line after a CR would make CR LF
+      std::string line(length, static_cast<char>('a' + k % 26));
+      content += line + ends[k % 3];
+      expected.push_back(line.substr(0, 80));
+    }
+    LineReader r = reader(content);
+    Lines lines;
+    while (!r.atEnd())
+      lines.push_back(lines.size() % 2 ? r.readLine() : std::string(r.readLineView()));
+    EXPECT_EQ(lines, expected) << "shift " << shift;
+  }
+}
+
 class FailingInput : public InputFile {
  public:
   std::size_t read(std::span<std::uint8_t>) override {

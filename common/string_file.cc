@@ -1,5 +1,8 @@
 #include "common/string_file.h"
 
+#include <algorithm>
+#include <cstring>
+
 namespace zorq {
 
 namespace {
@@ -25,11 +28,18 @@ std::string scrambleLine(std::string_view line) { return shift(line, 1); }
 std::string unscrambleLine(std::string_view line) { return shift(line, -1); }
 
 // Built in place: every description line of a game passes through here.
+// The shift runs over all 80 characters of the record, a length the
+// compiler can handle in blocks, and the last one is then set back to 0.
 StringRecord descriptionRecord(std::string_view line) {
-  StringRecord image{};
+  std::array<char, STRING_RECORD_SIZE - 1> padded;
+  padded.fill(' ');
+  std::size_t kept = std::min(line.size(), DESCRIPTION_LINE_LENGTH);
+  if (kept > 0) std::memcpy(padded.data(), line.data(), kept);
+  StringRecord image;
   image[0] = static_cast<std::uint8_t>(DESCRIPTION_LINE_LENGTH);
-  for (std::size_t i = 0; i < DESCRIPTION_LINE_LENGTH; ++i)
-    image[i + 1] = static_cast<std::uint8_t>(shifted(i < line.size() ? line[i] : ' ', i, 1));
+  for (std::size_t i = 0; i < padded.size(); ++i)
+    image[i + 1] = static_cast<std::uint8_t>(shifted(padded[i], i, 1));
+  image[DESCRIPTION_LINE_LENGTH + 1] = 0;
   return image;
 }
 

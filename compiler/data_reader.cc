@@ -133,7 +133,7 @@ std::string readKeywordLines(Compilation& c, LineReader& source, std::string_vie
                              const std::function<void(const KeywordLine&)>& apply) {
   while (!source.atEnd()) {
     KeywordLine k;
-    k.asRead = source.readLine();
+    k.asRead = source.readLineView();
     k.line = trimUpper(k.asRead);
     k.keyword = firstWord(k.line);
     if (k.keyword == endWord) return k.line;

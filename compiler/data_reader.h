@@ -30,7 +30,7 @@ std::int16_t openBlock(Compilation& compilation, std::string_view headerLine,
 
 // One keyword line of a room, noun or creature block.
 struct KeywordLine {
-  std::string asRead;
+  std::string_view asRead;  // holds while the line is handed on
   std::string line;     // trimmed and upper-cased
   std::string keyword;  // the first word of line
   std::int16_t number;  // the number in line

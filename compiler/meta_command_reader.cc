@@ -130,7 +130,7 @@ std::string readCommand(Compilation& c, LineReader& source, std::string_view hea
 
   bool ended = false;
   while (!ended) {
-    command.line = trimUpper(source.readLine());
+    command.line = trimUpper(source.readLineView());
     ended = readTokenLine(c, command);
     if (!ended && source.atEnd()) {
       reportMissingEnd(c.screen, headerLine);
