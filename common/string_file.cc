@@ -28,17 +28,27 @@ std::string scrambleLine(std::string_view line) { return shift(line, 1); }
 std::string unscrambleLine(std::string_view line) { return shift(line, -1); }
 
 // Built in place: every description line of a game passes through here.
-// The shift runs over all 80 characters of the record, a length the
-// compiler can handle in blocks, and the last one is then set back to 0.
+// The shift runs in byte arithmetic over all 80 characters of the record, a
+// length the compiler handles in blocks, and the last one is then set back
+// to 0.
 StringRecord descriptionRecord(std::string_view line) {
-  std::array<char, STRING_RECORD_SIZE - 1> padded;
+  static constexpr std::array<std::uint8_t, STRING_RECORD_SIZE - 1> SHIFTS = [] {
+    std::array<std::uint8_t, STRING_RECORD_SIZE - 1> shifts{};
+    for (std::size_t i = 0; i < shifts.size(); ++i) shifts[i] = static_cast<std::uint8_t>(i + 1);
+    return shifts;
+  }();
+  std::array<std::uint8_t, STRING_RECORD_SIZE - 1> padded;
   padded.fill(' ');
   std::size_t kept = std::min(line.size(), DESCRIPTION_LINE_LENGTH);
   if (kept > 0) std::memcpy(padded.data(), line.data(), kept);
   StringRecord image;
   image[0] = static_cast<std::uint8_t>(DESCRIPTION_LINE_LENGTH);
-  for (std::size_t i = 0; i < padded.size(); ++i)
-    image[i + 1] = static_cast<std::uint8_t>(shifted(padded[i], i, 1));
+  for (std::size_t i = 0; i < padded.size(); ++i) {
+    std::uint8_t c = padded[i];
+    // The shift, or 0 for a blank, chosen by a mask so that no branch is needed.
+    auto notBlank = static_cast<std::uint8_t>(-static_cast<int>(c != ' '));
+    image[i + 1] = static_cast<std::uint8_t>(c + (SHIFTS[i] & notBlank));
+  }
   image[DESCRIPTION_LINE_LENGTH + 1] = 0;
   return image;
 }

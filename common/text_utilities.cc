@@ -1,6 +1,7 @@
 #include "common/text_utilities.h"
 
 #include <array>
+#include <cstring>
 
 namespace zorq {
 
@@ -34,13 +35,23 @@ std::string toLower(std::string_view text) {
   return result;
 }
 
+// Every line of the sources passes through here. The line (at most 80
+// characters) is upper-cased in a block of 80 bytes without branches, which
+// the compiler turns into a few wide operations.
 std::string trimUpper(std::string_view line) {
   line = cut(line, LINE_CAPACITY);
   std::size_t begin = 0;
   while (begin < line.size() && line[begin] == ' ') ++begin;
   std::size_t end = line.size();
   while (end > begin && line[end - 1] == ' ') --end;
-  return toUpper(line.substr(begin, end - begin));
+  std::size_t length = end - begin;
+  std::array<std::uint8_t, LINE_CAPACITY> bytes{};
+  if (length > 0) std::memcpy(bytes.data(), line.data() + begin, length);
+  for (std::uint8_t& c : bytes) {
+    auto lower = static_cast<std::uint8_t>(static_cast<std::uint8_t>(c - 'a') < 26);
+    c = static_cast<std::uint8_t>(c - (lower << 5));
+  }
+  return std::string(reinterpret_cast<const char*>(bytes.data()), length);
 }
 
 std::int16_t numberInText(std::string_view line) {

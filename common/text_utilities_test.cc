@@ -52,6 +52,18 @@ INSTANTIATE_TEST_SUITE_P(
                       TextCase{repeat('a', 79) + " b", repeat('A', 79)},
                       TextCase{" " + repeat('a', 85), repeat('A', 79)}));
 
+TEST(TrimUpper, ChangesOnlyTheLettersAToZOfEveryByteValue) {
+  for (int first = 0; first < 256; first += 64) {
+    std::string line = "x";
+    for (int code = first; code < first + 64; ++code) line += static_cast<char>(code);
+    line += "x";
+    std::string expected = line;
+    for (char& c : expected)
+      if (c >= 'a' && c <= 'z') c = static_cast<char>(c - 'a' + 'A');
+    EXPECT_EQ(trimUpper(line), expected) << first;
+  }
+}
+
 TEST(ToLower, LowerCasesAsciiLettersOnly) {
   EXPECT_EQ(toLower("On The TABLE \xC9"), "on the table \xC9");
   EXPECT_EQ(toUpper("on the table \xe9"), "ON THE TABLE \xe9");
