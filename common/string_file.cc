@@ -22,6 +22,19 @@ std::string shift(std::string_view line, int direction) {
   return result;
 }
 
+// The amount each of a record's 80 characters moves by.
+constexpr std::array<std::uint8_t, STRING_RECORD_SIZE - 1> SHIFTS = [] {
+  std::array<std::uint8_t, STRING_RECORD_SIZE - 1> shifts{};
+  for (std::size_t i = 0; i < shifts.size(); ++i) shifts[i] = static_cast<std::uint8_t>(i + 1);
+  return shifts;
+}();
+
+// The shift, or 0 for a blank, chosen by a mask so that no branch is needed.
+std::uint8_t shiftOf(std::uint8_t c, std::size_t i) {
+  auto notBlank = static_cast<std::uint8_t>(-static_cast<int>(c != ' '));
+  return static_cast<std::uint8_t>(SHIFTS[i] & notBlank);
+}
+
 }  // namespace
 
 std::string scrambleLine(std::string_view line) { return shift(line, 1); }
@@ -32,25 +45,28 @@ std::string unscrambleLine(std::string_view line) { return shift(line, -1); }
 // length the compiler handles in blocks, and the last one is then set back
 // to 0.
 StringRecord descriptionRecord(std::string_view line) {
-  static constexpr std::array<std::uint8_t, STRING_RECORD_SIZE - 1> SHIFTS = [] {
-    std::array<std::uint8_t, STRING_RECORD_SIZE - 1> shifts{};
-    for (std::size_t i = 0; i < shifts.size(); ++i) shifts[i] = static_cast<std::uint8_t>(i + 1);
-    return shifts;
-  }();
   std::array<std::uint8_t, STRING_RECORD_SIZE - 1> padded;
   padded.fill(' ');
   std::size_t kept = std::min(line.size(), DESCRIPTION_LINE_LENGTH);
   if (kept > 0) std::memcpy(padded.data(), line.data(), kept);
   StringRecord image;
   image[0] = static_cast<std::uint8_t>(DESCRIPTION_LINE_LENGTH);
-  for (std::size_t i = 0; i < padded.size(); ++i) {
-    std::uint8_t c = padded[i];
-    // The shift, or 0 for a blank, chosen by a mask so that no branch is needed.
-    auto notBlank = static_cast<std::uint8_t>(-static_cast<int>(c != ' '));
-    image[i + 1] = static_cast<std::uint8_t>(c + (SHIFTS[i] & notBlank));
-  }
+  for (std::size_t i = 0; i < padded.size(); ++i)
+    image[i + 1] = static_cast<std::uint8_t>(padded[i] + shiftOf(padded[i], i));
   image[DESCRIPTION_LINE_LENGTH + 1] = 0;
   return image;
+}
+
+// The same block-wise shift backwards; every description line a conversion
+// writes passes through here.
+std::string unscrambledText(std::span<const std::uint8_t, STRING_RECORD_SIZE> image) {
+  std::array<std::uint8_t, STRING_RECORD_SIZE - 1> text;
+  for (std::size_t i = 0; i < text.size(); ++i) {
+    std::uint8_t c = image[i + 1];
+    text[i] = static_cast<std::uint8_t>(c - shiftOf(c, i));
+  }
+  std::size_t length = std::min<std::size_t>(image[0], text.size());
+  return std::string(reinterpret_cast<const char*>(text.data()), length);
 }
 
 }  // namespace zorq

@@ -6,6 +6,7 @@
 #include <array>
 #include <cstddef>
 #include <cstdint>
+#include <span>
 #include <string>
 #include <string_view>
 
@@ -25,5 +26,8 @@ std::string unscrambleLine(std::string_view line);
 // 79 characters and scrambled, as a Str80 image.
 using StringRecord = std::array<std::uint8_t, STRING_RECORD_SIZE>;
 StringRecord descriptionRecord(std::string_view line);
+// The text of a record (a Str80 image), unscrambled: unscrambleLine of its
+// text, built in one pass.
+std::string unscrambledText(std::span<const std::uint8_t, STRING_RECORD_SIZE> image);
 
 }  // namespace zorq

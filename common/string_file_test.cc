@@ -2,6 +2,7 @@
 
 #include <gtest/gtest.h>
 
+#include <random>
 #include <string>
 
 #include "common/fixed_string.h"
@@ -31,6 +32,18 @@ TEST(StringFile, ADescriptionRecordIsTheLinePaddedScrambledAndStored) {
     Str80(scrambleLine(padLine(line))).writeImage(expected);
     EXPECT_EQ(descriptionRecord(line), expected) << line;
   }
+}
+
+TEST(StringFile, TheUnscrambledTextOfARecordIsThatOfItsStr80) {
+  std::mt19937 random(7);
+  for (int k = 0; k < 500; ++k) {
+    StringRecord image;
+    for (std::uint8_t& byte : image) byte = static_cast<std::uint8_t>(random());
+    if (k % 3 == 0) image[0] = static_cast<std::uint8_t>(k % 82);  // lengths up to beyond 80
+    if (k % 5 == 0) image[1 + k % 80] = ' ';
+    EXPECT_EQ(unscrambledText(image), unscrambleLine(Str80::readImage(image).view())) << k;
+  }
+  EXPECT_EQ(unscrambledText(descriptionRecord("AB C")), padLine("AB C"));
 }
 
 }  // namespace

@@ -4,7 +4,9 @@
 #include <array>
 #include <cstdint>
 #include <memory>
+#include <optional>
 #include <string>
+#include <vector>
 
 #include "common/file_system.h"
 #include "common/game_data.h"
@@ -41,6 +43,10 @@ struct Conversion {
   UseMarks marks;
   // The string file, open for reading from the reader to the end of the run.
   std::unique_ptr<InputFile> stringFile;
+  // Its bytes, read whole at the first description copied: descriptions are
+  // copied in another order than they are stored, and asking the system for
+  // every line took longer than the rest of the conversion.
+  std::optional<std::vector<std::uint8_t>> stringBytes;
   // Whole 81-byte records in the string file; every description lies within them.
   std::int32_t stringRecordCount = 0;
 };

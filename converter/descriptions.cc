@@ -1,5 +1,6 @@
 #include "converter/descriptions.h"
 
+#include <algorithm>
 #include <array>
 #include <optional>
 
@@ -66,15 +67,31 @@ std::optional<DescrPtr> descriptionOf(const NormalGame& game, DescriptionKind ki
   throw FatalStop{EXIT_STOPPED};
 }
 
+// A description starts at record 32767 at most and has at most 32767 lines.
+constexpr std::size_t ADDRESSABLE_RECORDS = 2 * 32767;
+
+// The string file's bytes up to the last record a description can reach.
+const std::vector<std::uint8_t>& stringBytes(Conversion& conversion) {
+  if (conversion.stringBytes) return *conversion.stringBytes;
+  InputFile* file = conversion.stringFile.get();
+  if (file == nullptr || !file->seek(0)) cannotRead(conversion);
+  constexpr std::size_t LIMIT = ADDRESSABLE_RECORDS * STRING_RECORD_SIZE;
+  std::vector<std::uint8_t> bytes;
+  bytes.reserve(std::min<std::size_t>(conversion.stringRecordCount * STRING_RECORD_SIZE, LIMIT));
+  std::array<std::uint8_t, 1 << 16> block;
+  // A failed read ends the bytes: the records after it cannot be read.
+  for (std::size_t got; bytes.size() < LIMIT && (got = readFully(*file, block)) > 0;)
+    bytes.insert(bytes.end(), block.begin(), block.begin() + std::min(got, LIMIT - bytes.size()));
+  return conversion.stringBytes.emplace(std::move(bytes));
+}
+
 // Record `record` of the string file, unscrambled.
 std::string readDescriptionLine(Conversion& conversion, int record) {
-  InputFile* file = conversion.stringFile.get();
-  std::array<std::uint8_t, STRING_RECORD_SIZE> image{};
-  if (file == nullptr || !file->seek(static_cast<std::uint64_t>(record) * STRING_RECORD_SIZE) ||
-      readFully(*file, image) != image.size() || file->failed()) {
-    cannotRead(conversion);
-  }
-  return unscrambleLine(Str80::readImage(image).view());
+  const std::vector<std::uint8_t>& bytes = stringBytes(conversion);
+  std::size_t offset = static_cast<std::size_t>(record) * STRING_RECORD_SIZE;
+  if (record < 0 || offset + STRING_RECORD_SIZE > bytes.size()) cannotRead(conversion);
+  return unscrambledText(std::span<const std::uint8_t, STRING_RECORD_SIZE>(&bytes[offset],
+                                                                            STRING_RECORD_SIZE));
 }
 
 }  // namespace
