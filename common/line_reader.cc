@@ -128,6 +128,15 @@ void OutputWriter::writeText(std::string_view text) {
 }
 
 void OutputWriter::writeLine(std::string_view text) {
+  // A line of the usual length goes out with its line end in one write.
+  std::array<std::uint8_t, 256> line;
+  if (text.size() + 2 <= line.size()) {
+    if (!text.empty()) std::memcpy(line.data(), text.data(), text.size());
+    line[text.size()] = '\r';
+    line[text.size() + 1] = '\n';
+    writeBytes({line.data(), text.size() + 2});
+    return;
+  }
   writeText(text);
   writeText("\r\n");
 }
