@@ -1,6 +1,7 @@
 #include "common/line_reader.h"
 
 #include <algorithm>
+#include <bit>
 #include <cstring>
 
 namespace zorq {
@@ -11,26 +12,35 @@ constexpr int CTRL_Z = 26;
 
 bool endsLineBytes(std::uint8_t c) { return c == '\n' || c == '\r' || c == CTRL_Z; }
 
-// True when one of the eight bytes is below 32; LF, CR and Ctrl-Z all are.
-bool holdsControlByte(std::uint64_t bytes) {
+// A high bit in every one of the eight bytes (in memory order, from the low
+// end) that is below 32, as LF, CR and Ctrl-Z are. A byte above such a byte
+// may be marked as well, so only the lowest mark is sure.
+std::uint64_t controlBytes(std::uint64_t bytes) {
   constexpr std::uint64_t ONES = 0x0101010101010101;
   constexpr std::uint64_t HIGH_BITS = 0x8080808080808080;
-  return ((bytes - ONES * 32) & ~bytes & HIGH_BITS) != 0;
+  return (bytes - ONES * 32) & ~bytes & HIGH_BITS;
 }
 
 // The first LF, CR or Ctrl-Z in bytes[from, to), or to. Lines are most of
-// the input, so the bytes are tested eight at a time where that can rule
-// them all out.
+// the input, so the bytes are tested eight at a time, and the first control
+// byte among them is found from its mark.
 std::size_t findLineEnd(const std::uint8_t* bytes, std::size_t from, std::size_t to) {
-  for (;;) {
-    for (std::uint64_t eight; to - from >= 8; from += 8) {
+  if constexpr (std::endian::native == std::endian::little) {
+    while (to - from >= 8) {
+      std::uint64_t eight;
       std::memcpy(&eight, bytes + from, 8);
-      if (holdsControlByte(eight)) break;
-    }
-    for (std::size_t stop = std::min(from + 8, to); from < stop; ++from)
+      std::uint64_t marks = controlBytes(eight);
+      if (marks == 0) {
+        from += 8;
+        continue;
+      }
+      from += static_cast<std::size_t>(std::countr_zero(marks)) / 8;
       if (endsLineBytes(bytes[from])) return from;
-    if (from == to) return to;
+      ++from;
+    }
   }
+  while (from < to && !endsLineBytes(bytes[from])) ++from;
+  return from;
 }
 
 }  // namespace

@@ -67,21 +67,27 @@ std::int16_t numberInText(std::string_view line) {
   return static_cast<std::int16_t>(static_cast<std::uint16_t>(value & 0xFFFF));
 }
 
-std::string firstWord(std::string_view line) {
+std::string_view firstWordView(std::string_view line) {
   line = cut(line, LINE_CAPACITY);
   std::size_t i = 0;
   while (i < line.size() && !isWordChar(line[i])) ++i;
   std::size_t begin = i;
   while (i < line.size() && isWordChar(line[i])) ++i;
-  return std::string(cut(line.substr(begin, i - begin), WORD_CAPACITY));
+  return cut(line.substr(begin, i - begin), WORD_CAPACITY);
 }
 
-std::string restOfLine(std::string_view line) {
+std::string firstWord(std::string_view line) { return std::string(firstWordView(line)); }
+
+std::string_view afterFirstWord(std::string_view line) {
   line = cut(line, LINE_CAPACITY);
-  std::string word = firstWord(line);
-  if (word.empty()) return " ";
-  std::size_t at = line.find(word);
-  std::string_view rest = line.substr(at + word.size());
+  std::string_view word = firstWordView(line);
+  if (word.empty()) return {};
+  return line.substr(line.find(word) + word.size());
+}
+
+// A line without a word gives one blank, as a word at its end does.
+std::string restOfLine(std::string_view line) {
+  std::string_view rest = afterFirstWord(line);
   // Built in one string: token lines and sentences take their words off here.
   std::string result;
   result.reserve(rest.size() + 1);

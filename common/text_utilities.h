@@ -28,6 +28,11 @@ std::string toLower(std::string_view text);
 std::int16_t numberInText(std::string_view line);
 
 std::string firstWord(std::string_view line);
+// The same text as a view of the line.
+std::string_view firstWordView(std::string_view line);
+// What restOfLine gives without the blank it adds, as a view of the line;
+// empty when there is no word.
+std::string_view afterFirstWord(std::string_view line);
 // The text after the first word plus one blank; one blank when there is no word.
 std::string restOfLine(std::string_view line);
 std::string secondWord(std::string_view line);

@@ -89,11 +89,11 @@ void redirect(Compilation& c, CommandInProgress& command) {
 
 // One token line. Returns true at the command's END_ line.
 bool readTokenLine(Compilation& c, CommandInProgress& command) {
-  std::string word = firstWord(command.line);
+  std::string_view word = firstWordView(command.line);
   if (word == "NOT") {
     storeToken(c, command, TOKEN_NOT);
     command.line = restOfLine(command.line);
-    word = firstWord(command.line);
+    word = firstWordView(command.line);
   }
   if (std::optional<int> code = tokenCode(word)) {
     if (*code == TOKEN_REDIRECTTO)
@@ -158,18 +158,17 @@ void storeToken(Compilation& c, CommandInProgress& command, int code) {
   auto& words = c.game.command(command.current).words;
   int p = command.position;
   words[p - 1] = static_cast<std::int16_t>(code);
+  // The arguments follow the token word, each after the word before it.
+  std::string_view rest = command.line;
   if (k >= 1) {
-    command.line = restOfLine(command.line);
-    words[p] = numberInText(command.line);
+    rest = afterFirstWord(rest);
+    words[p] = numberInText(rest);
     if (words[p] == 0 && code == TOKEN_PRINTMESSAGE) {
       reportCommandError(c, command, "PrintMessage 0");
       command.inError = true;
     }
   }
-  if (k == 2) {
-    command.line = restOfLine(command.line);
-    words[p + 1] = numberInText(command.line);
-  }
+  if (k == 2) words[p + 1] = numberInText(afterFirstWord(rest));
   command.position = p + k + 1;
 }
 

@@ -22,7 +22,7 @@ struct CommandInProgress {
   Str22 verb{"ANY"};
   Str22 noun{"ANY"};
   Str22 object{"ANY"};
-  // The token line as far as it has been read: its arguments are taken from here.
+  // The token line, after a leading NOT: its arguments are taken from here.
   std::string line;
 };
 
