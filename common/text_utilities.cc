@@ -1,5 +1,6 @@
 #include "common/text_utilities.h"
 
+#include <algorithm>
 #include <array>
 #include <cstring>
 
@@ -35,9 +36,26 @@ std::string toLower(std::string_view text) {
   return result;
 }
 
-// Every line of the sources passes through here. The line (at most 80
-// characters) is upper-cased in a block of 80 bytes without branches, which
-// the compiler turns into a few wide operations.
+namespace {
+
+// The eight bytes with a..z upper-cased and every other byte kept: each byte
+// is tested without carries into its neighbours (its low seven bits plus at
+// most 0x3F stay below 0x100), and bytes from 128 up are left out.
+std::uint64_t upperCased(std::uint64_t bytes) {
+  constexpr std::uint64_t ONES = 0x0101010101010101;
+  constexpr std::uint64_t LOW_SEVEN = ONES * 0x7F;
+  constexpr std::uint64_t HIGH_BITS = ONES * 0x80;
+  std::uint64_t low = bytes & LOW_SEVEN;
+  std::uint64_t atLeastA = low + ONES * (0x80 - 'a');
+  std::uint64_t aboveZ = low + ONES * (0x80 - 'z' - 1);
+  std::uint64_t lower = atLeastA & ~aboveZ & ~bytes & HIGH_BITS;
+  return bytes ^ (lower >> 2);
+}
+
+}  // namespace
+
+// Every line of the sources passes through here, so its letters are
+// upper-cased eight at a time, in a block with room for a whole last eight.
 std::string trimUpper(std::string_view line) {
   line = cut(line, LINE_CAPACITY);
   std::size_t begin = 0;
@@ -45,13 +63,16 @@ std::string trimUpper(std::string_view line) {
   std::size_t end = line.size();
   while (end > begin && line[end - 1] == ' ') --end;
   std::size_t length = end - begin;
-  std::array<std::uint8_t, LINE_CAPACITY> bytes{};
-  if (length > 0) std::memcpy(bytes.data(), line.data() + begin, length);
-  for (std::uint8_t& c : bytes) {
-    auto lower = static_cast<std::uint8_t>(static_cast<std::uint8_t>(c - 'a') < 26);
-    c = static_cast<std::uint8_t>(c - (lower << 5));
+  std::array<char, LINE_CAPACITY + 8> text;
+  std::memset(text.data() + length / 8 * 8, 0, 8);
+  if (length > 0) std::memcpy(text.data(), line.data() + begin, length);
+  for (std::size_t at = 0; at < length; at += 8) {
+    std::uint64_t eight;
+    std::memcpy(&eight, text.data() + at, 8);
+    eight = upperCased(eight);
+    std::memcpy(text.data() + at, &eight, 8);
   }
-  return std::string(reinterpret_cast<const char*>(bytes.data()), length);
+  return std::string(text.data(), length);
 }
 
 std::int16_t numberInText(std::string_view line) {
