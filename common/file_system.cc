@@ -91,6 +91,9 @@ class RealOutputFile : public OutputFile {
   RealOutputFile(std::FILE* file, fs::path temporary, fs::path final)
       : file_(file), temporary_(std::move(temporary)), final_(std::move(final)) {
     pending_.reserve(OUTPUT_BUFFER_SIZE);
+    // The block above is the buffer: the C library's own would split every
+    // block into two writes of the system.
+    std::setvbuf(file_, nullptr, _IONBF, 0);
   }
   ~RealOutputFile() override {
     if (file_ != nullptr) std::fclose(file_);

@@ -56,37 +56,45 @@ std::string quoted(std::string_view keyword, std::int16_t value) {
   return std::string(keyword) + " " + number(value);
 }
 
+// Checks one field of a record. The header and the quoted line are made
+// only for a report: every field of every record comes here.
+template <typename Header>
+void checkField(Compilation& c, std::int16_t value, Header header, std::string_view keyword,
+                CheckKind kind) {
+  if (isValidReference(c.checks, value, kind)) return;
+  checkRef(c, value, header(), quoted(keyword, value), kind);
+}
+
+std::string noHeader() { return {}; }
+
 void checkGlobals(Compilation& c) {
   const GameDatabase& g = c.game;
-  checkRef(c, g.startingRoom, "", quoted("STARTING_ROOM", g.startingRoom), CheckKind::Room);
-  checkRef(c, g.resurrectionRoom, "", quoted("RESURRECTION_ROOM", g.resurrectionRoom),
-           CheckKind::RoomOrNone);
+  checkField(c, g.startingRoom, noHeader, "STARTING_ROOM", CheckKind::Room);
+  checkField(c, g.resurrectionRoom, noHeader, "RESURRECTION_ROOM", CheckKind::RoomOrNone);
   if (g.treasureRoom != NO_TREASURE_ROOM)
-    checkRef(c, g.treasureRoom, "", quoted("TREASURE_ROOM", g.treasureRoom), CheckKind::Location);
+    checkField(c, g.treasureRoom, noHeader, "TREASURE_ROOM", CheckKind::Location);
 }
 
 void checkRoom(Compilation& c, int r) {
   const RoomRecord& room = c.game.room(r);
-  std::string header = "ROOM " + std::to_string(r);
+  auto header = [r] { return "ROOM " + std::to_string(r); };
   for (int e = 0; e < EXIT_COUNT; ++e)
-    checkRef(c, room.exits[e], header, quoted(EXIT_NAMES[e], room.exits[e]), CheckKind::RoomOrNone);
-  if (room.specialExit != 0)
-    checkRef(c, room.specialExit, header, quoted("SPECIAL", room.specialExit), CheckKind::Room);
-  if (room.key != 0) checkRef(c, room.key, header, quoted("KEY", room.key), CheckKind::Noun);
-  if (room.light > 1) checkRef(c, room.light, header, quoted("LIGHT", room.light), CheckKind::Noun);
+    checkField(c, room.exits[e], header, EXIT_NAMES[e], CheckKind::RoomOrNone);
+  if (room.specialExit != 0) checkField(c, room.specialExit, header, "SPECIAL", CheckKind::Room);
+  if (room.key != 0) checkField(c, room.key, header, "KEY", CheckKind::Noun);
+  if (room.light > 1) checkField(c, room.light, header, "LIGHT", CheckKind::Noun);
 }
 
 void checkNoun(Compilation& c, int n) {
   const NounRecord& noun = c.game.noun(n);
-  std::string header = "NOUN " + std::to_string(n);
-  checkRef(c, noun.location, header, quoted("LOCATION", noun.location), CheckKind::Location);
-  if (noun.key != 0) checkRef(c, noun.key, header, quoted("KEY", noun.key), CheckKind::Noun);
+  auto header = [n] { return "NOUN " + std::to_string(n); };
+  checkField(c, noun.location, header, "LOCATION", CheckKind::Location);
+  if (noun.key != 0) checkField(c, noun.key, header, "KEY", CheckKind::Noun);
 }
 
 void checkCreature(Compilation& c, int n) {
-  const CreatureRecord& creature = c.game.creature(n);
-  checkRef(c, creature.location, "CREATURE " + std::to_string(n),
-           quoted("LOCATION", creature.location), CheckKind::RoomOrNone);
+  auto header = [n] { return "CREATURE " + std::to_string(n); };
+  checkField(c, c.game.creature(n).location, header, "LOCATION", CheckKind::RoomOrNone);
 }
 
 }  // namespace
