@@ -70,19 +70,34 @@ std::optional<DescrPtr> descriptionOf(const NormalGame& game, DescriptionKind ki
 // A description starts at record 32767 at most and has at most 32767 lines.
 constexpr std::size_t ADDRESSABLE_RECORDS = 2 * 32767;
 
-// The string file's bytes up to the last record a description can reach.
+// Reads up to count more bytes onto the end of bytes; false when the file
+// ended first or a read failed (the records after that cannot be read).
+bool readMore(InputFile& file, std::vector<std::uint8_t>& bytes, std::size_t count) {
+  std::size_t have = bytes.size();
+  bytes.resize(have + count);
+  std::size_t got = readFully(file, std::span(bytes).subspan(have));
+  bytes.resize(have + got);
+  return got == count;
+}
+
+// The string file's bytes up to the last record a description can reach:
+// the whole records the reader counted, read straight into their place, or
+// else (when they were not counted) block by block to the end of the file.
 const std::vector<std::uint8_t>& stringBytes(Conversion& conversion) {
   if (conversion.stringBytes) return *conversion.stringBytes;
   InputFile* file = conversion.stringFile.get();
   if (file == nullptr || !file->seek(0)) cannotRead(conversion);
   constexpr std::size_t LIMIT = ADDRESSABLE_RECORDS * STRING_RECORD_SIZE;
-  std::vector<std::uint8_t> bytes;
-  bytes.reserve(std::min<std::size_t>(conversion.stringRecordCount * STRING_RECORD_SIZE, LIMIT));
-  std::array<std::uint8_t, 1 << 16> block;
-  // A failed read ends the bytes: the records after it cannot be read.
-  for (std::size_t got; bytes.size() < LIMIT && (got = readFully(*file, block)) > 0;)
-    bytes.insert(bytes.end(), block.begin(), block.begin() + std::min(got, LIMIT - bytes.size()));
-  return conversion.stringBytes.emplace(std::move(bytes));
+  constexpr std::size_t BLOCK = 1 << 16;
+  std::size_t counted = static_cast<std::size_t>(conversion.stringRecordCount) * STRING_RECORD_SIZE;
+  std::vector<std::uint8_t>& bytes = conversion.stringBytes.emplace();
+  if (counted > 0) {
+    readMore(*file, bytes, std::min(counted, LIMIT));
+  } else {
+    while (bytes.size() < LIMIT && readMore(*file, bytes, std::min(BLOCK, LIMIT - bytes.size()))) {
+    }
+  }
+  return bytes;
 }
 
 // Record `record` of the string file, unscrambled.
