@@ -16,6 +16,18 @@ constexpr Replacement REPLACEMENTS[] = {
     {" AND THEN ", " AND "}, {" IN TO ", " INTO "}, {" NEAR BY ", " BY "}, {" NEXT TO ", " NEAR "},
 };
 
+// The first place of a pattern in the text. A pattern that starts with one
+// blank is found by the rest of it and the blank before, so that the search
+// does not stop at every blank of the sentence.
+std::size_t findPattern(std::string_view text, std::string_view pattern) {
+  if (pattern.size() < 2 || pattern[0] != ' ' || pattern[1] == ' ') return text.find(pattern);
+  std::string_view rest = pattern.substr(1);
+  for (std::size_t at = text.find(rest, 1); at != std::string_view::npos;
+       at = text.find(rest, at + 1))
+    if (text[at - 1] == ' ') return at - 1;
+  return std::string_view::npos;
+}
+
 // Codes "0" .. "z" make words; an apostrophe or a hyphen continues one.
 bool continuesWord(char c) {
   unsigned char u = static_cast<unsigned char>(c);
@@ -107,7 +119,7 @@ void useCanonicalName(const GameDatabase& game, Str22& word, int thing) {
 void replacePhrases(std::string& sentence) {
   if (sentence.size() > LINE_CAPACITY) sentence.resize(LINE_CAPACITY);
   for (const Replacement& r : REPLACEMENTS) {
-    for (std::size_t at; (at = sentence.find(r.pattern)) != std::string::npos;) {
+    for (std::size_t at; (at = findPattern(sentence, r.pattern)) != std::string::npos;) {
       sentence.replace(at, r.pattern.size(), r.text);
       if (sentence.size() > LINE_CAPACITY) sentence.resize(LINE_CAPACITY);
     }

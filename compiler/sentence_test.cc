@@ -2,7 +2,9 @@
 
 #include <gtest/gtest.h>
 
+#include <random>
 #include <string>
+#include <utility>
 #include <vector>
 
 #include "common/console.h"
@@ -92,6 +94,30 @@ TEST(ReplacePhrases, TheSentenceIsCutAtEightyCharacters) {
   sentence = std::string(80, ';');
   replacePhrases(sentence);
   EXPECT_EQ(sentence, " AND ");
+}
+
+// The replacements done with a plain search, for random sentences made of
+// the patterns' pieces.
+TEST(ReplacePhrases, GivesWhatAPlainSearchGives) {
+  const std::pair<std::string_view, std::string_view> replacements[] = {
+      {",", " AND "},          {";", " AND "},         {"  ", " "},        {" AND AND ", " AND "},
+      {" AND THEN ", " AND "}, {" IN TO ", " INTO "}, {" NEAR BY ", " BY "}, {" NEXT TO ", " NEAR "},
+  };
+  const char* pieces[] = {",", ";", " ", "  ", "AND", "THEN", "IN", "TO", "NEAR", "BY", "NEXT", "X"};
+  std::mt19937 random(11);
+  for (int k = 0; k < 3000; ++k) {
+    std::string sentence;
+    for (int n = static_cast<int>(random() % 30); n > 0; --n) sentence += pieces[random() % 12];
+    std::string expected = sentence.substr(0, 80);
+    for (const auto& [pattern, text] : replacements) {
+      for (std::size_t at; (at = expected.find(pattern)) != std::string::npos;) {
+        expected.replace(at, pattern.size(), text);
+        if (expected.size() > 80) expected.resize(80);
+      }
+    }
+    replacePhrases(sentence);
+    EXPECT_EQ(sentence, expected);
+  }
 }
 
 TEST_F(SentenceTest, DetectAddresseeTakesTheCreatureOffTheSentence) {

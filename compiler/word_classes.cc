@@ -2,6 +2,8 @@
 
 #include <algorithm>
 #include <string>
+#include <unordered_map>
+#include <vector>
 
 #include "common/text_utilities.h"
 #include "common/verb_table.h"
@@ -105,15 +107,38 @@ void expandAbbreviation(WordList& words) {
   }
 }
 
+// Applies the rule when word 2 fits it (word 1 is in its first words).
+bool appliedPhraseRule(const PhraseRule& rule, WordList& words) {
+  bool needsSecond = !rule.secondWords.empty();
+  if (needsSecond && !listHasWord(rule.secondWords, words[2].view())) return false;
+  words.set(1, rule.verb);
+  if (needsSecond) words.remove(2);
+  return true;
+}
+
+// The rules whose first words hold a word without a blank, in table order:
+// word 1 of every sentence is looked up here.
+const std::unordered_map<std::string_view, std::vector<const PhraseRule*>>& rulesByFirstWord() {
+  static const auto rules = [] {
+    std::unordered_map<std::string_view, std::vector<const PhraseRule*>> byWord;
+    for (const PhraseRule& rule : PHRASE_RULES)
+      forEachListedWord(rule.firstWords, [&](std::string_view w) { byWord[w].push_back(&rule); });
+    return byWord;
+  }();
+  return rules;
+}
+
 void applyPhraseRule(WordList& words) {
-  for (const PhraseRule& rule : PHRASE_RULES) {
-    if (!listHasWord(rule.firstWords, words[1].view())) continue;
-    bool needsSecond = !rule.secondWords.empty();
-    if (needsSecond && !listHasWord(rule.secondWords, words[2].view())) continue;
-    words.set(1, rule.verb);
-    if (needsSecond) words.remove(2);
+  std::string_view first = words[1].view();
+  if (WordIndex::covers(first)) {
+    auto found = rulesByFirstWord().find(first);
+    if (found == rulesByFirstWord().end()) return;
+    for (const PhraseRule* rule : found->second)
+      if (appliedPhraseRule(*rule, words)) return;
     return;
   }
+  for (const PhraseRule& rule : PHRASE_RULES)
+    if (listHasWord(rule.firstWords, first) && appliedPhraseRule(rule, words)) return;
 }
 
 // The author's synonym lists: the highest verb index whose list holds the

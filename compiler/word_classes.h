@@ -39,6 +39,20 @@ class WordList {
   int count_ = 0;
 };
 
+// Calls add(word) for every blank-free word that a list, read as words each
+// with a blank before and after it, holds: every run of characters other
+// than the blank that has a blank on both sides.
+template <typename Add>
+void forEachListedWord(std::string_view list, Add add) {
+  std::size_t at = 0;
+  while (at < list.size()) {
+    std::size_t end = list.find(' ', at);
+    if (end == std::string_view::npos) return;  // the last run has no blank after it
+    if (end > at && at > 0) add(list.substr(at, end - at));
+    at = end + 1;
+  }
+}
+
 bool isNoiseWord(std::string_view word);
 bool isPreposition(std::string_view word);
 bool isPronoun(std::string_view word);

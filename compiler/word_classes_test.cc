@@ -216,6 +216,20 @@ TEST_F(WordClassesTest, FoldVerbAppliesTheFirstRuleThatFits) {
   }
 }
 
+// A word holding a blank can hold two words of a rule's list.
+TEST_F(WordClassesTest, FoldVerbMatchesAWordWithABlankAgainstTheWholeList) {
+  const FoldCase cases[] = {
+      {{"GET TAKE", "LAMP"}, {"GET", "LAMP"}, true},
+      {{"PICK UP", "LAMP"}, {"PICK UP", "LAMP"}, false},
+      {{"TALK", "TO BOB"}, {"TALK", "TO BOB"}, false},
+  };
+  for (const FoldCase& c : cases) {
+    WordList words = wordsOf(c.before);
+    EXPECT_EQ(foldVerb(game, words), c.verb) << ::testing::PrintToString(c.before);
+    EXPECT_EQ(wordsIn(words), c.after) << ::testing::PrintToString(c.before);
+  }
+}
+
 TEST_F(WordClassesTest, FoldVerbUsesTheHighestAuthorSynonymList) {
   game.verbSynonyms[verbNumber("DUMMY_VERB1")] = "  XYZZY PLUGH  * ";
   game.verbSynonyms[verbNumber("GET")] = "  GRAB SNATCH  * ";
