@@ -28,7 +28,10 @@ std::string str(int value) { return std::to_string(value); }
 std::string mapped(std::int16_t value) { return str(mapNormalNumber(value)); }
 
 std::string commented(std::string_view statement, std::string_view comment) {
-  return std::string(statement) + std::string(SEPARATOR) + std::string(comment);
+  std::string line;
+  line.reserve(statement.size() + SEPARATOR.size() + comment.size());
+  line.append(statement).append(SEPARATOR).append(comment);
+  return line;
 }
 
 bool isGameRoom(const NormalGame& game, int n) { return n >= FIRST_ROOM && n <= game.maxRoom; }
@@ -131,14 +134,20 @@ void writeRoomSynonyms(RoomRecord& room, OutputWriter& out) {
   out.writeLine("ROOM_SYNONYMS " + room.roomVerb.str() + " " + room.roomSynonyms.str());
 }
 
+// The text of a property line is made only when the line is written.
+template <typename Text>
+void writeIf(OutputWriter& out, bool condition, Text text) {
+  if (condition) out.writeLine(text());
+}
+
 void writeNounProperties(const NormalGame& game, const NounRecord& noun, OutputWriter& out) {
   auto line = [&](bool condition, std::string_view text) {
     if (condition) out.writeLine(text);
   };
-  line(noun.position != "none", "POSITION " + noun.position.str());
-  line(noun.points > 0, "POINTS " + str(noun.points));
-  line(noun.weight != 1, "WEIGHT " + str(noun.weight));
-  line(noun.size != 1, "SIZE " + str(noun.size));
+  writeIf(out, noun.position != "none", [&] { return "POSITION " + noun.position.str(); });
+  writeIf(out, noun.points > 0, [&] { return "POINTS " + str(noun.points); });
+  writeIf(out, noun.weight != 1, [&] { return "WEIGHT " + str(noun.weight); });
+  writeIf(out, noun.size != 1, [&] { return "SIZE " + str(noun.size); });
   line(!noun.movable, "UNMOVABLE");
   line(noun.wearable, "WEARABLE");
   line(noun.readable, "READABLE");
@@ -146,7 +155,8 @@ void writeNounProperties(const NormalGame& game, const NounRecord& noun, OutputW
   line(noun.isOpen, "OPEN");
   line(noun.lockable, "LOCKABLE");
   line(noun.isLocked, "LOCKED");
-  line(noun.key != 0, commented("KEY " + mapped(noun.key), locationLabel(game, noun.key)));
+  writeIf(out, noun.key != 0,
+          [&] { return commented("KEY " + mapped(noun.key), locationLabel(game, noun.key)); });
   line(noun.edible, "EDIBLE");
   line(noun.drinkable, "DRINKABLE");
   line(noun.poisonous, "POISONOUS");
@@ -157,10 +167,10 @@ void writeNounProperties(const NormalGame& game, const NounRecord& noun, OutputW
   line(noun.pullable, "PULLABLE");
   line(noun.playable, "PLAYABLE");
   line(noun.isGun, "CAN_SHOOT");
-  line(noun.isGun, "NUM_SHOTS " + str(noun.numShots));
+  writeIf(out, noun.isGun, [&] { return "NUM_SHOTS " + str(noun.numShots); });
   line(noun.gameWin, "GAME_WIN");
   line(noun.plural, "PLURAL");
-  line(noun.useSynonyms, "NOUN_SYNONYMS " + noun.synonyms.str());
+  writeIf(out, noun.useSynonyms, [&] { return "NOUN_SYNONYMS " + noun.synonyms.str(); });
 }
 
 void writeCreatureProperties(const NormalGame& game, const CreatureRecord& creature,
@@ -168,16 +178,19 @@ void writeCreatureProperties(const NormalGame& game, const CreatureRecord& creat
   auto line = [&](bool condition, std::string_view text) {
     if (condition) out.writeLine(text);
   };
-  line(creature.points > 0, "POINTS " + str(creature.points));
+  writeIf(out, creature.points > 0, [&] { return "POINTS " + str(creature.points); });
   line(creature.hostile, "HOSTILE");
-  line(creature.weapon != 0,
-       commented("WEAPON " + mapped(creature.weapon), locationLabel(game, creature.weapon)));
-  line(creature.threshold != 3, "THRESHOLD " + str(creature.threshold));
-  line(creature.timeThreshold != -1, "TIMETHRESH " + str(creature.timeThreshold));
+  writeIf(out, creature.weapon != 0, [&] {
+    return commented("WEAPON " + mapped(creature.weapon), locationLabel(game, creature.weapon));
+  });
+  writeIf(out, creature.threshold != 3, [&] { return "THRESHOLD " + str(creature.threshold); });
+  writeIf(out, creature.timeThreshold != -1,
+          [&] { return "TIMETHRESH " + str(creature.timeThreshold); });
   line(creature.groupMember, "GROUPMEMBER");
   line(creature.gender == 2, "MAN");
   line(creature.gender != 2 && creature.gender != 0, "WOMAN");
-  line(creature.useSynonyms, "CREATURE_SYNONYMS " + creature.synonyms.str());
+  writeIf(out, creature.useSynonyms,
+          [&] { return "CREATURE_SYNONYMS " + creature.synonyms.str(); });
 }
 
 // The beginning of a noun or creature block: its screen line and mark, the
