@@ -13,8 +13,8 @@ Arguments scanArguments(int argc, const char* const* argv) {
       arguments.noWait = true;
       continue;
     }
-    if (p == "--help" || p == "-h" || p == "/?") arguments.help = true;
-    if (p == "--version") arguments.version = true;
+    if (upper == "--HELP" || upper == "-H" || upper == "/?") arguments.help = true;
+    if (upper == "--VERSION") arguments.version = true;
     arguments.parameters.emplace_back(p);
   }
   return arguments;

@@ -17,8 +17,8 @@ struct Arguments {
   bool version = false;                 // --version was given
 };
 
-// Removes "/N" (any letter case, any position) and recognises --help, -h,
-// /? and --version.
+// Removes "/N" and recognises --help, -h, /? and --version, each in any
+// letter case and any position.
 Arguments scanArguments(int argc, const char* const* argv);
 
 struct GamePath {

@@ -36,6 +36,8 @@ struct RoomRecord {
   bool gameEnd = false;
   bool gameWon = false;
   bool playerDead = false;
+
+  bool operator==(const RoomRecord&) const = default;
 };
 
 struct NounRecord {
@@ -73,6 +75,8 @@ struct NounRecord {
   std::int16_t points = 0;
   std::int16_t contentsCount = 0;
   bool gameWin = false;
+
+  bool operator==(const NounRecord&) const = default;
 };
 
 struct CreatureRecord {
@@ -92,6 +96,8 @@ struct CreatureRecord {
   std::int16_t timeThreshold = -1;
   std::int16_t reservedWord2 = 0;
   std::uint8_t gender = 0;
+
+  bool operator==(const CreatureRecord&) const = default;
 };
 
 struct CommandRecord {
@@ -107,6 +113,8 @@ struct CommandRecord {
     w.fill(EMPTY_WORD);
     return w;
   }
+
+  bool operator==(const CommandRecord&) const = default;
 };
 
 using RoomImage = std::array<std::uint8_t, ROOM_RECORD_SIZE>;

@@ -1,7 +1,169 @@
 #include "compiler/data_reader.h"
 
+#include <algorithm>
+#include <array>
+#include <optional>
+#include <utility>
+
+#include "common/text_utilities.h"
+#include "common/verb_table.h"
+#include "compiler/creature_reader.h"
+#include "compiler/description_store.h"
+#include "compiler/noun_reader.h"
+#include "compiler/room_reader.h"
+
 namespace zorq {
 
-void readDataFile(Compilation&) {}
+namespace {
+
+constexpr std::string_view STOP_TEXT = "END OF FILE";
+
+constexpr std::array<std::pair<std::string_view, DescriptionTable>, 10> DESCRIPTION_KEYWORDS = {{
+    {"ROOM_DESCR", DescriptionTable::Room},
+    {"SPECIAL", DescriptionTable::Special},
+    {"HELP", DescriptionTable::Help},
+    {"NOUN_DESCR", DescriptionTable::Noun},
+    {"PLAY_DESCR", DescriptionTable::Play},
+    {"PUSH_DESCR", DescriptionTable::Push},
+    {"PULL_DESCR", DescriptionTable::Pull},
+    {"TURN_DESCR", DescriptionTable::Turn},
+    {"TEXT", DescriptionTable::Text},
+    {"CREATURE_DESCR", DescriptionTable::Creature},
+}};
+
+std::optional<DescriptionTable> descriptionTableOf(std::string_view keyword) {
+  for (const auto& [word, table] : DESCRIPTION_KEYWORDS)
+    if (keyword == word) return table;
+  return std::nullopt;
+}
+
+bool isVerbBlockKeyword(std::string_view keyword) {
+  return keyword == "VERB" || keyword == "VERBS" || keyword == "SYNONYM" ||
+         keyword == "SYNONYMS";
+}
+
+// QUESTION n text and ANSWER n text. Returns the text, stored or not.
+std::string readQuestion(Compilation& c, std::string_view line, std::string_view rawLine,
+                         std::array<Str80, MAX_QUESTION + 1>& texts) {
+  std::string after = restOfLine(line);
+  std::int16_t n = numberInText(after);
+  std::string text = restOfLine(after);
+  checkRef(c, n, "", rawLine, CheckKind::Question);
+  if (isValidReference(c.checks, n, CheckKind::Question)) texts[n] = text;
+  return text;
+}
+
+// One line of the verb synonym block: the verb word and the list after it.
+void attachVerbSynonyms(Compilation& c, const std::string& line) {
+  std::string verb = firstWord(line);
+  if (!isVerb(verb)) reportInvalidVerb(c.screen, verb);
+  std::int16_t index = verbNumber(verb);
+  if (index >= 1) {
+    c.game.verbSynonyms[index] = " " + restOfLine(line) + " * ";
+    return;
+  }
+  c.screen.writeLine(" >>> Ignored: \"" + line + "\"");
+  c.screen.noteDiagnostic();
+}
+
+// Returns the end line as read, or "" when the file ended first.
+std::string readVerbSynonyms(Compilation& c, LineReader& source, std::string_view openingLine) {
+  while (!source.atEnd()) {
+    std::string asRead = source.readLine();
+    if (isEndLine(asRead)) return asRead;
+    attachVerbSynonyms(c, trimUpper(asRead));
+  }
+  reportMissingEnd(c.screen, openingLine);
+  return {};
+}
+
+void setGlobal(Compilation& c, std::string_view keyword, std::int16_t n,
+               std::string_view rawLine) {
+  GameDatabase& g = c.game;
+  if (keyword == "STARTING_ROOM") {
+    g.startingRoom = n;
+    checkRef(c, n, "", rawLine, CheckKind::Room);
+  } else if (keyword == "RESURRECTION_ROOM") {
+    g.resurrectionRoom = n;
+    checkRef(c, n, "", rawLine, CheckKind::Room);
+  } else if (keyword == "TREASURE_ROOM") {
+    g.treasureRoom = n;
+  } else if (keyword == "MAX_LIVES") {
+    g.maxLives = n;
+  } else if (keyword == "MAXIMUM_SCORE") {
+    g.maximumScore = n;
+  }
+}
+
+// Reads one statement and the lines of its block; returns the last line
+// read, the one the END OF FILE test looks at.
+std::string readStatement(Compilation& c, LineReader& source, const std::string& line,
+                          const std::string& rawLine) {
+  std::string keyword = firstWord(line);
+  if (keyword == "ROOM") return readRoomBlock(c, source, line, rawLine);
+  if (keyword == "NOUN") return readNounBlock(c, source, line, rawLine);
+  if (keyword == "CREATURE") return readCreatureBlock(c, source, line, rawLine);
+  if (auto table = descriptionTableOf(keyword))
+    return readDescriptionBlock(c, source, rawLine, *table);
+  if (keyword == "INTRODUCTION" || keyword == "INTRO") return readIntroduction(c, source, rawLine);
+  if (keyword == "QUESTION") return readQuestion(c, line, rawLine, c.game.questions);
+  if (keyword == "ANSWER") return readQuestion(c, line, rawLine, c.game.answers);
+  if (isVerbBlockKeyword(keyword)) return readVerbSynonyms(c, source, rawLine);
+  setGlobal(c, keyword, numberInText(line), rawLine);
+  return line;
+}
+
+}  // namespace
+
+void reportInvalidVerb(Screen& screen, std::string_view verb) {
+  screen.writeLine("ERROR: \"" + std::string(verb) + "\" is not a valid verb!");
+  screen.noteDiagnostic();
+}
+
+std::int16_t openBlock(Compilation& c, std::string_view headerLine, std::string_view rawHeader,
+                       CheckKind kind, std::int16_t low, std::int16_t high,
+                       std::int16_t& maximum) {
+  std::int16_t n = numberInText(headerLine);
+  checkRef(c, n, "", rawHeader, kind);
+  fatalRangeCheck(c, n, low, high);
+  maximum = std::max(maximum, n);
+  return n;
+}
+
+std::string readKeywordLines(Compilation& c, LineReader& source, std::string_view openingLine,
+                             std::string_view endWord,
+                             const std::function<void(const KeywordLine&)>& apply) {
+  while (!source.atEnd()) {
+    KeywordLine k;
+    k.asRead = source.readLine();
+    k.line = trimUpper(k.asRead);
+    k.keyword = firstWord(k.line);
+    if (k.keyword == endWord) return k.line;
+    k.number = numberInText(k.line);
+    apply(k);
+  }
+  reportMissingEnd(c.screen, openingLine);
+  return {};
+}
+
+void readDataFile(Compilation& c) {
+  const std::string& name = c.names.dataSource;
+  auto file = c.files.openForReading(name);
+  if (!file) {
+    c.screen.writeLine("Cannot read " + name);
+    throw FatalStop{EXIT_STOPPED};
+  }
+  {
+    LineReader source(std::move(file), name, c.screen);
+    while (!source.atEnd()) {
+      std::string rawLine = source.readLine();
+      std::string lastLine = readStatement(c, source, trimUpper(rawLine), rawLine);
+      if (contains(lastLine, STOP_TEXT)) break;
+    }
+  }
+  closeStringFile(c);
+  applyResurrectionRule(c.game);
+  countContents(c.game);
+}
 
 }  // namespace zorq

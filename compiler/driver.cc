@@ -42,9 +42,16 @@ void writeCentered(Screen& screen, std::string_view text) {
   screen.writeLine(text);
 }
 
+// A switch, or a parameter with no game name after its directory part (a
+// trailing separator, a lone drive, "." or ".."), names no game.
+bool namesAGame(const std::string& parameter, const GamePath& path) {
+  if (parameter == "/B") return false;
+  return !path.name.empty() && path.name != "." && path.name != "..";
+}
+
 void makeFileSet(Compilation& c, const std::string& parameter) {
   GamePath path = splitGamePath(parameter);
-  if (path.name.empty() || isSwitch(path.name) || path.name.size() > MAX_GAME_NAME)
+  if (!namesAGame(parameter, path) || path.name.size() > MAX_GAME_NAME)
     showUsage(c.screen, EXIT_STOPPED);
   if (!path.directory.empty() && !c.files.changeDirectory(path.directory)) {
     c.screen.writeLine("Cannot find directory: " + path.directory);
@@ -91,10 +98,11 @@ void parseCommandLine(Compilation& c, int argc, const char* const* argv) {
 }
 
 void showBanner(Compilation& c) {
+  const std::string& source = c.names.dataSource;
+  std::string gameName = source.substr(0, source.find('.'));
   c.screen.console().clearScreen();
   c.screen.endLine();
-  writeCentered(c.screen,
-                "BIG Compiling " + c.names.gameName + " using:" + std::string(PRODUCT_TITLE));
+  writeCentered(c.screen, "BIG Compiling " + gameName + " using:" + std::string(PRODUCT_TITLE));
   c.screen.endLine();
   c.screen.delay(5000);
   writeCentered(c.screen, "BIG Compiling Final Game Version -- should take a few minutes");

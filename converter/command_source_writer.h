@@ -2,10 +2,18 @@
 // commented source for the BIG compiler.
 #pragma once
 
+#include "common/line_reader.h"
 #include "converter/conversion.h"
 
 namespace zorq {
 
+// Writes the whole .CMB file and commits it. A token that has no line
+// writes the illegal-token line as the file's last line, commits the file,
+// shows the line and stops the run.
 void writeCommandFile(Conversion& conversion);
+
+// Writes command i as one COMMAND block. A command that ends in a redirect
+// takes the next record as its target and leaves i at that record.
+void writeCommandSource(Conversion& conversion, int& i, OutputWriter& out);
 
 }  // namespace zorq

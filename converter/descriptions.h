@@ -16,11 +16,15 @@ enum class DescriptionKind {
   CreatureDescr, Message, Intro,
 };
 
-// Writes the description's lines, unscrambled, to the source file out.
+// Writes the description's lines, unscrambled and each with its full stored
+// length, to the source file out. A number outside the kind's table, or a
+// description without a first record, writes nothing. A record that cannot
+// be read writes "Cannot read " and the string file's name and stops the run.
 void copyDescription(Conversion& conversion, DescriptionKind kind, std::int16_t number,
                      OutputWriter& out);
 
-// The first line of message m, unscrambled and cut to 50 characters.
+// The first line of message m, unscrambled and cut to 50 characters; empty
+// when the game has no message m or it has no text.
 std::string messageHeadline(Conversion& conversion, int message);
 
 // Writes the .MSB file.

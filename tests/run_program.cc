@@ -8,16 +8,23 @@
 #include <fstream>
 #include <sstream>
 #include <stdexcept>
+#include <string_view>
+
+extern char** environ;
 
 namespace zorq::testing {
 
 namespace {
 
-std::string slurp(int fd) {
-  std::string text;
-  char buffer[4096];
-  for (ssize_t n; (n = read(fd, buffer, sizeof buffer)) > 0;) text.append(buffer, n);
-  return text;
+// The child's environment: this process's, without any drive mapping, plus
+// the given variables.
+std::vector<std::string> childEnvironment(
+    const std::vector<std::pair<std::string, std::string>>& environment) {
+  std::vector<std::string> result;
+  for (char** entry = environ; *entry != nullptr; ++entry)
+    if (std::string_view(*entry).substr(0, 11) != "ZORQ_DRIVE_") result.emplace_back(*entry);
+  for (const auto& [name, value] : environment) result.push_back(name + "=" + value);
+  return result;
 }
 
 }  // namespace
@@ -25,8 +32,18 @@ std::string slurp(int fd) {
 RunResult runProgram(const std::string& program, const std::vector<std::string>& arguments,
                      const std::filesystem::path& folder,
                      const std::vector<std::pair<std::string, std::string>>& environment) {
-  std::filesystem::path outPath = folder / ".stdout.capture";
-  std::filesystem::path errPath = folder / ".stderr.capture";
+  // The captures live outside the folder, so the program sees only its files.
+  TemporaryFolder captures;
+  std::filesystem::path outPath = captures.path() / "stdout";
+  std::filesystem::path errPath = captures.path() / "stderr";
+  std::vector<std::string> variables = childEnvironment(environment);
+  std::vector<char*> envp;
+  for (auto& v : variables) envp.push_back(v.data());
+  envp.push_back(nullptr);
+  std::vector<char*> argv;
+  argv.push_back(const_cast<char*>(program.c_str()));
+  for (const auto& a : arguments) argv.push_back(const_cast<char*>(a.c_str()));
+  argv.push_back(nullptr);
   pid_t pid = fork();
   if (pid == 0) {
     int in = open("/dev/null", O_RDONLY);
@@ -36,26 +53,15 @@ RunResult runProgram(const std::string& program, const std::vector<std::string>&
     dup2(out, 1);
     dup2(err, 2);
     if (chdir(folder.c_str()) != 0) _exit(126);
-    for (const auto& [name, value] : environment) setenv(name.c_str(), value.c_str(), 1);
-    std::vector<char*> argv;
-    argv.push_back(const_cast<char*>(program.c_str()));
-    for (const auto& a : arguments) argv.push_back(const_cast<char*>(a.c_str()));
-    argv.push_back(nullptr);
-    execv(program.c_str(), argv.data());
+    execve(program.c_str(), argv.data(), envp.data());
     _exit(127);
   }
   int status = 0;
   waitpid(pid, &status, 0);
   RunResult result;
   result.status = WIFEXITED(status) ? WEXITSTATUS(status) : 128 + WTERMSIG(status);
-  int out = open(outPath.c_str(), O_RDONLY);
-  result.output = slurp(out);
-  close(out);
-  int err = open(errPath.c_str(), O_RDONLY);
-  result.errors = slurp(err);
-  close(err);
-  std::filesystem::remove(outPath);
-  std::filesystem::remove(errPath);
+  result.output = captures.read("stdout");
+  result.errors = captures.read("stderr");
   return result;
 }
 

@@ -1,5 +1,6 @@
 // Runs a built program in a folder, with standard input from /dev/null (so
-// the run is not interactive), and captures its standard output.
+// the run is not interactive), and captures its standard output and errors.
+// Drive mappings (ZORQ_DRIVE_X) come only from the environment given.
 #pragma once
 
 #include <filesystem>

@@ -1,0 +1,253 @@
+#include "common/file_system.h"
+
+#include <gtest/gtest.h>
+#include <stdlib.h>
+
+#include <filesystem>
+#include <fstream>
+#include <set>
+#include <sstream>
+#include <string>
+
+#include "common/console.h"
+#include "common/line_reader.h"
+#include "common/screen.h"
+
+namespace zorq {
+namespace {
+
+namespace fs = std::filesystem;
+
+// A real file system working in a fresh temporary folder.
+class RealFileSystemTest : public ::testing::Test {
+ protected:
+  RealFileSystemTest() {
+    std::string pattern = (fs::temp_directory_path() / "zorq-fs-XXXXXX").string();
+    EXPECT_NE(mkdtemp(pattern.data()), nullptr);
+    root_ = fs::canonical(pattern);
+    EXPECT_TRUE(files.changeDirectory(root_.string()));
+  }
+  ~RealFileSystemTest() override {
+    for (const auto& name : variables_) unsetenv(name.c_str());
+    std::error_code ignored;
+    fs::remove_all(root_, ignored);
+  }
+
+  void write(const std::string& name, const std::string& content) {
+    fs::create_directories((root_ / name).parent_path());
+    std::ofstream(root_ / name, std::ios::binary) << content;
+  }
+  std::string read(const fs::path& path) {
+    std::ifstream in(path, std::ios::binary);
+    std::ostringstream text;
+    text << in.rdbuf();
+    return text.str();
+  }
+  // The entry names of a folder below the root ("" for the root).
+  std::set<std::string> entries(const std::string& folder = "") {
+    std::set<std::string> names;
+    for (const auto& entry : fs::directory_iterator(root_ / folder))
+      names.insert(entry.path().filename().string());
+    return names;
+  }
+  std::string readThrough(std::string_view name) {
+    auto file = files.openForReading(name);
+    if (!file) return "<none>";
+    std::string text(100, '\0');
+    std::size_t got = readFully(*file, {reinterpret_cast<std::uint8_t*>(text.data()), text.size()});
+    text.resize(got);
+    return text;
+  }
+  void mapDrive(char letter, const fs::path& folder) {
+    std::string name = std::string("ZORQ_DRIVE_") + letter;
+    setenv(name.c_str(), folder.c_str(), 1);
+    variables_.push_back(name);
+  }
+  void unmapDrive(char letter) { unsetenv((std::string("ZORQ_DRIVE_") + letter).c_str()); }
+
+  fs::path root_;
+  RealFileSystem files;
+
+ private:
+  std::vector<std::string> variables_;
+};
+
+using Names = std::set<std::string>;
+
+TEST_F(RealFileSystemTest, FindsAFileByItsExactNameFirst) {
+  write("GAME.DAT", "upper");
+  write("game.dat", "lower");
+  EXPECT_EQ(readThrough("GAME.DAT"), "upper");
+  EXPECT_EQ(readThrough("game.dat"), "lower");
+}
+
+TEST_F(RealFileSystemTest, FindsAFileIgnoringLetterCaseWhenNoNameIsExact) {
+  write("tarsell.dat", "lower");
+  EXPECT_TRUE(files.fileExists("TARSELL.DAT"));
+  EXPECT_EQ(readThrough("TARSELL.DAT"), "lower");
+  EXPECT_EQ(readThrough("TarSell.Dat"), "lower");
+  EXPECT_FALSE(files.fileExists("TARSELL.MSG"));
+  EXPECT_EQ(files.openForReading("TARSELL.MSG"), nullptr);
+}
+
+TEST_F(RealFileSystemTest, TakesTheFirstNameInOrderAmongCaseVariants) {
+  write("game.dat", "lower");
+  write("Game.dat", "mixed");
+  EXPECT_EQ(readThrough("GAME.DAT"), "mixed");
+}
+
+TEST_F(RealFileSystemTest, ADirectoryIsNoFile) {
+  fs::create_directory(root_ / "GAME.DAT");
+  EXPECT_FALSE(files.fileExists("GAME.DAT"));
+  EXPECT_EQ(files.openForReading("GAME.DAT"), nullptr);
+}
+
+TEST_F(RealFileSystemTest, EntersDirectoriesWithEitherSeparatorIgnoringCase) {
+  fs::create_directories(root_ / "adv" / "Tarsell");
+  write("adv/Tarsell/TARSELL.DAT", "x");
+  for (std::string part : {"ADV\\TARSELL", "ADV/TARSELL", "adv\\tarsell/", "ADV//TARSELL",
+                           "./ADV/./TARSELL", "ADV\\..\\ADV\\TARSELL"}) {
+    SCOPED_TRACE(part);
+    RealFileSystem fresh;
+    ASSERT_TRUE(fresh.changeDirectory(root_.string()));
+    EXPECT_TRUE(fresh.changeDirectory(part));
+    EXPECT_EQ(fresh.currentDirectory(), (root_ / "adv" / "Tarsell").string());
+    EXPECT_TRUE(fresh.fileExists("TARSELL.DAT"));
+  }
+}
+
+TEST_F(RealFileSystemTest, PrefersTheExactDirectoryName) {
+  fs::create_directories(root_ / "ADV");
+  fs::create_directories(root_ / "adv");
+  EXPECT_TRUE(files.changeDirectory("adv"));
+  EXPECT_EQ(files.currentDirectory(), (root_ / "adv").string());
+}
+
+TEST_F(RealFileSystemTest, AMissingDirectoryCannotBeEnteredAndChangesNothing) {
+  fs::create_directories(root_ / "ADV");
+  write("NOTADIR", "x");
+  for (std::string part : {"NOSUCH", "ADV/NOSUCH", "NOTADIR", "NOSUCH/..", "ADV\\NOSUCH\\..\\"}) {
+    SCOPED_TRACE(part);
+    EXPECT_FALSE(files.changeDirectory(part));
+    EXPECT_EQ(files.currentDirectory(), root_.string());
+  }
+}
+
+TEST_F(RealFileSystemTest, ALoneRootEntersTheRoot) {
+  for (std::string part : {"/", "\\"}) {
+    RealFileSystem fresh;
+    EXPECT_TRUE(fresh.changeDirectory(part)) << part;
+    EXPECT_EQ(fresh.currentDirectory(), "/") << part;
+  }
+}
+
+TEST_F(RealFileSystemTest, ADriveLetterStandsForTheFolderOfItsVariable) {
+  fs::create_directories(root_ / "drive" / "ADV");
+  mapDrive('Q', root_ / "drive");
+  struct Case {
+    std::string part;
+    fs::path folder;
+  };
+  for (const Case& c :
+       {Case{"Q:", root_ / "drive"}, Case{"q:", root_ / "drive"}, Case{"Q:\\", root_ / "drive"},
+        Case{"Q:/", root_ / "drive"}, Case{"Q:\\ADV", root_ / "drive" / "ADV"},
+        Case{"Q:adv", root_ / "drive" / "ADV"}, Case{"q:/adv/", root_ / "drive" / "ADV"}}) {
+    SCOPED_TRACE(c.part);
+    RealFileSystem fresh;
+    EXPECT_TRUE(fresh.changeDirectory(c.part));
+    EXPECT_EQ(fresh.currentDirectory(), c.folder.string());
+  }
+}
+
+TEST_F(RealFileSystemTest, ADriveWithoutItsVariableCannotBeEntered) {
+  unmapDrive('W');
+  EXPECT_FALSE(files.changeDirectory("W:"));
+  EXPECT_FALSE(files.changeDirectory("W:\\"));
+  mapDrive('W', "");
+  EXPECT_FALSE(files.changeDirectory("W:ADV"));
+  mapDrive('V', root_ / "nosuch");
+  EXPECT_FALSE(files.changeDirectory("V:"));
+  EXPECT_EQ(files.currentDirectory(), root_.string());
+}
+
+TEST_F(RealFileSystemTest, OutputAppearsUnderItsNameOnlyAfterCommit) {
+  auto out = files.createOutput("GAME.BAT");
+  ASSERT_NE(out, nullptr);
+  std::string text = "VOKB GAME\r\n";
+  EXPECT_TRUE(out->write({reinterpret_cast<const std::uint8_t*>(text.data()), text.size()}));
+  Names before = entries();
+  EXPECT_EQ(before.size(), 1u);
+  EXPECT_EQ(before.count("GAME.BAT"), 0u);
+  EXPECT_TRUE(out->commit());
+  EXPECT_EQ(entries(), Names{"GAME.BAT"});
+  EXPECT_EQ(read(root_ / "GAME.BAT"), text);
+}
+
+TEST_F(RealFileSystemTest, OutputReplacesAnEntryThatMatchesIgnoringCase) {
+  write("game.bat", "old");
+  auto out = files.createOutput("GAME.BAT");
+  ASSERT_NE(out, nullptr);
+  EXPECT_TRUE(out->write({reinterpret_cast<const std::uint8_t*>("new"), 3}));
+  EXPECT_TRUE(out->commit());
+  EXPECT_EQ(entries(), Names{"game.bat"});
+  EXPECT_EQ(read(root_ / "game.bat"), "new");
+}
+
+TEST_F(RealFileSystemTest, OutputWithoutCommitLeavesNoTemporaryAndTheOldFile) {
+  write("GAME.DA2", "earlier build");
+  {
+    auto out = files.createOutput("GAME.DA2");
+    ASSERT_NE(out, nullptr);
+    EXPECT_TRUE(out->write({reinterpret_cast<const std::uint8_t*>("partial"), 7}));
+  }
+  EXPECT_EQ(entries(), Names{"GAME.DA2"});
+  EXPECT_EQ(read(root_ / "GAME.DA2"), "earlier build");
+}
+
+TEST_F(RealFileSystemTest, OutputWriterStoppedBeforeCommitLeavesNoTemporary) {
+  CapturedConsole console;
+  Screen screen(console);
+  {
+    OutputWriter out(files, screen, "GAME.D$$");
+    out.writeLine("line");
+  }
+  EXPECT_TRUE(entries().empty());
+  EXPECT_EQ(console.text(), "");
+}
+
+TEST_F(RealFileSystemTest, AFailedPublishReportsCannotWriteAndLeavesNoTemporary) {
+  fs::create_directories(root_ / "GAME.DA1" / "inside");
+  CapturedConsole console;
+  Screen screen(console);
+  try {
+    OutputWriter out(files, screen, "GAME.DA1");
+    out.writeLine("2");
+    out.commit();
+    ADD_FAILURE() << "no stop";
+  } catch (const FatalStop& stop) {
+    EXPECT_EQ(stop.status, 2);
+  }
+  EXPECT_EQ(console.text(), "Cannot write GAME.DA1\n");
+  EXPECT_EQ(entries(), Names{"GAME.DA1"});
+  EXPECT_TRUE(fs::is_directory(root_ / "GAME.DA1"));
+}
+
+TEST_F(RealFileSystemTest, OutputInAMissingFolderCannotBeCreated) {
+  fs::create_directories(root_ / "ADV");
+  ASSERT_TRUE(files.changeDirectory("ADV"));
+  fs::remove(root_ / "ADV");
+  EXPECT_EQ(files.createOutput("GAME.BAT"), nullptr);
+}
+
+TEST_F(RealFileSystemTest, ReportsFreeSpaceOfTheCurrentDrive) { EXPECT_GT(files.freeBytes(), 0); }
+
+TEST(EqualIgnoringCase, ComparesAsciiLettersOnlyWithoutCase) {
+  EXPECT_TRUE(equalIgnoringCase("Game.Dat", "GAME.DAT"));
+  EXPECT_TRUE(equalIgnoringCase("", ""));
+  EXPECT_FALSE(equalIgnoringCase("GAME", "GAMES"));
+  EXPECT_FALSE(equalIgnoringCase("\xe9", "\xc9"));
+  EXPECT_FALSE(equalIgnoringCase("[", "{"));
+}
+
+}  // namespace
+}  // namespace zorq

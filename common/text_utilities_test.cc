@@ -1,0 +1,208 @@
+#include "common/text_utilities.h"
+
+#include <gtest/gtest.h>
+
+#include <string>
+
+namespace zorq {
+namespace {
+
+// A line as it appears in test names: quoted, control codes and bytes from
+// 128 up escaped, a long line shortened.
+std::string shown(const std::string& line) {
+  std::string text = "'";
+  for (std::size_t i = 0; i < line.size() && i < 24; ++i) {
+    auto code = static_cast<unsigned char>(line[i]);
+    if (code >= 32 && code < 127) {
+      text += line[i];
+    } else {
+      static constexpr char kHex[] = "0123456789ABCDEF";
+      text += "\\x";
+      text += kHex[code >> 4];
+      text += kHex[code & 15];
+    }
+  }
+  if (line.size() > 24) text += "...(" + std::to_string(line.size()) + ")";
+  return text + "'";
+}
+
+struct TextCase {
+  std::string input;
+  std::string expected;
+};
+
+void PrintTo(const TextCase& c, std::ostream* out) { *out << shown(c.input); }
+
+std::string repeat(char c, std::size_t n) { return std::string(n, c); }
+
+class TrimUpperTest : public ::testing::TestWithParam<TextCase> {};
+
+TEST_P(TrimUpperTest, RemovesOuterBlanksAndUpperCasesAsciiLetters) {
+  EXPECT_EQ(trimUpper(GetParam().input), GetParam().expected);
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    Cases, TrimUpperTest,
+    ::testing::Values(TextCase{"", ""}, TextCase{"     ", ""}, TextCase{"  room 2  ", "ROOM 2"},
+                      TextCase{"\troom", "\tROOM"}, TextCase{"room\t", "ROOM\t"},
+                      TextCase{" \t x \t ", "\t X \t"}, TextCase{"a  b", "A  B"},
+                      TextCase{"\xe9t\xe9 z\xff", "\xe9T\xe9 Z\xff"},
+                      TextCase{"0-9_[]{}`~", "0-9_[]{}`~"},
+                      // A line is cut to 80 characters before it is trimmed.
+                      TextCase{repeat('a', 79) + " b", repeat('A', 79)},
+                      TextCase{" " + repeat('a', 85), repeat('A', 79)}));
+
+TEST(ToLower, LowerCasesAsciiLettersOnly) {
+  EXPECT_EQ(toLower("On The TABLE \xC9"), "on the table \xC9");
+  EXPECT_EQ(toUpper("on the table \xe9"), "ON THE TABLE \xe9");
+}
+
+struct NumberCase {
+  std::string line;
+  std::int16_t expected;
+};
+
+void PrintTo(const NumberCase& c, std::ostream* out) { *out << shown(c.line); }
+
+class NumberInTextTest : public ::testing::TestWithParam<NumberCase> {};
+
+TEST_P(NumberInTextTest, ReadsTheFirstDigitRun) {
+  EXPECT_EQ(numberInText(GetParam().line), GetParam().expected)
+      << "line '" << GetParam().line << "'";
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    Cases, NumberInTextTest,
+    ::testing::Values(NumberCase{"NOUN 305", 305}, NumberCase{"ROOM", 0}, NumberCase{"", 0},
+                      NumberCase{"X12Y", 12}, NumberCase{"5A", 5}, NumberCase{"-7", 7},
+                      NumberCase{"1,2", 1}, NumberCase{"KEY 0", 0}, NumberCase{"ROOM 007", 7},
+                      NumberCase{"32767", 32767}, NumberCase{"32768", -32768},
+                      NumberCase{"40000", -25536}, NumberCase{"65535", -1}, NumberCase{"65536", 0},
+                      NumberCase{"65537", 1},
+                      // The largest 32-bit value, 2147483647, has low 16 bits FFFF.
+                      NumberCase{"2147483647", -1}, NumberCase{"2147483648", 0},
+                      NumberCase{"9999999999", 0},
+                      // Only the first 10 digits of a longer run are read.
+                      NumberCase{"99999999999", 0}, NumberCase{"12345678901234", 722},
+                      NumberCase{"00000000012", 1}, NumberCase{"ROOM 2 TO 3", 2},
+                      // Digits beyond the 80th character are cut off.
+                      NumberCase{repeat('x', 80) + "5", 0}, NumberCase{repeat('x', 79) + "56", 5}));
+
+class FirstWordTest : public ::testing::TestWithParam<TextCase> {};
+
+TEST_P(FirstWordTest, TakesTheFirstRunOfWordCharacters) {
+  EXPECT_EQ(firstWord(GetParam().input), GetParam().expected);
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    Cases, FirstWordTest,
+    ::testing::Values(
+        TextCase{"", ""}, TextCase{"   ", ""}, TextCase{"ROOM 2", "ROOM"},
+        TextCase{"NON-POISONOUS", "NON-POISONOUS"}, TextCase{"ROOM_DESCR 4", "ROOM_DESCR"},
+        TextCase{"--", "--"}, TextCase{"\tROOM 2", "ROOM"}, TextCase{"; comment", "comment"},
+        TextCase{"(ROOM)", "ROOM"}, TextCase{"don't", "don"}, TextCase{"ROOM\t2", "ROOM"},
+        TextCase{"\xe9t\xe9", "t"}, TextCase{"...!?", ""}, TextCase{"a.b", "a"},
+        // A word is cut to 22 characters.
+        TextCase{"ABCDEFGHIJKLMNOPQRSTUVWXYZ", "ABCDEFGHIJKLMNOPQRSTUV"},
+        // A word starting beyond the 80th character is cut off with the line.
+        TextCase{repeat(' ', 80) + "ROOM", ""}, TextCase{repeat(' ', 78) + "ROOM", "RO"}));
+
+class RestOfLineTest : public ::testing::TestWithParam<TextCase> {};
+
+TEST_P(RestOfLineTest, KeepsTheTextAfterTheFirstWordPlusOneBlank) {
+  EXPECT_EQ(restOfLine(GetParam().input), GetParam().expected);
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    Cases, RestOfLineTest,
+    ::testing::Values(TextCase{"", " "}, TextCase{"  ;  ", " "}, TextCase{"ROOM 2", " 2 "},
+                      TextCase{"ROOM", " "}, TextCase{"GET  TAKE GRAB", "  TAKE GRAB "},
+                      TextCase{"  ROOM 2  ", " 2   "}, TextCase{"\tNOUN\t301", "\t301 "},
+                      // After a long word the rest starts inside it, after 22 characters.
+                      TextCase{"ABCDEFGHIJKLMNOPQRSTUVWXY Z", "WXY Z "},
+                      // The line is cut to 80 characters first.
+                      TextCase{"A " + repeat('b', 78) + "cd", " " + repeat('b', 78) + " "}));
+
+TEST(SecondWord, IsTheFirstWordOfTheRestOfTheLine) {
+  EXPECT_EQ(secondWord("GET TAKE GRAB"), "TAKE");
+  EXPECT_EQ(secondWord("ROOM"), "");
+  EXPECT_EQ(secondWord(""), "");
+  EXPECT_EQ(secondWord("NOUN 301 ; lamp"), "301");
+}
+
+struct SkipCase {
+  std::string line;
+  std::size_t start;
+  std::size_t end;
+  std::size_t expected;
+};
+
+void PrintTo(const SkipCase& c, std::ostream* out) { *out << shown(c.line) << " from " << c.start; }
+
+class SkipSeparatorsTest : public ::testing::TestWithParam<SkipCase> {};
+
+TEST_P(SkipSeparatorsTest, StopsAtCodesFromZeroToLowerZ) {
+  std::size_t position = GetParam().start;
+  skipSeparators(GetParam().line, position, GetParam().end);
+  EXPECT_EQ(position, GetParam().expected) << "line '" << GetParam().line << "'";
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    Cases, SkipSeparatorsTest,
+    ::testing::Values(SkipCase{"  , GET", 0, 7, 4}, SkipCase{"GET", 0, 3, 0},
+                      SkipCase{"GET LAMP", 3, 8, 4}, SkipCase{"   ", 0, 3, 3},
+                      SkipCase{"", 0, 0, 0},
+                      SkipCase{"{|}~\x7f\x80\xff"
+                               "A",
+                               0, 8, 7},
+                      SkipCase{"!\"#$%&'()*+,-./0", 0, 16, 15}, SkipCase{" :", 0, 2, 1},
+                      SkipCase{" ;", 0, 2, 1}, SkipCase{" <", 0, 2, 1}, SkipCase{" ?", 0, 2, 1},
+                      SkipCase{" @", 0, 2, 1}, SkipCase{" [", 0, 2, 1}, SkipCase{" \\", 0, 2, 1},
+                      SkipCase{" ]", 0, 2, 1}, SkipCase{" ^", 0, 2, 1}, SkipCase{" _", 0, 2, 1},
+                      SkipCase{" `", 0, 2, 1}, SkipCase{" z", 0, 2, 1},
+                      // The scan ends at the last position given, and never passes
+                      // the end of the line.
+                      SkipCase{"     GET", 0, 3, 3}, SkipCase{"  ", 0, 10, 2}));
+
+TEST(PadLine, FillsToExactly79Characters) {
+  EXPECT_EQ(padLine("abc"), "abc" + repeat(' ', 76));
+  EXPECT_EQ(padLine(""), repeat(' ', 79));
+  EXPECT_EQ(padLine(repeat('x', 79)), repeat('x', 79));
+  EXPECT_EQ(padLine(repeat('x', 79) + "y"), repeat('x', 79));
+  EXPECT_EQ(padLine("  a\t "), "  a\t " + repeat(' ', 74));
+}
+
+struct EndLineCase {
+  std::string line;
+  bool expected;
+};
+
+void PrintTo(const EndLineCase& c, std::ostream* out) { *out << shown(c.line); }
+
+class IsEndLineTest : public ::testing::TestWithParam<EndLineCase> {};
+
+TEST_P(IsEndLineTest, LooksOnlyAtTheFirstFourCharacters) {
+  EXPECT_EQ(isEndLine(GetParam().line), GetParam().expected) << "line '" << GetParam().line << "'";
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    Cases, IsEndLineTest,
+    ::testing::Values(EndLineCase{"END_ROOM_DESCR", true}, EndLineCase{"end_message", true},
+                      EndLineCase{"END_", true}, EndLineCase{"End_", true},
+                      EndLineCase{"END_ whatever follows", true}, EndLineCase{"END_X", true},
+                      EndLineCase{"END", false}, EndLineCase{"", false},
+                      EndLineCase{"END ROOM", false}, EndLineCase{"ENDROOM", false},
+                      EndLineCase{" END_ROOM", false}, EndLineCase{"\tEND_ROOM", false},
+                      EndLineCase{"REM END_ROOM", false}, EndLineCase{"END-ROOM", false}));
+
+TEST(IsWordChar, AcceptsLettersDigitsHyphenAndUnderscoreOnly) {
+  for (int code = 0; code < 256; ++code) {
+    char c = static_cast<char>(code);
+    bool expected = c == '-' || c == '_' || (c >= '0' && c <= '9') || (c >= 'A' && c <= 'Z') ||
+                    (c >= 'a' && c <= 'z');
+    EXPECT_EQ(isWordChar(c), expected) << "code " << code;
+  }
+}
+
+}  // namespace
+}  // namespace zorq

@@ -1,0 +1,61 @@
+#include "compiler/creature_reader.h"
+
+#include <cstdint>
+
+#include "common/text_utilities.h"
+#include "compiler/data_reader.h"
+#include "compiler/noun_reader.h"
+#include "compiler/reference_checks.h"
+
+namespace zorq {
+
+namespace {
+
+constexpr std::uint8_t FEMALE = 1;
+constexpr std::uint8_t MALE = 2;
+
+ThingText thingText(CreatureRecord& creature) {
+  return {creature.name, creature.adjective, creature.shortDescription, creature.synonyms,
+          creature.useSynonyms};
+}
+
+void applyCreatureKeyword(Compilation& c, CreatureRecord& creature, std::string_view rawHeader,
+                          const KeywordLine& k) {
+  const std::string& w = k.keyword;
+  if (w == "LOCATION") {
+    creature.location = k.number;
+    checkRef(c, k.number, rawHeader, k.line, CheckKind::RoomOrNone);
+  } else if (w == "WEAPON") {
+    creature.weapon = k.number;
+  } else if (w == "POINTS") {
+    creature.points = k.number;
+  } else if (w == "CREATURE_SYNONYMS") {
+    addSynonyms(thingText(creature), k.line);
+  } else if (w == "GROUPMEMBER") {
+    creature.groupMember = true;
+  } else if (w == "HOSTILE" || w == "FRIENDLY") {
+    creature.hostile = w == "HOSTILE";
+  } else if (w == "FEMALE" || w == "WOMAN") {
+    creature.gender = FEMALE;
+  } else if (w == "MALE" || w == "MAN") {
+    creature.gender = MALE;
+  } else if (contains(w, "THRESH")) {
+    (contains(w, "TIME") ? creature.timeThreshold : creature.threshold) = k.number;
+  }
+}
+
+}  // namespace
+
+std::string readCreatureBlock(Compilation& c, LineReader& source, std::string_view headerLine,
+                              std::string_view rawHeader) {
+  GameDatabase& g = c.game;
+  std::int16_t n = openBlock(c, headerLine, rawHeader, CheckKind::Creature,
+                             g.edition.firstCreature, g.edition.maxCreature, g.maxCreature);
+  CreatureRecord& creature = g.creature(n);
+  readFixedLines(source, thingText(creature));
+  return readKeywordLines(c, source, rawHeader, "END_CREATURE", [&](const KeywordLine& k) {
+    applyCreatureKeyword(c, creature, rawHeader, k);
+  });
+}
+
+}  // namespace zorq

@@ -1,0 +1,131 @@
+#include "compiler/noun_reader.h"
+
+#include <array>
+#include <cstdint>
+
+#include "common/text_utilities.h"
+#include "compiler/data_reader.h"
+#include "compiler/reference_checks.h"
+
+namespace zorq {
+
+namespace {
+
+struct NumberKeyword {
+  std::string_view keyword;
+  std::int16_t NounRecord::*field;
+};
+
+constexpr std::array<NumberKeyword, 6> NUMBER_KEYWORDS = {{
+    {"WEIGHT", &NounRecord::weight},
+    {"SIZE", &NounRecord::size},
+    {"SCORE", &NounRecord::points},
+    {"POINTS", &NounRecord::points},
+    {"NUM_SHOTS", &NounRecord::numShots},
+    {"BULLETS", &NounRecord::numShots},
+}};
+
+struct FlagKeyword {
+  std::string_view keyword;
+  bool NounRecord::*field;
+  bool value;
+};
+
+constexpr std::array<FlagKeyword, 38> FLAG_KEYWORDS = {{
+    {"IS_GUN", &NounRecord::isGun, true},
+    {"CAN_SHOOT", &NounRecord::isGun, true},
+    {"READABLE", &NounRecord::readable, true},
+    {"UNREADABLE", &NounRecord::readable, false},
+    {"TOUCHABLE", &NounRecord::pushable, true},
+    {"PUSHABLE", &NounRecord::pushable, true},
+    {"TURNABLE", &NounRecord::turnable, true},
+    {"PLAYABLE", &NounRecord::playable, true},
+    {"PULLABLE", &NounRecord::pullable, true},
+    {"PLURAL", &NounRecord::plural, true},
+    {"ON", &NounRecord::isOn, true},
+    {"OFF", &NounRecord::isOn, false},
+    {"CLOSEABLE", &NounRecord::closable, true},
+    {"CLOSABLE", &NounRecord::closable, true},
+    {"UNCLOSEABLE", &NounRecord::closable, false},
+    {"UNCLOSABLE", &NounRecord::closable, false},
+    {"WEARABLE", &NounRecord::wearable, true},
+    {"UNWEARABLE", &NounRecord::wearable, false},
+    {"OPEN", &NounRecord::isOpen, true},
+    {"CLOSED", &NounRecord::isOpen, false},
+    {"LOCKABLE", &NounRecord::lockable, true},
+    {"UNLOCKABLE", &NounRecord::lockable, false},
+    {"LOCKED", &NounRecord::isLocked, true},
+    {"UNLOCKED", &NounRecord::isLocked, false},
+    {"EDIBLE", &NounRecord::edible, true},
+    {"INEDIBLE", &NounRecord::edible, false},
+    {"DRINKABLE", &NounRecord::drinkable, true},
+    {"UNDRINKABLE", &NounRecord::drinkable, false},
+    {"POISONOUS", &NounRecord::poisonous, true},
+    {"NONPOISONOUS", &NounRecord::poisonous, false},
+    {"NON-POISONOUS", &NounRecord::poisonous, false},
+    {"MOVEABLE", &NounRecord::movable, true},
+    {"MOVABLE", &NounRecord::movable, true},
+    {"UNMOVEABLE", &NounRecord::movable, false},
+    {"UNMOVABLE", &NounRecord::movable, false},
+    {"IS_LIGHT", &NounRecord::isLight, true},
+    {"LIGHT", &NounRecord::isLight, true},
+    {"GAME_WIN", &NounRecord::gameWin, true},
+}};
+
+ThingText thingText(NounRecord& noun) {
+  return {noun.name, noun.adjective, noun.shortDescription, noun.synonyms, noun.useSynonyms};
+}
+
+void applyNounKeyword(Compilation& c, NounRecord& noun, std::string_view rawHeader,
+                      const KeywordLine& k) {
+  for (const auto& [keyword, field] : NUMBER_KEYWORDS)
+    if (k.keyword == keyword) {
+      noun.*field = k.number;
+      return;
+    }
+  for (const auto& [keyword, field, value] : FLAG_KEYWORDS)
+    if (k.keyword == keyword) {
+      noun.*field = value;
+      return;
+    }
+  if (k.keyword == "LOCATION") {
+    noun.location = k.number;
+    checkRef(c, k.number, rawHeader, k.asRead, CheckKind::Location);
+  } else if (k.keyword == "KEY") {
+    noun.key = k.number;
+    checkRef(c, k.number, rawHeader, k.asRead, CheckKind::NounOrNone);
+  } else if (k.keyword == "NOUN_SYNONYMS") {
+    addSynonyms(thingText(noun), k.line);
+  } else if (k.keyword == "POSITION") {
+    noun.position = cut(toLower(restOfLine(k.line)), WORD_CAPACITY);
+  }
+}
+
+}  // namespace
+
+void readFixedLines(LineReader& source, const ThingText& thing) {
+  std::string name = trimUpper(source.readLine());
+  thing.name = name;
+  thing.synonyms = " " + name + " ";
+  thing.adjective = trimUpper(source.readLine());
+  thing.shortDescription = source.readLine();
+}
+
+void addSynonyms(const ThingText& thing, std::string_view line) {
+  thing.synonyms = thing.synonyms.str() + " " + restOfLine(line) + " ";
+  thing.useSynonyms = true;
+}
+
+std::string readNounBlock(Compilation& c, LineReader& source, std::string_view headerLine,
+                          std::string_view rawHeader) {
+  GameDatabase& g = c.game;
+  std::int16_t n = openBlock(c, headerLine, rawHeader, CheckKind::Noun, g.edition.firstNoun,
+                             g.edition.maxNoun, g.maxNoun);
+  NounRecord& noun = g.noun(n);
+  readFixedLines(source, thingText(noun));
+  return readKeywordLines(c, source, rawHeader, "END_NOUN", [&](const KeywordLine& k) {
+    applyNounKeyword(c, noun, rawHeader, k);
+  });
+}
+
+}  // namespace zorq

@@ -1,0 +1,112 @@
+#include "compiler/room_reader.h"
+
+#include <array>
+#include <cstdint>
+
+#include "common/text_utilities.h"
+#include "common/verb_table.h"
+#include "compiler/data_reader.h"
+
+namespace zorq {
+
+namespace {
+
+constexpr std::size_t ROOM_NAME_CAPACITY = 30;
+
+// The exit keywords, long and short form, in the order of the exits array.
+constexpr std::array<std::array<std::string_view, 2>, EXIT_COUNT> EXIT_KEYWORDS = {{
+    {"NORTH", "N"},
+    {"SOUTH", "S"},
+    {"EAST", "E"},
+    {"WEST", "W"},
+    {"NORTHEAST", "NE"},
+    {"NORTHWEST", "NW"},
+    {"SOUTHEAST", "SE"},
+    {"SOUTHWEST", "SW"},
+    {"UP", "U"},
+    {"DOWN", "D"},
+    {"ENTER", "ENTER"},
+    {"EXIT", "EXIT"},
+}};
+
+struct NumberKeyword {
+  std::string_view keyword;
+  std::int16_t RoomRecord::*field;
+};
+
+constexpr std::array<NumberKeyword, 5> NUMBER_KEYWORDS = {{
+    {"SPECIAL", &RoomRecord::specialExit},
+    {"KEY", &RoomRecord::key},
+    {"LIGHT", &RoomRecord::light},
+    {"SCORE", &RoomRecord::points},
+    {"POINTS", &RoomRecord::points},
+}};
+
+// A flag keyword is matched as the first word, or else only as the whole line.
+struct FlagKeyword {
+  std::string_view word;
+  bool wholeLine;
+  bool RoomRecord::*field;
+};
+
+constexpr std::array<FlagKeyword, 9> FLAG_KEYWORDS = {{
+    {"LOCKED_DOOR", false, &RoomRecord::lockedDoor},
+    {"PLAYER_DEAD", false, &RoomRecord::playerDead},
+    {"KILLPLAYER", true, &RoomRecord::playerDead},
+    {"GAME_END", false, &RoomRecord::gameEnd},
+    {"GAME-END", true, &RoomRecord::gameEnd},
+    {"GAME_WON", false, &RoomRecord::gameWon},
+    {"GAME_WIN", false, &RoomRecord::gameWon},
+    {"GAME-WON", true, &RoomRecord::gameWon},
+    {"GAME-WIN", true, &RoomRecord::gameWon},
+}};
+
+std::string withoutLeadingBlanks(std::string_view text) {
+  while (!text.empty() && text.front() == ' ') text.remove_prefix(1);
+  return std::string(text);
+}
+
+// ROOM_SYNONYMS verb word word ...: the words stand for the verb in this room.
+void setRoomSynonyms(Screen& screen, RoomRecord& room, std::string_view line) {
+  std::string rest = restOfLine(line);
+  std::string verb = firstWord(rest);
+  std::string words = rest.substr(rest.find(verb) + verb.size());
+  if (verb == "CHANGE_LOCATION") verb = "CHANGE_LOCATIONS";
+  if (!isVerb(verb)) reportInvalidVerb(screen, verb);
+  room.roomVerb = verb;
+  room.roomSynonyms = " " + words + " ";
+}
+
+void applyRoomKeyword(Screen& screen, RoomRecord& room, const KeywordLine& k) {
+  for (std::size_t e = 0; e < EXIT_KEYWORDS.size(); ++e)
+    if (k.keyword == EXIT_KEYWORDS[e][0] || k.keyword == EXIT_KEYWORDS[e][1]) {
+      room.exits[e] = k.number;
+      return;
+    }
+  for (const auto& [keyword, field] : NUMBER_KEYWORDS)
+    if (k.keyword == keyword) {
+      room.*field = k.number;
+      return;
+    }
+  for (const auto& [word, wholeLine, field] : FLAG_KEYWORDS)
+    if ((wholeLine ? k.line : k.keyword) == word) {
+      room.*field = true;
+      return;
+    }
+  if (k.keyword == "ROOM_SYNONYMS") setRoomSynonyms(screen, room, k.line);
+}
+
+}  // namespace
+
+std::string readRoomBlock(Compilation& c, LineReader& source, std::string_view headerLine,
+                          std::string_view rawHeader) {
+  GameDatabase& g = c.game;
+  std::int16_t n = openBlock(c, headerLine, rawHeader, CheckKind::Room, FIRST_ROOM,
+                             g.edition.maxRoom, g.maxRoom);
+  RoomRecord& room = g.room(n);
+  room.name = withoutLeadingBlanks(source.readLine(ROOM_NAME_CAPACITY));
+  return readKeywordLines(c, source, rawHeader, "END_ROOM",
+                          [&](const KeywordLine& k) { applyRoomKeyword(c.screen, room, k); });
+}
+
+}  // namespace zorq
