@@ -5,6 +5,7 @@
 #pragma once
 
 #include <memory>
+#include <string>
 #include <string_view>
 
 #include "common/file_system.h"
@@ -30,13 +31,17 @@ class FaultyFileSystem : public FileSystem {
   long operations() const { return operations_; }
   // True when the chosen operation has come and failed.
   bool failed() const { return failAt_ != 0 && operations_ >= failAt_; }
-  // Counts one operation; false when it is the one that fails.
-  bool proceed() { return ++operations_ != failAt_; }
+  // The name of the output whose operation failed.
+  const std::string& failedName() const { return failedName_; }
+  // Counts one operation on the named output; false when it is the one
+  // that fails.
+  bool proceed(std::string_view name);
 
  private:
   FileSystem& inner_;
   long failAt_;
   long operations_ = 0;
+  std::string failedName_;
 };
 
 }  // namespace zorq

@@ -1,0 +1,196 @@
+// What a run leaves in the game's folder when the disk fails one of its
+// output operations, or when the run is interrupted: never a temporary file,
+// never an earlier build changed in part.
+#include <gtest/gtest.h>
+
+#include <csignal>
+#include <filesystem>
+#include <fstream>
+#include <map>
+#include <ostream>
+#include <sstream>
+#include <string>
+#include <vector>
+
+#include "common/console.h"
+#include "common/faulty_file_system.h"
+#include "common/file_system.h"
+#include "compiler/driver.h"
+#include "tests/run_program.h"
+
+namespace zorq::testing {
+namespace {
+
+namespace fs = std::filesystem;
+
+using Folder = std::map<std::string, std::string>;
+
+// Every file of a folder, hidden ones included, with its content.
+Folder snapshot(const fs::path& folder) {
+  Folder files;
+  for (const auto& entry : fs::directory_iterator(folder)) {
+    std::ifstream in(entry.path(), std::ios::binary);
+    std::ostringstream text;
+    text << in.rdbuf();
+    files[entry.path().filename().string()] = text.str();
+  }
+  return files;
+}
+
+// Empty when the folders hold the same files; otherwise the first file that
+// differs (printing whole game files would bury the failure).
+std::string difference(const Folder& actual, const Folder& expected) {
+  for (const auto& [name, content] : actual) {
+    auto it = expected.find(name);
+    if (it == expected.end()) return name + " should not be there";
+    if (it->second != content) return name + " has changed";
+  }
+  for (const auto& [name, content] : expected)
+    if (actual.count(name) == 0) return name + " is missing";
+  return "";
+}
+
+void restore(const fs::path& folder, const Folder& files) {
+  for (const auto& entry : fs::directory_iterator(folder)) fs::remove(entry.path());
+  for (const auto& [name, content] : files) std::ofstream(folder / name, std::ios::binary) << content;
+}
+
+std::string exampleFile(const std::string& name) {
+  std::ifstream in(fs::path(EXAMPLES_DIR) / name, std::ios::binary);
+  std::ostringstream text;
+  text << in.rdbuf();
+  return text.str();
+}
+
+// The example game's sources, as far as it has them.
+Folder exampleSources() {
+  Folder sources;
+  for (std::string extension : {".DAT", ".MSG", ".CMD"})
+    if (fs::exists(fs::path(EXAMPLES_DIR) / ("LANTERN" + extension)))
+      sources["LANTERN" + extension] = exampleFile("LANTERN" + extension);
+  return sources;
+}
+
+// An earlier version of the example game: one room more, no messages and no
+// meta-commands, so every final file of its build differs or is missing.
+Folder earlierSources() {
+  return {{"LANTERN.DAT", "ROOM 299\r\nA room that was later removed\r\nEND_ROOM\r\n" +
+                              exampleFile("LANTERN.DAT")}};
+}
+
+// One compile of the example game in the folder, in this process, whose
+// output operation number failAt fails (none when 0).
+struct Outcome {
+  int status = 0;
+  std::string screen;
+  long operations = 0;      // output operations counted
+  bool failed = false;      // the chosen operation came and failed
+  std::string failedName;   // the output it belonged to
+};
+
+Outcome compileIn(const fs::path& folder, long failAt = 0) {
+  RealFileSystem real;
+  EXPECT_TRUE(real.changeDirectory(folder.string()));
+  FaultyFileSystem faulty(real, failAt);
+  CapturedConsole console;
+  const char* argv[] = {"quorlexb", "LANTERN"};
+  Outcome outcome;
+  outcome.status = runCompiler(2, argv, console, faulty);
+  outcome.screen = console.text();
+  outcome.operations = faulty.operations();
+  outcome.failed = faulty.failed();
+  outcome.failedName = faulty.failedName();
+  return outcome;
+}
+
+// The output operations of a clean compile of the folder as it is.
+long outputOperations(const fs::path& folder) {
+  Folder before = snapshot(folder);
+  Outcome clean = compileIn(folder);
+  EXPECT_LE(clean.status, 1) << clean.screen;
+  restore(folder, before);
+  return clean.operations;
+}
+
+class CompileFaults : public ::testing::Test {
+ protected:
+  // The folder holds a build of the earlier version and the current sources.
+  void SetUp() override {
+    restore(folder.path(), earlierSources());
+    Outcome earlier = compileIn(folder.path());
+    ASSERT_LE(earlier.status, 1) << earlier.screen;
+    for (const auto& [name, content] : exampleSources())
+      std::ofstream(folder.path() / name, std::ios::binary) << content;
+    before = snapshot(folder.path());
+  }
+
+  TemporaryFolder folder;
+  Folder before;
+};
+
+TEST_F(CompileFaults, EveryFailedOutputStepStopsTheRunAndLeavesTheEarlierBuild) {
+  long operations = outputOperations(folder.path());
+  ASSERT_GT(operations, 10);
+  for (long n = 1; n <= operations; ++n) {
+    Outcome outcome = compileIn(folder.path(), n);
+    ASSERT_TRUE(outcome.failed) << n;
+    ASSERT_EQ(outcome.status, 2) << "operation " << n << "\n" << outcome.screen;
+    ASSERT_TRUE(outcome.screen.ends_with("Cannot write " + outcome.failedName + "\n"))
+        << "operation " << n << "\n" << outcome.screen;
+    ASSERT_EQ(difference(snapshot(folder.path()), before), "")
+        << "operation " << n << " on " << outcome.failedName;
+  }
+}
+
+TEST_F(CompileFaults, AFreshFolderGetsNoFinalFileButTheBatchFile) {
+  Folder sources = exampleSources();
+  restore(folder.path(), sources);
+  long operations = outputOperations(folder.path());
+  for (long n = 1; n <= operations; ++n) {
+    Outcome outcome = compileIn(folder.path(), n);
+    ASSERT_TRUE(outcome.failed) << n;
+    ASSERT_EQ(outcome.status, 2) << "operation " << n << "\n" << outcome.screen;
+    ASSERT_TRUE(outcome.screen.ends_with("Cannot write " + outcome.failedName + "\n"))
+        << outcome.screen;
+    // The batch file comes first: it is there, whole, unless it failed.
+    Folder expected = sources;
+    if (outcome.failedName != "LANTERN.BAT") expected["LANTERN.BAT"] = "VOKB LANTERN\r\n";
+    ASSERT_EQ(difference(snapshot(folder.path()), expected), "")
+        << "operation " << n << " on " << outcome.failedName;
+    restore(folder.path(), sources);
+  }
+}
+
+// An interrupted run, stopped at one of its pauses.
+struct Interruption {
+  std::vector<std::string> pausesBefore;  // answered with RETURN
+  std::string pause;
+  int signal;
+  int status;
+};
+
+void PrintTo(const Interruption& interruption, std::ostream* out) {
+  *out << "signal " << interruption.signal << " at \"" << interruption.pause << "\"";
+}
+
+class InterruptedCompile : public CompileFaults,
+                           public ::testing::WithParamInterface<Interruption> {};
+
+TEST_P(InterruptedCompile, RemovesItsTemporaryFilesAndEndsWithTheSignalStatus) {
+  const Interruption& interruption = GetParam();
+  RunResult result =
+      runProgramOnTerminal(QUORLEXB_PATH, {"LANTERN"}, folder.path(), interruption.pausesBefore,
+                           interruption.pause, interruption.signal);
+  EXPECT_NE(result.output.find(interruption.pause), std::string::npos) << result.output;
+  EXPECT_EQ(result.status, interruption.status) << result.output;
+  EXPECT_EQ(difference(snapshot(folder.path()), before), "");
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    AtEachPause, InterruptedCompile,
+    ::testing::Values(Interruption{{}, "-- Hit <RETURN> to continue --", SIGINT, 130},
+                      Interruption{{"-- Hit <RETURN> to continue --"},
+                                   "Hit RETURN when ready to proceed", SIGTERM, 143}));
+
+}  // namespace
+}  // namespace zorq::testing
