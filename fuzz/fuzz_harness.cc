@@ -21,13 +21,11 @@ using Files = std::map<std::string, std::string, std::less<>>;
 // Puts the parts of the input into the folder under the names in order.
 void putFiles(std::string_view input, std::span<const std::string_view> names,
               InMemoryFileSystem& files) {
-  const std::string separator = "\n" + std::string(FILE_SEPARATOR);
   for (std::string_view name : names) {
-    std::size_t at = input.find(separator);
-    std::string_view part = at == std::string_view::npos ? input : input.substr(0, at + 1);
-    files.put(std::string(name), std::string(part));
+    std::size_t at = input.find(FILE_SEPARATOR);
+    files.put(std::string(name), std::string(input.substr(0, at)));
     if (at == std::string_view::npos) return;
-    input.remove_prefix(at + separator.size());
+    input.remove_prefix(at + FILE_SEPARATOR.size());
   }
 }
 

@@ -1,6 +1,7 @@
-// One whole run of a program over a game given as one input: the parts of the
-// input between lines that read "#=#=#" are the game's files, in a fixed
-// order. Used by the fuzz targets and by the tests that replay their findings.
+// One whole run of a program over a game given as one input: the input is
+// cut into the game's files, in a fixed order, at each FILE_SEPARATOR (which
+// belongs to neither file). Used by the fuzz targets and by the tests that
+// replay their findings.
 #pragma once
 
 #include <string>
@@ -8,8 +9,8 @@
 
 namespace zorq::fuzzing {
 
-// The line that separates two files of one input.
-inline constexpr std::string_view FILE_SEPARATOR = "#=#=#\n";
+// A line of its own between two files of one input.
+inline constexpr std::string_view FILE_SEPARATOR = "\n#=#=#\n";
 
 struct RunOutcome {
   int status = 0;
