@@ -15,7 +15,9 @@ struct RunResult {
   int status = -1;   // exit status, or 128 + signal number
   std::string output;
   std::string errors;
-  long peakMemoryKiB = 0;  // the most resident memory the program held
+  // The most resident memory the program held. It counts from the fork, so
+  // it is at least what this process held then: keep that small to measure.
+  long peakMemoryKiB = 0;
 };
 
 // A run that takes longer is taken for a hang: it is killed (status 137).
