@@ -21,10 +21,13 @@ class FixedString {
   FixedString(std::string_view text) { assign(text); }  // NOLINT: implicit by design
 
   // Keeps the first Capacity characters; every byte beyond the length is zero.
+  // The text may be a view of this string's own characters.
   void assign(std::string_view text) {
-    length_ = static_cast<std::uint8_t>(text.size() < Capacity ? text.size() : Capacity);
-    chars_.fill(0);
-    for (std::size_t i = 0; i < length_; ++i) chars_[i] = text[i];
+    std::array<char, Capacity> copy{};
+    std::size_t length = text.size() < Capacity ? text.size() : Capacity;
+    for (std::size_t i = 0; i < length; ++i) copy[i] = text[i];
+    chars_ = copy;
+    length_ = static_cast<std::uint8_t>(length);
   }
   FixedString& operator=(std::string_view text) {
     assign(text);

@@ -25,5 +25,13 @@ TEST(FixedString, LengthByteAboveCapacityReadsAsCapacity) {
   EXPECT_EQ(Str22::readImage(image).size(), 22u);
 }
 
+TEST(FixedString, AssignmentFromAViewOfItsOwnTextKeepsTheText) {
+  Str80 line(" TAKE GRAB * ");
+  line = line.view().substr(0, 11);
+  EXPECT_EQ(line.view(), " TAKE GRAB ");
+  line = line.view().substr(1);
+  EXPECT_EQ(line.view(), "TAKE GRAB ");
+}
+
 }  // namespace
 }  // namespace zorq

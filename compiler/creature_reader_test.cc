@@ -120,15 +120,9 @@ TEST_F(CreatureBlock, LocationMustBeNowhereOrARoom) {
     EXPECT_EQ(shown(), "") << line;
   }
   for (const char* line : {"LOCATION 300", "LOCATION 1000", "LOCATION 500"}) {
-    CapturedConsole own;
-    Screen ownScreen(own);
-    Compilation compilation(ownScreen, files);
-    compilation.names.dataSource = "GAME.DAT";
-    compilation.names.stringFile = "GAME.D$$";
-    createStringFile(compilation);
-    files.put("GAME.DAT", creature501(std::string(line) + "\n"));
-    readDataFile(compilation);
-    EXPECT_EQ(own.text(), "\nCREATURE 501\n" + reportLine(line, ROOM_OR_NONE_EXPLANATION));
+    restart();
+    readAll(creature501(std::string(line) + "\n"));
+    EXPECT_EQ(shown(), "\nCREATURE 501\n" + reportLine(line, ROOM_OR_NONE_EXPLANATION));
   }
 }
 
@@ -155,23 +149,12 @@ TEST_F(CreatureBlock, SynonymListIsCutToEighty) {
 
 TEST_F(CreatureBlock, HeaderOutsideTheCreaturesIsReportedThenStopsTheRun) {
   for (const char* header : {"CREATURE 499", "CREATURE 700"}) {
-    CapturedConsole own;
-    Screen ownScreen(own);
-    Compilation compilation(ownScreen, files);
-    compilation.names.dataSource = "GAME.DAT";
-    compilation.names.stringFile = "GAME.D$$";
-    createStringFile(compilation);
-    files.put("GAME.DAT", std::string(header) + "\ntroll\n\n\nEND_CREATURE\n");
-    try {
-      readDataFile(compilation);
-      ADD_FAILURE() << header << " did not stop";
-    } catch (const FatalStop& stop) {
-      EXPECT_EQ(stop.status, EXIT_STOPPED);
-    }
-    EXPECT_EQ(own.text(), "\n" +
-                              reportLine(header, "CREATURES have only been defined for 500 to 699") +
-                              FATAL_LINE);
-    EXPECT_EQ(compilation.game.maxCreature, 0);
+    restart();
+    readUntilStopped(std::string(header) + "\ntroll\n\n\nEND_CREATURE\n");
+    EXPECT_EQ(shown(), "\n" +
+                           reportLine(header, "CREATURES have only been defined for 500 to 699") +
+                           FATAL_LINE);
+    EXPECT_EQ(game().maxCreature, 0);
   }
 }
 

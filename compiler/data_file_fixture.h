@@ -21,9 +21,11 @@ class DataFileTest : public ::testing::Test {
  protected:
   DataFileTest() { restart(); }
 
-  // A fresh compilation with a new string file.
+  // A fresh screen and compilation with a new string file.
   void restart() {
-    c = std::make_unique<Compilation>(screen, files);
+    console = std::make_unique<CapturedConsole>();
+    screen = std::make_unique<Screen>(*console);
+    c = std::make_unique<Compilation>(*screen, files);
     c->names.gameName = "GAME";
     c->names.dataSource = "GAME.DAT";
     c->names.stringFile = "GAME.D$$";
@@ -42,14 +44,19 @@ class DataFileTest : public ::testing::Test {
     return std::nullopt;
   }
 
+  // Reads text that must stop the run, as a fatal error does.
+  void readUntilStopped(const std::string& text) {
+    EXPECT_EQ(read(text).value_or(-1), EXIT_STOPPED) << text;
+  }
+
   // Reads text that must be read to its end without a stop.
   void readAll(const std::string& text) {
     std::optional<int> stop = read(text);
     ASSERT_FALSE(stop.has_value()) << "stopped with " << *stop << "\n" << shown();
   }
 
-  const std::string& shown() const { return console.text(); }
-  int diagnostics() const { return screen.diagnosticCount(); }
+  const std::string& shown() const { return console->text(); }
+  int diagnostics() const { return screen->diagnosticCount(); }
   GameDatabase& game() { return c->game; }
 
   // The records of the string file, published now, as stored.
@@ -65,9 +72,9 @@ class DataFileTest : public ::testing::Test {
     return records;
   }
 
-  CapturedConsole console;
-  Screen screen{console};
   InMemoryFileSystem files;
+  std::unique_ptr<CapturedConsole> console;
+  std::unique_ptr<Screen> screen;
   std::unique_ptr<Compilation> c;
 };
 

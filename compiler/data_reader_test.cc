@@ -342,18 +342,12 @@ TEST_F(DataStatements, VerbSynonymBlockReportsInvalidAndIgnoredVerbs) {
       {"CHANGE_LOCATIONS JUMP", "", 0},
   };
   for (const auto& test : cases) {
-    CapturedConsole own;
-    Screen ownScreen(own);
-    auto compilation = std::make_unique<Compilation>(ownScreen, files);
-    compilation->names.dataSource = "GAME.DAT";
-    compilation->names.stringFile = "GAME.D$$";
-    createStringFile(*compilation);
-    files.put("GAME.DAT", std::string("VERB\n") + test.line + "\nEND_\n");
-    readDataFile(*compilation);
-    EXPECT_EQ(own.text(), test.screen) << test.line;
-    EXPECT_EQ(ownScreen.diagnosticCount(), test.diagnostics) << test.line;
+    restart();
+    readAll(std::string("VERB\n") + test.line + "\nEND_\n");
+    EXPECT_EQ(shown(), test.screen) << test.line;
+    EXPECT_EQ(diagnostics(), test.diagnostics) << test.line;
     int lists = 0;
-    for (const Str80& list : compilation->game.verbSynonyms) lists += list == "none" ? 0 : 1;
+    for (const Str80& list : game().verbSynonyms) lists += list == "none" ? 0 : 1;
     EXPECT_EQ(lists, test.diagnostics == 0 ? 1 : 0) << test.line;
   }
 }

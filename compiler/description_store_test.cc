@@ -145,11 +145,16 @@ TEST_F(DescriptionStore, LineStartingWithBlankBeforeEndIsText) {
 
 TEST_F(DescriptionStore, EachTableFillsItsOwnEntry) {
   const std::pair<DescriptionTable, std::string> cases[] = {
-      {DescriptionTable::Room, "ROOM_DESCR 2"},   {DescriptionTable::Help, "HELP 3"},
-      {DescriptionTable::Special, "SPECIAL 4"},  {DescriptionTable::Noun, "NOUN_DESCR 300"},
-      {DescriptionTable::Text, "TEXT 301"},      {DescriptionTable::Play, "PLAY_DESCR 302"},
-      {DescriptionTable::Push, "PUSH_DESCR 303"}, {DescriptionTable::Pull, "PULL_DESCR 304"},
-      {DescriptionTable::Turn, "TURN_DESCR 305"}, {DescriptionTable::Creature, "CREATURE_DESCR 699"},
+      {DescriptionTable::Room, "ROOM_DESCR 2"},
+      {DescriptionTable::Help, "HELP 3"},
+      {DescriptionTable::Special, "SPECIAL 4"},
+      {DescriptionTable::Noun, "NOUN_DESCR 300"},
+      {DescriptionTable::Text, "TEXT 301"},
+      {DescriptionTable::Play, "PLAY_DESCR 302"},
+      {DescriptionTable::Push, "PUSH_DESCR 303"},
+      {DescriptionTable::Pull, "PULL_DESCR 304"},
+      {DescriptionTable::Turn, "TURN_DESCR 305"},
+      {DescriptionTable::Creature, "CREATURE_DESCR 699"},
   };
   for (const auto& [table, keywordLine] : cases) {
     LineReader& block = source("line\nEND_\n");
@@ -209,7 +214,8 @@ TEST_F(DescriptionStore, IntroductionHasNoNumberAndNoCheck) {
 
 TEST_F(DescriptionStore, BlockEndingWithTheFileIsReportedAndKeepsTheLastLine) {
   const std::string endings[] = {"first\nlast line", "first\nlast line\n",
-                                 "first\nlast line\x1a" "END_\n"};
+                                 "first\nlast line\x1a"
+                                 "END_\n"};
   for (const auto& text : endings) {
     CapturedConsole out;
     Screen s(out);

@@ -29,8 +29,7 @@ void showDiskSpace(Compilation& c) {
   screen.endLine();
   screen.writeLine("Data files require approximately " + wholeNumberField(estimate) +
                    " K bytes of disk space.");
-  screen.writeLine("There are currently " + wholeNumberField(free) +
-                   " K bytes free on your disk.");
+  screen.writeLine("There are currently " + wholeNumberField(free) + " K bytes free on your disk.");
   screen.endLine();
   if (free * 0.9 < estimate) {
     screen.writeLine("You may wish to put in a fresh disk with lots of room.");

@@ -68,7 +68,7 @@ TEST(DiskSpaceEstimate, FollowsTheRoomCommandNounAndCreatureSizes) {
 
 TEST(WholeNumberField, RoundsHalvesAwayFromZeroInFiveColumns) {
   const std::pair<double, const char*> cases[] = {
-      {49.45, "   49"}, {28.5, "   29"},   {0.4, "    0"},      {0.5, "    1"},
+      {49.45, "   49"}, {28.5, "   29"},    {0.4, "    0"},       {0.5, "    1"},
       {2.5, "    3"},   {99999.4, "99999"}, {123456.5, "123457"}, {1e9, "1000000000"},
   };
   for (const auto& [value, shown] : cases) EXPECT_EQ(wholeNumberField(value), shown) << value;
@@ -150,7 +150,7 @@ TEST_F(FinalWriter, HeaderFileWithoutCommands) {
   EXPECT_EQ(lines[12], "0");
   EXPECT_EQ(lines[13], "NONE");
   EXPECT_EQ(lines[63], "FALSE");
-  EXPECT_EQ(lines[64], "none");  // section B, verb 0
+  EXPECT_EQ(lines[64], "none");      // section B, verb 0
   EXPECT_EQ(lines[64 + 106], "-1");  // section C, message 1
   EXPECT_EQ(lines[64 + 106 + 1], "0");
 }
@@ -188,7 +188,7 @@ TEST_F(FinalWriter, DescriptionSectionsHoldEveryDefinedNumber) {
   EXPECT_EQ(lines[c0 + 1199], "3");
   EXPECT_EQ(lines[d0 + 3 * 6 + 4], "20");  // room 5: room, help, special
   EXPECT_EQ(lines[d0 + 3 * 6 + 5], "4");
-  EXPECT_EQ(lines[e0], "31");  // noun 300: noun first
+  EXPECT_EQ(lines[e0], "31");            // noun 300: noun first
   EXPECT_EQ(lines[e0 + 12 + 10], "30");  // noun 301: play last
   EXPECT_EQ(lines[f0 + 2], "40");
   EXPECT_EQ(lines[f0 + 3], "5");
@@ -206,7 +206,9 @@ TEST_F(FinalWriter, RoomRecordsCoverUndefinedNumbersInBetween) {
   ASSERT_EQ(bytes.size(), 4 * 174u);
   EXPECT_EQ(bytes.substr(0, 5), "\x04Hall");
   EXPECT_EQ(bytes.substr(174, 5), "\x04none");
-  EXPECT_EQ(bytes.substr(3 * 174, 7), "\x06" "Cellar");
+  EXPECT_EQ(bytes.substr(3 * 174, 7),
+            "\x06"
+            "Cellar");
 }
 
 TEST_F(FinalWriter, NoRoomsOrNounsGiveEmptyRecordFiles) {

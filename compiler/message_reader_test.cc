@@ -87,8 +87,9 @@ TEST_F(MessageReader, MessageMustBeTheWholeFirstWord) {
 }
 
 TEST_F(MessageReader, OutOfRangeNumbersAreReportedAndTheirLinesStillAppended) {
-  read("MESSAGE\nzero\nEND_\n   message 601  \nbig\nEND_\nMESSAGE 40000\nwrapped\nEND_\n"
-       "MESSAGE 600\nlast\nEND_\n");
+  read(
+      "MESSAGE\nzero\nEND_\n   message 601  \nbig\nEND_\nMESSAGE 40000\nwrapped\nEND_\n"
+      "MESSAGE 600\nlast\nEND_\n");
   EXPECT_EQ(console.text(),
             "\n  MESSAGE <-- MESSAGES have only been defined for 1 to 600\n"
             "\n  MESSAGE 601 <-- MESSAGES have only been defined for 1 to 600\n"
@@ -117,8 +118,8 @@ TEST_F(MessageReader, EndOfFileTextStopsTheReading) {
       {"plain line, any case", "MESSAGE 1\na\nEND_\n  the end of file here\nMESSAGE 2\nb\nEND_\n",
        1},
       {"end line as written", "MESSAGE 1\na\nEND_MESSAGE END OF FILE\nMESSAGE 2\nb\nEND_\n", 1},
-      {"lower case end line goes on",
-       "MESSAGE 1\na\nEND_message end of file\nMESSAGE 2\nb\nEND_\n", 2},
+      {"lower case end line goes on", "MESSAGE 1\na\nEND_message end of file\nMESSAGE 2\nb\nEND_\n",
+       2},
       {"text line goes on", "MESSAGE 1\nEND OF FILE\nEND_\nMESSAGE 2\nb\nEND_\n", 2},
       {"message line itself", "MESSAGE 1 END OF FILE\na\nEND_\nMESSAGE 2\nb\nEND_\n", 2},
   };
@@ -154,9 +155,8 @@ TEST_F(MessageReader, LongLinesAreCutToEightyCharacters) {
   std::string huge(10 * 1024 * 1024, 'y');
   read("MESSAGE " + huge + "\n" + huge + "\nEND_\nMESSAGE 2\n" + huge + "\nEND_\n");
   // The opening line is cut to 80 characters and holds no digit.
-  EXPECT_EQ(console.text(),
-            "\n  MESSAGE " + std::string(72, 'Y') +
-                " <-- MESSAGES have only been defined for 1 to 600\n");
+  EXPECT_EQ(console.text(), "\n  MESSAGE " + std::string(72, 'Y') +
+                                " <-- MESSAGES have only been defined for 1 to 600\n");
   EXPECT_EQ(message(2), (DescrPtr{2, 1}));
   EXPECT_EQ(lines(), (std::vector<std::string>{std::string(79, 'y'), std::string(79, 'y')}));
 }

@@ -1,7 +1,219 @@
 #include "compiler/meta_command_reader.h"
 
+#include <algorithm>
+#include <memory>
+
+#include "common/text_utilities.h"
+#include "common/token_table.h"
+#include "common/verb_table.h"
+#include "compiler/sentence.h"
+
 namespace zorq {
 
-void readMetaCommands(Compilation&) {}
+namespace {
+
+constexpr std::string_view END_OF_FILE_MARK = "END OF FILE";
+
+// The canonical parts of a header or redirect sentence, "ANY" for those it
+// does not name.
+struct CommandSentence {
+  std::int16_t verbCode = 0;
+  Str22 verb{"ANY"};
+  Str22 noun{"ANY"};
+  Str22 object{"ANY"};
+  bool error = false;
+};
+
+Str22 orAny(const Str22& word) { return word.empty() ? Str22("ANY") : word; }
+
+// Runs the sentence normaliser on a header text (left as the normaliser
+// leaves it) when the text has a word at all.
+CommandSentence analyseCommandSentence(Compilation& c, std::string& text) {
+  CommandSentence result;
+  if (firstWord(text).empty()) return result;
+  replacePhrases(text);
+  detectAddressee(c, text);
+  SentenceParts parts = analyseSentence(c, text);
+  result.verb = orAny(parts.verb);
+  result.noun = orAny(parts.noun);
+  result.object = orAny(parts.object);
+  std::int16_t addressee = c.sentence.addresseeCode;
+  result.verbCode = addressee != 0 ? addressee : verbNumber(result.verb.view());
+  result.error = parts.error;
+  return result;
+}
+
+void storeSentence(CommandRecord& record, std::int16_t verbCode, const CommandSentence& s) {
+  record.verbCode = verbCode;
+  record.verb = s.verb;
+  record.noun = s.noun;
+  record.object = s.object;
+}
+
+[[noreturn]] void stopTooManyCommands(Screen& screen) {
+  screen.writeLine("Too many commands!  Processing halted");
+  throw FatalStop{EXIT_STOPPED};
+}
+
+int nextRecord(Compilation& c, int number) {
+  if (number > c.game.edition.maxCommands) stopTooManyCommands(c.screen);
+  return number;
+}
+
+void reportCommandError(Compilation& c, const CommandInProgress& command,
+                        std::string_view problem) {
+  c.screen.writeLine("For Command # " + std::to_string(command.number) + "  " +
+                     command.verb.str() + " " + command.noun.str() + " " + command.object.str());
+  c.screen.writeLine(problem);
+  c.screen.noteDiagnostic();
+}
+
+void reportIllegalToken(Compilation& c, const CommandInProgress& command) {
+  c.screen.writeLine("Illegal Token: " + command.line);
+  c.screen.writeLine("For Command: " + command.verb.str() + " " + command.noun.str() + " " +
+                     command.object.str());
+  c.screen.endLine();
+  c.screen.noteDiagnostic();
+}
+
+// REDIRECTTO: the rest of the line is a sentence that becomes the next
+// record, a redirect target that receives the command's later tokens.
+void redirect(Compilation& c, CommandInProgress& command) {
+  storeToken(c, command, TOKEN_REDIRECTTO);
+  if (command.inError) return;
+  std::string text = restOfLine(command.line);
+  CommandSentence target = analyseCommandSentence(c, text);
+  if (target.error) command.inError = true;
+  int t = nextRecord(c, command.current + 1);
+  storeSentence(c.game.command(t), static_cast<std::int16_t>(REDIRECT_BASE + target.verbCode),
+                target);
+  command.current = t;
+}
+
+// One token line. Returns true at the command's END_ line.
+bool readTokenLine(Compilation& c, CommandInProgress& command) {
+  std::string word = firstWord(command.line);
+  if (word == "NOT") {
+    storeToken(c, command, TOKEN_NOT);
+    command.line = restOfLine(command.line);
+    word = firstWord(command.line);
+  }
+  if (std::optional<int> code = tokenCode(word)) {
+    if (*code == TOKEN_REDIRECTTO)
+      redirect(c, command);
+    else
+      storeToken(c, command, *code);
+    return false;
+  }
+  if (word.starts_with("END_")) return true;
+  reportIllegalToken(c, command);
+  return false;
+}
+
+// A command from its header line to its END_ line (or the end of the file).
+// Returns the last line read, trimmed and upper-cased.
+std::string readCommand(Compilation& c, LineReader& source, std::string_view headerLine,
+                        const std::string& header) {
+  GameDatabase& game = c.game;
+  CommandInProgress command;
+  command.number = nextRecord(c, game.commandCount + 1);
+  command.current = command.number;
+  std::string text = restOfLine(header);
+  CommandSentence sentence = analyseCommandSentence(c, text);
+  if (sentence.error) {
+    c.screen.write("in COMMAND " + text);
+    c.screen.endLine();
+    c.screen.endLine();
+    command.inError = true;
+  }
+  storeSentence(game.command(command.number), sentence.verbCode, sentence);
+  command.verb = sentence.verb;
+  command.noun = sentence.noun;
+  command.object = sentence.object;
+
+  bool ended = false;
+  while (!ended) {
+    command.line = trimUpper(source.readLine());
+    ended = readTokenLine(c, command);
+    if (!ended && source.atEnd()) {
+      reportMissingEnd(c.screen, headerLine);
+      break;
+    }
+  }
+  if (command.inError) {
+    for (int r = command.number; r <= command.current; ++r) game.command(r) = CommandRecord{};
+  } else {
+    game.commandCount = static_cast<std::int16_t>(command.current);
+  }
+  return command.line;
+}
+
+}  // namespace
+
+void storeToken(Compilation& c, CommandInProgress& command, int code) {
+  if (command.inError) return;
+  int k = argCount(code);
+  if (command.position + k > COMMAND_WORDS) {
+    reportCommandError(c, command, "Maximum DATA size exceeded");
+    command.inError = true;
+    return;
+  }
+  auto& words = c.game.command(command.current).words;
+  int p = command.position;
+  words[p - 1] = static_cast<std::int16_t>(code);
+  if (k >= 1) {
+    command.line = restOfLine(command.line);
+    words[p] = numberInText(command.line);
+    if (words[p] == 0 && code == TOKEN_PRINTMESSAGE) {
+      reportCommandError(c, command, "PrintMessage 0");
+      command.inError = true;
+    }
+  }
+  if (k == 2) {
+    command.line = restOfLine(command.line);
+    words[p + 1] = numberInText(command.line);
+  }
+  command.position = p + k + 1;
+}
+
+void buildVerbIndex(GameDatabase& game) {
+  for (int i = 1; i <= game.commandCount; ++i) {
+    int v = game.command(i).verbCode;
+    if (v < 0 || v >= game.edition.verbCodes) continue;
+    auto number = static_cast<std::int16_t>(i);
+    game.firstCommand[v] = std::min(game.firstCommand[v], number);
+    game.lastCommand[v] = std::max(game.lastCommand[v], number);
+  }
+}
+
+void readMetaCommands(Compilation& c) {
+  GameDatabase& game = c.game;
+  game.commandCount = 0;
+  const std::string& name = c.names.metaCommands;
+  if (!c.files.fileExists(name)) {
+    game.commandsPresent = false;
+    return;
+  }
+  c.screen.endLine();
+  c.screen.writeLine("Please be patient, just a minute or two longer!");
+  game.commandsPresent = true;
+  std::unique_ptr<InputFile> file = c.files.openForReading(name);
+  if (!file) {
+    c.screen.writeLine("Cannot read " + name);
+    throw FatalStop{EXIT_STOPPED};
+  }
+  LineReader source(std::move(file), name, c.screen);
+  for (int r = 1; r <= game.edition.maxCommands; ++r) game.command(r) = CommandRecord{};
+
+  for (;;) {
+    std::string asRead = source.readLine();
+    if (source.atEnd()) break;
+    std::string line = trimUpper(asRead);
+    std::string word = firstWord(line);
+    if (word == "COMMAND" || word == "C_") line = readCommand(c, source, asRead, line);
+    if (contains(line, END_OF_FILE_MARK) || source.atEnd()) break;
+  }
+  buildVerbIndex(game);
+}
 
 }  // namespace zorq

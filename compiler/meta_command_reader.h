@@ -1,10 +1,40 @@
-// Reads the .CMD file (when present) into command records and builds the verb index.
+// Reads the .CMD file (when present) into command records and builds the
+// verb index. Each command is a header sentence and a list of condition and
+// action token lines up to an END_ line.
 #pragma once
 
+#include <cstdint>
+#include <string>
+
+#include "common/fixed_string.h"
 #include "compiler/compilation.h"
 
 namespace zorq {
 
+inline constexpr std::int16_t REDIRECT_BASE = 2000;
+
+// A meta-command while its token lines are read.
+struct CommandInProgress {
+  int number = 0;   // the header's record
+  int current = 0;  // the record receiving tokens: the header's or its last redirect target
+  int position = 1;  // next free word, 1 .. 31
+  bool inError = false;
+  Str22 verb{"ANY"};
+  Str22 noun{"ANY"};
+  Str22 object{"ANY"};
+  // The token line as far as it has been read: its arguments are taken from here.
+  std::string line;
+};
+
 void readMetaCommands(Compilation& compilation);
+
+// Appends a token and its arguments (the numbers after the token word on the
+// current line) to the current record; reports a command that would need
+// more than 30 words, or PRINTMESSAGE without a message number.
+void storeToken(Compilation& compilation, CommandInProgress& command, int code);
+
+// First and last number of a kept command for every verb code; redirect
+// targets are not indexed.
+void buildVerbIndex(GameDatabase& game);
 
 }  // namespace zorq

@@ -208,22 +208,11 @@ TEST_F(NounBlock, OnlyTheEndNounWordClosesTheBlock) {
 
 TEST_F(NounBlock, HeaderOutsideTheNounsIsReportedThenStopsTheRun) {
   for (const char* header : {"NOUN 299", "NOUN 500", "noun"}) {
-    CapturedConsole own;
-    Screen ownScreen(own);
-    Compilation compilation(ownScreen, files);
-    compilation.names.dataSource = "GAME.DAT";
-    compilation.names.stringFile = "GAME.D$$";
-    createStringFile(compilation);
-    files.put("GAME.DAT", std::string(header) + "\nlamp\n\n\nEND_NOUN\n");
-    try {
-      readDataFile(compilation);
-      ADD_FAILURE() << header << " did not stop";
-    } catch (const FatalStop& stop) {
-      EXPECT_EQ(stop.status, EXIT_STOPPED);
-    }
-    EXPECT_EQ(own.text(),
-              "\n" + reportLine(header, "NOUNS have only been defined for 300 to 499") + FATAL_LINE);
-    EXPECT_EQ(compilation.game.maxNoun, 0);
+    restart();
+    readUntilStopped(std::string(header) + "\nlamp\n\n\nEND_NOUN\n");
+    EXPECT_EQ(shown(), "\n" + reportLine(header, "NOUNS have only been defined for 300 to 499") +
+                           FATAL_LINE);
+    EXPECT_EQ(game().maxNoun, 0);
   }
 }
 

@@ -34,8 +34,7 @@ void writeExplanation(Screen& screen, const CheckLimits& limits, CheckKind kind)
     case CheckKind::Location:
       screen.writeLine("Locations must be 0, 1, 1000 or in a ROOM (2 to " +
                        number(limits.roomLimit) + ")");
-      screen.write("Locations may also be inside a NOUN (300 to " + number(limits.nounLimit) +
-                   ")");
+      screen.write("Locations may also be inside a NOUN (300 to " + number(limits.nounLimit) + ")");
       break;
     case CheckKind::RoomOrNone:
       screen.write("Valid locations have only been defined for 0 and 2 to " +
@@ -63,21 +62,18 @@ void checkGlobals(Compilation& c) {
   checkRef(c, g.resurrectionRoom, "", quoted("RESURRECTION_ROOM", g.resurrectionRoom),
            CheckKind::RoomOrNone);
   if (g.treasureRoom != NO_TREASURE_ROOM)
-    checkRef(c, g.treasureRoom, "", quoted("TREASURE_ROOM", g.treasureRoom),
-             CheckKind::Location);
+    checkRef(c, g.treasureRoom, "", quoted("TREASURE_ROOM", g.treasureRoom), CheckKind::Location);
 }
 
 void checkRoom(Compilation& c, int r) {
   const RoomRecord& room = c.game.room(r);
   std::string header = "ROOM " + std::to_string(r);
   for (int e = 0; e < EXIT_COUNT; ++e)
-    checkRef(c, room.exits[e], header, quoted(EXIT_NAMES[e], room.exits[e]),
-             CheckKind::RoomOrNone);
+    checkRef(c, room.exits[e], header, quoted(EXIT_NAMES[e], room.exits[e]), CheckKind::RoomOrNone);
   if (room.specialExit != 0)
     checkRef(c, room.specialExit, header, quoted("SPECIAL", room.specialExit), CheckKind::Room);
   if (room.key != 0) checkRef(c, room.key, header, quoted("KEY", room.key), CheckKind::Noun);
-  if (room.light > 1)
-    checkRef(c, room.light, header, quoted("LIGHT", room.light), CheckKind::Noun);
+  if (room.light > 1) checkRef(c, room.light, header, quoted("LIGHT", room.light), CheckKind::Noun);
 }
 
 void checkNoun(Compilation& c, int n) {

@@ -205,8 +205,8 @@ TEST_F(ReferenceChecks, RoomHeaderIsRepeatedForEveryFailedCheck) {
   room.exits[11] = 300;  // exit
   checkReferences(*c);
   const std::string why = " <-- Valid locations have only been defined for 0 and 2 to 3\n";
-  EXPECT_EQ(console.text(), "\nROOM 3\n  NORTH 4" + why + "\nROOM 3\n  UP 9" + why +
-                                "\nROOM 3\n  EXIT 300" + why);
+  EXPECT_EQ(console.text(),
+            "\nROOM 3\n  NORTH 4" + why + "\nROOM 3\n  UP 9" + why + "\nROOM 3\n  EXIT 300" + why);
   EXPECT_EQ(c->checks.failureCount, 3);
 }
 

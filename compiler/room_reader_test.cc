@@ -160,18 +160,12 @@ TEST_F(RoomBlock, RoomSynonymsSetTheVerbAndItsWords) {
       {"ROOM_SYNONYMS", "", "   ", "ERROR: \"\" is not a valid verb!\n"},
   };
   for (const auto& test : cases) {
-    CapturedConsole own;
-    Screen ownScreen(own);
-    Compilation compilation(ownScreen, files);
-    compilation.names.dataSource = "GAME.DAT";
-    compilation.names.stringFile = "GAME.D$$";
-    createStringFile(compilation);
-    files.put("GAME.DAT", room2(std::string(test.line) + "\n"));
-    readDataFile(compilation);
-    EXPECT_EQ(compilation.game.room(2).roomVerb, test.verb) << test.line;
-    EXPECT_EQ(compilation.game.room(2).roomSynonyms, test.synonyms) << test.line;
-    EXPECT_EQ(own.text(), test.screen) << test.line;
-    EXPECT_EQ(ownScreen.diagnosticCount(), own.text().empty() ? 0 : 1) << test.line;
+    restart();
+    readAll(room2(std::string(test.line) + "\n"));
+    EXPECT_EQ(game().room(2).roomVerb, test.verb) << test.line;
+    EXPECT_EQ(game().room(2).roomSynonyms, test.synonyms) << test.line;
+    EXPECT_EQ(shown(), test.screen) << test.line;
+    EXPECT_EQ(diagnostics(), shown().empty() ? 0 : 1) << test.line;
   }
 }
 
@@ -214,25 +208,14 @@ TEST_F(RoomBlock, HeaderOutsideTheRoomsIsReportedThenStopsTheRun) {
   const FatalCase cases[] = {{"ROOM 300"}, {"room 1 ; lobby"}, {"ROOM"}, {"ROOM 65537"},
                              {"ROOM 40000"}};
   for (const auto& test : cases) {
-    CapturedConsole own;
-    Screen ownScreen(own);
-    Compilation compilation(ownScreen, files);
-    compilation.names.dataSource = "GAME.DAT";
-    compilation.names.stringFile = "GAME.D$$";
-    createStringFile(compilation);
-    files.put("GAME.DAT", std::string(test.header) + "\nName\nEND_ROOM\nMAX_LIVES 9\n");
-    try {
-      readDataFile(compilation);
-      ADD_FAILURE() << test.header << " did not stop";
-    } catch (const FatalStop& stop) {
-      EXPECT_EQ(stop.status, EXIT_STOPPED);
-    }
-    EXPECT_EQ(own.text(), "\n" +
-                              reportLine(test.header, "ROOMS have only been defined for 2 to 299") +
-                              FATAL_LINE)
+    restart();
+    readUntilStopped(std::string(test.header) + "\nName\nEND_ROOM\nMAX_LIVES 9\n");
+    EXPECT_EQ(shown(), "\n" +
+                           reportLine(test.header, "ROOMS have only been defined for 2 to 299") +
+                           FATAL_LINE)
         << test.header;
-    EXPECT_EQ(compilation.game.maxRoom, 0);
-    EXPECT_EQ(compilation.game.maxLives, 3);
+    EXPECT_EQ(game().maxRoom, 0);
+    EXPECT_EQ(game().maxLives, 3);
   }
 }
 

@@ -2,6 +2,7 @@
 #pragma once
 
 #include <array>
+#include <cstdint>
 #include <memory>
 #include <string>
 
@@ -32,10 +33,16 @@ struct Conversion {
   Screen& screen;
   FileSystem& files;
   std::string gameName;
+  // "/B" was given: BIOS output on the original console; output is the same here.
+  bool biosOutput = false;
+  // The .D$$, .DA1 and .DA2 files were all found.
+  bool finalFilesFound = false;
   NormalGame game;
   UseMarks marks;
   // The string file, open for reading from the reader to the end of the run.
   std::unique_ptr<InputFile> stringFile;
+  // Whole 81-byte records in the string file; every description lies within them.
+  std::int32_t stringRecordCount = 0;
 };
 
 }  // namespace zorq

@@ -1,7 +1,120 @@
 #include "converter/driver.h"
 
+#include <string_view>
+#include <vector>
+
+#include "common/command_line.h"
+#include "common/text_utilities.h"
+#include "converter/command_source_writer.h"
+#include "converter/data_source_writer.h"
+#include "converter/descriptions.h"
+#include "converter/normal_reader.h"
+#include "converter/title_screen.h"
+
 namespace zorq {
 
-int runConverter(int, const char* const*, Console&, FileSystem&) { return 0; }
+namespace {
+
+// Trims blanks and upper-cases a parameter without cutting it: the length
+// limit applies to the game name alone, after the directory is split off.
+std::string normalParameter(std::string_view p) {
+  while (!p.empty() && p.front() == ' ') p.remove_prefix(1);
+  while (!p.empty() && p.back() == ' ') p.remove_suffix(1);
+  return toUpper(p);
+}
+
+[[noreturn]] void showUsage(Screen& screen, int status) {
+  screen.endLine();
+  screen.writeLine("Command format: VOK filename");
+  screen.writeLine(
+      " (where \"filename\" is 1..8 characters; do not specify any file extension.)");
+  screen.endLine();
+  throw FatalStop{status};
+}
+
+[[noreturn]] void reportNoFinalFiles(Screen& screen) {
+  screen.endLine();
+  screen.writeLine("Final version data file not present on default drive.");
+  screen.writeLine("You need to compile your adventure, before PELMITing it.");
+  screen.writeLine("(i.e., First do \"QUORLEX TARSELL\")");
+  screen.endLine();
+  screen.writeLine("PELMIT program terminated.");
+  throw FatalStop{EXIT_STOPPED};
+}
+
+// "/L" changes nothing but the count; "/B" also selects BIOS output.
+bool takeSwitch(Conversion& conversion, std::string_view p) {
+  if (p == "/L" || p == "L") return true;
+  if (p == "/B" || p == "B") {
+    conversion.biosOutput = true;
+    return true;
+  }
+  return false;
+}
+
+void convert(Conversion& conversion, int argc, const char* const* argv) {
+  Console& console = conversion.screen.console();
+  console.setColours(console.colourMode() ? 14 : 15, 0);
+  parseConverterArguments(conversion, argc, argv);
+  TitleScreen title(conversion.screen);
+  showTitleScreen(conversion, title);
+  if (!conversion.finalFilesFound) reportNoFinalFiles(conversion.screen);
+  readNormalGame(conversion);
+  writeDataSource(conversion);
+  if (conversion.game.commandsPresent) {
+    writeMessageSource(conversion);
+    writeCommandFile(conversion);
+  }
+  conversion.stringFile.reset();
+}
+
+}  // namespace
+
+void parseConverterArguments(Conversion& conversion, int argc, const char* const* argv) {
+  Screen& screen = conversion.screen;
+  Arguments arguments = scanArguments(argc, argv);
+  if (arguments.version) {
+    screen.writeLine(std::string("kaldrov ") + ZORQ_VERSION);
+    throw FatalStop{0};
+  }
+  if (arguments.help) showUsage(screen, 0);
+  std::vector<std::string> p;
+  for (const auto& parameter : arguments.parameters) p.push_back(normalParameter(parameter));
+  std::size_t count = p.size();
+  if (p.size() >= 2 && takeSwitch(conversion, p[1])) --count;
+  if (p.size() >= 3 && takeSwitch(conversion, p[2])) --count;
+  if (count != 1) showUsage(screen, EXIT_STOPPED);
+  if (p[0] == "?" || p[0] == "HELP") showUsage(screen, 0);
+  if (isSwitch(p[0])) showUsage(screen, EXIT_STOPPED);
+  locateGameFiles(conversion, p[0]);
+}
+
+void locateGameFiles(Conversion& conversion, const std::string& parameter) {
+  Screen& screen = conversion.screen;
+  FileSystem& files = conversion.files;
+  GamePath path = splitGamePath(parameter);
+  if (path.name.empty() || isSwitch(path.name) || path.name.size() > MAX_GAME_NAME)
+    showUsage(screen, EXIT_STOPPED);
+  if (!path.directory.empty() && !files.changeDirectory(path.directory)) {
+    screen.writeLine("Cannot find directory: " + path.directory);
+    throw FatalStop{EXIT_STOPPED};
+  }
+  conversion.gameName = path.name;
+  const std::string& game = conversion.gameName;
+  conversion.finalFilesFound = files.fileExists(game + ".D$$") &&
+                               files.fileExists(game + ".DA1") && files.fileExists(game + ".DA2");
+  if (!conversion.finalFilesFound && !files.fileExists(game + ".DAT")) reportNoFinalFiles(screen);
+}
+
+int runConverter(int argc, const char* const* argv, Console& console, FileSystem& files) {
+  Screen screen(console);
+  auto conversion = std::make_unique<Conversion>(screen, files);
+  try {
+    convert(*conversion, argc, argv);
+  } catch (const FatalStop& stop) {
+    return stop.status;
+  }
+  return 0;
+}
 
 }  // namespace zorq

@@ -1,0 +1,196 @@
+#include "compiler/sentence.h"
+
+#include "common/text_utilities.h"
+#include "common/verb_table.h"
+
+namespace zorq {
+
+namespace {
+
+struct Replacement {
+  std::string_view pattern;
+  std::string_view text;
+};
+constexpr Replacement REPLACEMENTS[] = {
+    {",", " AND "},          {";", " AND "},         {"  ", " "},        {" AND AND ", " AND "},
+    {" AND THEN ", " AND "}, {" IN TO ", " INTO "}, {" NEAR BY ", " BY "}, {" NEXT TO ", " NEAR "},
+};
+
+// Codes "0" .. "z" make words; an apostrophe or a hyphen continues one.
+bool continuesWord(char c) {
+  unsigned char u = static_cast<unsigned char>(c);
+  return (u >= '0' && u <= 'z') || c == '\'' || c == '-';
+}
+
+// Every sentence diagnostic is one line and counts once.
+void report(Screen& screen, std::string_view text) {
+  screen.writeLine(text);
+  screen.noteDiagnostic();
+}
+
+void reportWord(Screen& screen, const Str22& word, std::string_view role) {
+  std::string text = "I don't understand " + word.str();
+  text += role;
+  report(screen, text);
+}
+
+struct Adjectives {
+  Str22 noun;
+  Str22 object;
+};
+
+// The words after the verb: a noun, or a preposition and its object, with
+// an adjective before either.
+void examineRest(Compilation& c, WordList& words, Adjectives& adjectives, bool& error) {
+  const GameDatabase& game = c.game;
+  adjectives.noun = mergeAdjective(game, words, 2);
+  if (isThingWord(game, words[2].view())) {
+    if (words.count() <= 2) return;
+    if (isPreposition(words[3].view())) {
+      adjectives.object = mergeAdjective(game, words, 4);
+      if (!words[4].empty() && !isThingWord(game, words[4].view())) {
+        reportWord(c.screen, words[4], " as the object of a preposition.");
+        error = true;
+      }
+    } else {
+      reportWord(c.screen, words[3], " as a preposition.");
+      error = true;
+      c.screen.readLine();
+    }
+  } else if (isPreposition(words[2].view())) {
+    Str22 adjective = mergeAdjective(game, words, 3);
+    if (isThingWord(game, words[3].view())) {
+      Str22 thing = words[3];
+      Str22 preposition = words[2];
+      words.set(2, thing.view());
+      words.set(3, preposition.view());
+      words.set(4, thing.view());
+      adjectives.noun = adjective;
+      adjectives.object = adjective;
+    } else {
+      reportWord(c.screen, words[3], " as the object of a preposition.");
+      error = true;
+    }
+  } else {
+    reportWord(c.screen, words[2], " as a noun.");
+    error = true;
+  }
+}
+
+// IT, THEM, HIM and HER stand for the last noun named; any other noun
+// (even none) becomes the last noun.
+void resolvePronouns(SentenceMemory& memory, SentenceParts& parts, Adjectives& adjectives) {
+  if (isPronoun(parts.object.view())) {
+    parts.object = memory.lastNoun;
+    adjectives.object = memory.lastNounAdjective;
+  }
+  if (isPronoun(parts.noun.view())) {
+    parts.noun = memory.lastNoun;
+    adjectives.noun = memory.lastNounAdjective;
+  } else {
+    memory.lastNoun = parts.noun;
+    memory.lastNounAdjective = adjectives.noun;
+  }
+}
+
+void useCanonicalName(const GameDatabase& game, Str22& word, int thing) {
+  if (isDefinedThing(game, thing)) word = thingRecord(game, thing).name;
+}
+
+}  // namespace
+
+void replacePhrases(std::string& sentence) {
+  if (sentence.size() > LINE_CAPACITY) sentence.resize(LINE_CAPACITY);
+  for (const Replacement& r : REPLACEMENTS) {
+    for (std::size_t at; (at = sentence.find(r.pattern)) != std::string::npos;) {
+      sentence.replace(at, r.pattern.size(), r.text);
+      if (sentence.size() > LINE_CAPACITY) sentence.resize(LINE_CAPACITY);
+    }
+  }
+}
+
+void detectAddressee(Compilation& c, std::string& sentence) {
+  const GameDatabase& game = c.game;
+  std::string first = firstWord(sentence);
+  int code = findThing(game, first, c.sentence.lookupAdjective.view());
+  if (code < game.edition.firstCreature || code > game.edition.maxCreature) code = 0;
+  if (first == "ANYBODY" || first == "ANYONE") code = ANYBODY_CODE;
+  if (first == "EVERYBODY" || first == "EVERYONE") code = EVERYBODY_CODE;
+  c.sentence.addresseeCode = static_cast<std::int16_t>(code);
+  if (code == 0) return;
+  sentence = restOfLine(sentence);
+  if (firstWord(sentence) == "AND") sentence = restOfLine(sentence);
+}
+
+WordList splitWords(Screen& screen, std::string_view sentence, bool& error) {
+  WordList words;
+  std::size_t position = 0;
+  const std::size_t end = sentence.size();
+  skipSeparators(sentence, position, end);
+  while (words.count() < MAX_WORDS && position < end) {
+    std::size_t begin = position;
+    while (position < end && continuesWord(sentence[position])) ++position;
+    words.append(cut(sentence.substr(begin, position - begin), WORD_CAPACITY));
+    skipSeparators(sentence, position, end);
+  }
+  if (position < end) {
+    report(screen, "Too many words in sentence");
+    error = true;
+  }
+  for (int k = 1; k <= words.count();) {
+    if (isNoiseWord(words[k].view()))
+      words.remove(k);
+    else
+      ++k;
+  }
+  return words;
+}
+
+Str22 mergeAdjective(const GameDatabase& game, WordList& words, int k) {
+  const Str22& thingWord = words[k + 1];
+  if (thingWord.empty()) return {};
+  for (int t : definedThings(game)) {
+    if (matchesThing(game, t, thingWord.view()) && thingRecord(game, t).adjective == words[k]) {
+      Str22 adjective = words[k];
+      words.remove(k);
+      return adjective;
+    }
+  }
+  return {};
+}
+
+SentenceParts analyseSentence(Compilation& c, std::string_view sentence) {
+  const GameDatabase& game = c.game;
+  SentenceParts parts;
+  if (sentence.empty()) {
+    report(c.screen, "Eh?");
+    parts.error = true;
+    return parts;
+  }
+  WordList words = splitWords(c.screen, sentence, parts.error);
+  Adjectives adjectives;
+  if (!foldVerb(game, words)) {
+    reportWord(c.screen, words[1], " as a verb.");
+    parts.error = true;
+  } else if (!isDirection(words[1].view()) && words.count() != 1) {
+    examineRest(c, words, adjectives, parts.error);
+  }
+  parts.verb = words[1];
+  parts.noun = words[2];
+  parts.preposition = words[3];
+  parts.object = words[4];
+  if (parts.error) return parts;
+
+  resolvePronouns(c.sentence, parts, adjectives);
+  c.sentence.lookupAdjective = adjectives.noun;
+  if (!parts.noun.empty())
+    parts.nounNumber = findThing(game, parts.noun.view(), adjectives.noun.view());
+  c.sentence.lookupAdjective = adjectives.object;
+  if (!parts.object.empty())
+    parts.objectNumber = findThing(game, parts.object.view(), adjectives.object.view());
+  useCanonicalName(game, parts.noun, parts.nounNumber);
+  useCanonicalName(game, parts.object, parts.objectNumber);
+  return parts;
+}
+
+}  // namespace zorq

@@ -1,0 +1,79 @@
+// The word classes of the sentence normaliser and the two lookups that make
+// words canonical: verb folding onto the verb table and thing lookup among
+// the defined nouns and creatures. Every word handed in is upper case;
+// nothing here changes the game database.
+#pragma once
+
+#include <array>
+#include <cstdint>
+#include <string_view>
+#include <vector>
+
+#include "common/fixed_string.h"
+#include "compiler/game_database.h"
+
+namespace zorq {
+
+inline constexpr int MAX_WORDS = 12;
+
+// The words of one sentence, numbered 1 .. MAX_WORDS; words beyond the count
+// are empty, and so is any word asked for beyond MAX_WORDS.
+class WordList {
+ public:
+  const Str22& operator[](int k) const { return k >= 1 && k <= MAX_WORDS ? words_[k] : empty_; }
+  // k is 1 .. MAX_WORDS; setting a word beyond the count extends the count.
+  void set(int k, std::string_view word) {
+    words_[k] = word;
+    if (k > count_) count_ = k;
+  }
+  int count() const { return count_; }
+  // Appends a word (callers keep the count below MAX_WORDS).
+  void append(std::string_view word) { words_[++count_] = word; }
+  // Deletes word k: the later words move up one place and the count drops.
+  void remove(int k);
+
+ private:
+  std::array<Str22, MAX_WORDS + 1> words_{};
+  Str22 empty_;
+  int count_ = 0;
+};
+
+bool isNoiseWord(std::string_view word);
+bool isPreposition(std::string_view word);
+bool isPronoun(std::string_view word);
+
+// A noun 300 .. maxNoun or a creature 500 .. maxCreature.
+bool isDefinedThing(const GameDatabase& game, int n);
+// The defined nouns in increasing order, then the defined creatures.
+std::vector<int> definedThings(const GameDatabase& game);
+
+// A defined noun or creature (300 .. 699) matches a word by its synonym list
+// (the word between blanks) when it uses synonyms, else by its whole name.
+// The empty word matches nothing.
+bool matchesThing(const GameDatabase& game, int thing, std::string_view word);
+
+// A number, a defined noun that matches, or one of the special noun words.
+bool isNounWord(const GameDatabase& game, std::string_view word);
+// A defined creature that matches.
+bool isCreatureWord(const GameDatabase& game, std::string_view word);
+bool isThingWord(const GameDatabase& game, std::string_view word);
+
+// Folds word 1 onto a verb-table name (abbreviations, two-word phrases, the
+// author's synonym lists); a phrase's second word is deleted where the rule
+// says. True when word 1 then is a verb.
+bool foldVerb(const GameDatabase& game, WordList& words);
+
+// The noun or creature a word means, preferring the one with the adjective,
+// else the last match present at the start after the first; 0 for none.
+int findThing(const GameDatabase& game, std::string_view word, std::string_view adjective);
+
+// The location of a thing (0 or 300 .. 699) after following open containers outwards; the
+// chain is cut after MAX_CONTAINER_STEPS so that a container holding itself
+// cannot trap the lookup.
+inline constexpr int MAX_CONTAINER_STEPS = 200;
+std::int16_t visibleLocation(const GameDatabase& game, int thing);
+
+// The thing starts carried, worn or (visibly) in the starting room.
+bool isPresentAtStart(const GameDatabase& game, int thing);
+
+}  // namespace zorq

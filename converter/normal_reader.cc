@@ -1,0 +1,246 @@
+#include "converter/normal_reader.h"
+
+#include <algorithm>
+#include <array>
+#include <cstdint>
+#include <span>
+#include <string>
+#include <vector>
+
+#include "common/line_reader.h"
+#include "common/records.h"
+#include "common/string_file.h"
+#include "common/text_utilities.h"
+
+namespace zorq {
+
+namespace {
+
+constexpr std::size_t TRUE_LINE_CAPACITY = 22;
+
+// The lines of the .DA1 file in order, numbered from 1 for the reports.
+class Da1Reader {
+ public:
+  Da1Reader(Conversion& conversion, std::unique_ptr<InputFile> file, std::string name)
+      : screen_(conversion.screen), reader_(std::move(file), name, conversion.screen),
+        name_(std::move(name)) {}
+
+  std::string text(std::size_t capacity = LINE_CAPACITY) {
+    if (reader_.atEnd()) bad("file ends before line " + std::to_string(line_ + 1));
+    ++line_;
+    return reader_.readLine(capacity);
+  }
+
+  // Blanks, an optional sign and decimal digits; the rest of the line is ignored.
+  std::int16_t number() {
+    std::string line = text();
+    std::size_t i = 0;
+    while (i < line.size() && (line[i] == ' ' || line[i] == '\t')) ++i;
+    bool negative = i < line.size() && line[i] == '-';
+    if (i < line.size() && (line[i] == '-' || line[i] == '+')) ++i;
+    std::size_t digits = i;
+    std::int32_t value = 0;
+    while (i < line.size() && line[i] >= '0' && line[i] <= '9' && value <= 32768)
+      value = value * 10 + (line[i++] - '0');
+    if (negative) value = -value;
+    bool isDigitNext = i < line.size() && line[i] >= '0' && line[i] <= '9';
+    if (i == digits || isDigitNext || value < INT16_MIN || value > INT16_MAX)
+      bad("line " + std::to_string(line_) + " holds no 16-bit number");
+    return static_cast<std::int16_t>(value);
+  }
+
+  DescrPtr pointer() {
+    DescrPtr p;
+    p.first = number();
+    p.count = number();
+    return p;
+  }
+
+  // Checks the number just read against its range ({0} or first..last).
+  void expectCount(std::int16_t value, std::int16_t first, std::int16_t last,
+                   std::string_view what) {
+    if (value == 0 || (value >= first && value <= last)) return;
+    bad("line " + std::to_string(line_) + ": " + std::string(what) + " " +
+        std::to_string(value) + " is out of range");
+  }
+
+  [[noreturn]] void bad(const std::string& what) { reportBadGameFile(screen_, name_, what); }
+
+ private:
+  Screen& screen_;
+  LineReader reader_;
+  std::string name_;
+  int line_ = 0;
+};
+
+void readHeader(Da1Reader& in, NormalGame& game) {
+  const Edition& e = game.edition;
+  game.startingRoom = in.number();
+  game.treasureRoom = in.number();
+  game.resurrectionRoom = in.number();
+  game.maxLives = in.number();
+  game.maximumScore = in.number();
+  game.maxRoom = in.number();
+  in.expectCount(game.maxRoom, FIRST_ROOM, e.maxRoom, "highest room");
+  game.maxNoun = in.number();
+  in.expectCount(game.maxNoun, e.firstNoun, e.maxNoun, "highest noun");
+  game.maxCreature = in.number();
+  in.expectCount(game.maxCreature, e.firstCreature, e.maxCreature, "highest creature");
+  game.commandCount = in.number();
+  in.expectCount(game.commandCount, 1, e.maxCommands, "meta-command count");
+  game.carriedCount = in.number();
+  game.wornCount = in.number();
+  game.introDescr = in.pointer();
+  for (int q = 1; q <= MAX_QUESTION; ++q) {
+    game.questions[q] = in.text();
+    game.answers[q] = in.text();
+  }
+  game.commandsPresent = in.text(TRUE_LINE_CAPACITY) == "TRUE";
+}
+
+void readTables(Da1Reader& in, NormalGame& game) {
+  const Edition& e = game.edition;
+  if (game.commandsPresent)
+    for (int v = 0; v < e.verbCodes; ++v) {
+      game.firstCommand[v] = in.number();
+      game.lastCommand[v] = in.number();
+    }
+  for (auto& synonyms : game.verbSynonyms) synonyms = in.text();
+  for (int m = 1; m <= e.maxMessage; ++m) game.messageDescr(m) = in.pointer();
+  for (int r = FIRST_ROOM; r <= game.maxRoom; ++r) {
+    RoomDescriptions& d = game.roomDescr(r);
+    d.room = in.pointer();
+    d.help = in.pointer();
+    d.special = in.pointer();
+  }
+  for (int n = e.firstNoun; n <= game.maxNoun; ++n) {
+    NounDescriptions& d = game.nounDescr(n);
+    for (DescrPtr* p : {&d.noun, &d.push, &d.pull, &d.text, &d.turn, &d.play}) *p = in.pointer();
+  }
+  if (game.maxCreature > 0)
+    for (int c = e.firstCreature; c <= game.maxCreature; ++c) game.creatureDescr(c) = in.pointer();
+}
+
+void readDa1(Conversion& conversion) {
+  std::string name = conversion.gameName + ".DA1";
+  auto file = conversion.files.openForReading(name);
+  if (!file) reportBadGameFile(conversion.screen, name, "file not found");
+  conversion.screen.writeLine("Reading " + name + " file");
+  Da1Reader in(conversion, std::move(file), name);
+  readHeader(in, conversion.game);
+  readTables(in, conversion.game);
+}
+
+// Reads `count` records of Size bytes and hands each to store with its index
+// from 0. The file may be missing only when no record is wanted.
+template <std::size_t Size, typename Store>
+void readRecords(Conversion& conversion, std::string_view extension, int count, Store store) {
+  std::string name = conversion.gameName + std::string(extension);
+  auto file = conversion.files.openForReading(name);
+  if (!file && count > 0) reportBadGameFile(conversion.screen, name, "file not found");
+  conversion.screen.writeLine("Reading " + name + " file");
+  if (count <= 0) return;
+  std::vector<std::uint8_t> bytes(static_cast<std::size_t>(count) * Size);
+  std::size_t got = readFully(*file, bytes);
+  if (file->failed()) {
+    conversion.screen.writeLine("Cannot read " + name);
+    throw FatalStop{EXIT_STOPPED};
+  }
+  if (got < bytes.size())
+    reportBadGameFile(conversion.screen, name,
+                      std::to_string(count) + " records expected, " +
+                          std::to_string(got / Size) + " found");
+  for (int i = 0; i < count; ++i)
+    store(i, std::span<const std::uint8_t, Size>(bytes.data() + i * Size, Size));
+}
+
+void readRecordFiles(Conversion& conversion) {
+  NormalGame& game = conversion.game;
+  const Edition& e = game.edition;
+  readRecords<ROOM_RECORD_SIZE>(conversion, ".DA2", game.maxRoom - FIRST_ROOM + 1,
+                                [&](int i, auto image) {
+                                  game.room(FIRST_ROOM + i) = decodeRoom(image);
+                                });
+  readRecords<NOUN_RECORD_SIZE>(conversion, ".DA3", game.maxNoun - e.firstNoun + 1,
+                                [&](int i, auto image) {
+                                  game.noun(e.firstNoun + i) = decodeNoun(image);
+                                });
+  if (game.maxCreature > 0)
+    readRecords<CREATURE_RECORD_SIZE>(conversion, ".DA4", game.maxCreature - e.firstCreature + 1,
+                                      [&](int i, auto image) {
+                                        game.creature(e.firstCreature + i) = decodeCreature(image);
+                                      });
+  if (game.commandsPresent)
+    readRecords<COMMAND_RECORD_SIZE>(conversion, ".DA5", game.commandCount,
+                                     [&](int i, auto image) {
+                                       game.command(1 + i) = decodeCommand(image);
+                                     });
+}
+
+// Opens the string file, counts its whole records and leaves it at record 0.
+void openStringFile(Conversion& conversion) {
+  std::string name = conversion.gameName + ".D$$";
+  auto file = conversion.files.openForReading(name);
+  if (!file) reportBadGameFile(conversion.screen, name, "file not found");
+  std::array<std::uint8_t, 1 << 16> buffer;
+  std::uint64_t size = 0;
+  for (std::size_t got; (got = readFully(*file, buffer)) > 0;) size += got;
+  if (file->failed() || !file->seek(0)) {
+    conversion.screen.writeLine("Cannot read " + name);
+    throw FatalStop{EXIT_STOPPED};
+  }
+  conversion.stringRecordCount =
+      static_cast<std::int32_t>(std::min<std::uint64_t>(size / STRING_RECORD_SIZE, INT32_MAX));
+  conversion.stringFile = std::move(file);
+}
+
+// Every description the writers may copy lies within the string file.
+void checkDescriptions(Conversion& conversion) {
+  const NormalGame& game = conversion.game;
+  const Edition& e = game.edition;
+  auto check = [&](DescrPtr p, const std::string& what) {
+    if (p.first < 1) return;
+    std::int32_t last = std::int32_t{p.first} + std::max<std::int32_t>(p.count, 1) - 1;
+    if (last < conversion.stringRecordCount) return;
+    reportBadGameFile(conversion.screen, conversion.gameName + ".DA1",
+                      what + " lies beyond the end of " + conversion.gameName + ".D$$");
+  };
+  auto numbered = [](const char* keyword, int n) { return keyword + std::to_string(n); };
+  check(game.introDescr, "INTRODUCTION");
+  for (int m = 1; m <= e.maxMessage; ++m) check(game.messageDescr(m), numbered("MESSAGE ", m));
+  for (int r = FIRST_ROOM; r <= game.maxRoom; ++r) {
+    const RoomDescriptions& d = game.roomDescr(r);
+    check(d.room, numbered("ROOM_DESCR ", r));
+    check(d.help, numbered("HELP ", r));
+    check(d.special, numbered("SPECIAL ", r));
+  }
+  for (int n = e.firstNoun; n <= game.maxNoun; ++n) {
+    const NounDescriptions& d = game.nounDescr(n);
+    check(d.noun, numbered("NOUN_DESCR ", n));
+    check(d.push, numbered("PUSH_DESCR ", n));
+    check(d.pull, numbered("PULL_DESCR ", n));
+    check(d.text, numbered("TEXT ", n));
+    check(d.turn, numbered("TURN_DESCR ", n));
+    check(d.play, numbered("PLAY_DESCR ", n));
+  }
+  for (int c = e.firstCreature; c <= game.maxCreature; ++c)
+    check(game.creatureDescr(c), numbered("CREATURE_DESCR ", c));
+}
+
+}  // namespace
+
+void reportBadGameFile(Screen& screen, std::string_view name, std::string_view what) {
+  screen.writeLine("Bad game file " + std::string(name) + ": " + std::string(what));
+  throw FatalStop{EXIT_STOPPED};
+}
+
+void readNormalGame(Conversion& conversion) {
+  conversion.game.writtenMarks.fill(false);
+  conversion.marks = UseMarks{};
+  readDa1(conversion);
+  readRecordFiles(conversion);
+  openStringFile(conversion);
+  checkDescriptions(conversion);
+}
+
+}  // namespace zorq

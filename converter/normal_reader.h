@@ -1,0 +1,18 @@
+// Reads a game compiled by the normal edition: .DA1 to .DA5 into the
+// conversion's NormalGame, and opens the string file .D$$. Every file is
+// checked before anything is written: a missing, short, malformed or
+// out-of-range file stops the run with one "Bad game file " line.
+#pragma once
+
+#include <string_view>
+
+#include "converter/conversion.h"
+
+namespace zorq {
+
+void readNormalGame(Conversion& conversion);
+
+// Writes "Bad game file " + name + ": " + what is wrong, and stops the run.
+[[noreturn]] void reportBadGameFile(Screen& screen, std::string_view name, std::string_view what);
+
+}  // namespace zorq

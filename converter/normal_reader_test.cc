@@ -1,0 +1,296 @@
+#include "converter/normal_reader.h"
+
+#include <gtest/gtest.h>
+
+#include <functional>
+
+#include "tests/normal_game_fixture.h"
+
+namespace zorq {
+namespace {
+
+using testing::finalFiles;
+using testing::StringFileBuilder;
+using Files = std::map<std::string, std::string>;
+
+// Two rooms, two nouns, a creature, two meta-commands and a few descriptions.
+struct SampleGame {
+  GameData game{NORMAL_EDITION};
+  StringFileBuilder strings;
+
+  SampleGame() {
+    game.maxRoom = 3;
+    game.maxNoun = 201;
+    game.maxCreature = 300;
+    game.commandsPresent = true;
+    game.commandCount = 2;
+    game.startingRoom = 3;
+    game.questions[2] = "What is it?";
+    game.answers[2] = "LAMP";
+    game.verbSynonyms[33] = "  TAKE GRAB  * ";
+    game.room(2).name = "Hall";
+    game.room(2).exits[0] = 3;
+    game.room(3).name = "Cellar";
+    game.noun(200).name = "LAMP";
+    game.noun(200).location = 2;
+    game.noun(201).name = "COIN";
+    game.noun(201).location = 200;
+    game.creature(300).name = "TROLL";
+    game.creature(300).location = 3;
+    game.command(1).verb = "GET";
+    game.command(1).verbCode = 33;
+    game.command(2).verb = "LOOK";
+    game.firstCommand[33] = 1;
+    game.lastCommand[33] = 1;
+    game.messageDescr(1) = strings.add({"Hello."});
+    game.roomDescr(2).room = strings.add({"A hall.", "Quite empty."});
+    game.nounDescr(201).noun = strings.add({"A coin."});
+    game.creatureDescr(300) = strings.add({"A troll."});
+    game.introDescr = strings.add({"Welcome."});
+  }
+  Files files() const { return finalFiles(game, "GAME", strings); }
+};
+
+struct ReaderRun {
+  CapturedConsole console;
+  Screen screen{console};
+  InMemoryFileSystem files;
+  Conversion conversion{screen, files};
+  int status = 0;
+
+  explicit ReaderRun(const Files& gameFiles) {
+    for (const auto& [name, content] : gameFiles) files.put(name, content);
+    conversion.gameName = "GAME";
+    try {
+      readNormalGame(conversion);
+    } catch (const FatalStop& stop) {
+      status = stop.status;
+    }
+  }
+};
+
+// Replaces line `number` (from 1) of a CR LF text.
+std::string withLine(const std::string& text, int number, const std::string& line) {
+  std::vector<std::string> lines = testing::textLines(text);
+  lines.at(number - 1) = line;
+  std::string out;
+  for (const auto& l : lines) out += l + "\r\n";
+  return out;
+}
+
+std::string firstLines(const std::string& text, int count) {
+  std::vector<std::string> lines = testing::textLines(text);
+  std::string out;
+  for (int i = 0; i < count; ++i) out += lines.at(i) + "\r\n";
+  return out;
+}
+
+TEST(NormalReader, ReadsEveryFileOfTheGame) {
+  SampleGame sample;
+  ReaderRun run(sample.files());
+  ASSERT_EQ(run.status, 0) << run.console.text();
+  EXPECT_EQ(run.console.text(),
+            "Reading GAME.DA1 file\nReading GAME.DA2 file\nReading GAME.DA3 file\n"
+            "Reading GAME.DA4 file\nReading GAME.DA5 file\n");
+  const NormalGame& game = run.conversion.game;
+  EXPECT_EQ(game.startingRoom, 3);
+  EXPECT_EQ(game.maxRoom, 3);
+  EXPECT_EQ(game.maxNoun, 201);
+  EXPECT_EQ(game.maxCreature, 300);
+  EXPECT_EQ(game.commandCount, 2);
+  EXPECT_TRUE(game.commandsPresent);
+  EXPECT_EQ(game.questions[2].view(), "What is it?");
+  EXPECT_EQ(game.answers[2].view(), "LAMP");
+  EXPECT_EQ(game.questions[1].view(), "NONE");
+  EXPECT_EQ(game.verbSynonyms[33].view(), "  TAKE GRAB  * ");
+  EXPECT_EQ(game.verbSynonyms[34].view(), "none");
+  EXPECT_EQ(game.firstCommand[33], 1);
+  EXPECT_EQ(game.lastCommand[399], NO_LAST_COMMAND);
+  EXPECT_EQ(game.room(2).name.view(), "Hall");
+  EXPECT_EQ(game.room(2).exits[0], 3);
+  EXPECT_EQ(game.noun(201).location, 200);
+  EXPECT_EQ(game.creature(300).name.view(), "TROLL");
+  EXPECT_EQ(game.command(2).verb.view(), "LOOK");
+  EXPECT_EQ(game.messageDescr(1), (DescrPtr{1, 1}));
+  EXPECT_EQ(game.roomDescr(2).room, (DescrPtr{2, 2}));
+  EXPECT_EQ(game.roomDescr(3).room, (DescrPtr{-1, 0}));
+  EXPECT_EQ(game.nounDescr(201).noun, (DescrPtr{4, 1}));
+  EXPECT_EQ(game.creatureDescr(300), (DescrPtr{5, 1}));
+  EXPECT_EQ(game.introDescr, (DescrPtr{6, 1}));
+  ASSERT_NE(run.conversion.stringFile, nullptr);
+  EXPECT_EQ(run.conversion.stringRecordCount, 8);
+}
+
+TEST(NormalReader, GameWithoutMetaCommandsHasNoVerbIndexAndNoDa5) {
+  SampleGame sample;
+  sample.game.commandsPresent = false;
+  Files files = sample.files();
+  ASSERT_EQ(files.count("GAME.DA5"), 0u);
+  ReaderRun run(files);
+  ASSERT_EQ(run.status, 0) << run.console.text();
+  EXPECT_EQ(run.console.text(),
+            "Reading GAME.DA1 file\nReading GAME.DA2 file\nReading GAME.DA3 file\n"
+            "Reading GAME.DA4 file\n");
+  EXPECT_FALSE(run.conversion.game.commandsPresent);
+  EXPECT_EQ(run.conversion.game.verbSynonyms[33].view(), "  TAKE GRAB  * ");
+  EXPECT_EQ(testing::textLines(files["GAME.DA1"]).at(64), "none");
+}
+
+TEST(NormalReader, GameWithoutCreaturesDoesNotOpenDa4) {
+  SampleGame sample;
+  sample.game.maxCreature = 0;
+  Files files = sample.files();
+  ASSERT_EQ(files.count("GAME.DA4"), 0u);
+  ReaderRun run(files);
+  ASSERT_EQ(run.status, 0) << run.console.text();
+  EXPECT_EQ(run.console.text(),
+            "Reading GAME.DA1 file\nReading GAME.DA2 file\nReading GAME.DA3 file\n"
+            "Reading GAME.DA5 file\n");
+}
+
+TEST(NormalReader, GameWithoutNounsStillNamesDa3) {
+  SampleGame sample;
+  sample.game.maxNoun = 0;
+  Files files = sample.files();
+  files.erase("GAME.DA3");
+  ReaderRun run(files);
+  ASSERT_EQ(run.status, 0) << run.console.text();
+  EXPECT_EQ(run.console.text(),
+            "Reading GAME.DA1 file\nReading GAME.DA2 file\nReading GAME.DA3 file\n"
+            "Reading GAME.DA4 file\nReading GAME.DA5 file\n");
+}
+
+TEST(NormalReader, FiveRoomsTakeTwentyFourDa1LinesAndFourRecords) {
+  SampleGame sample;
+  sample.game.maxRoom = 5;
+  sample.game.room(5).name = "Attic";
+  Files files = sample.files();
+  EXPECT_EQ(files["GAME.DA2"].size(), 4 * ROOM_RECORD_SIZE);
+  std::size_t lines = testing::textLines(files["GAME.DA1"]).size();
+  EXPECT_EQ(lines, 64u + 800 + 106 + 500 + 24 + 2 * 12 + 2);
+  ReaderRun run(files);
+  ASSERT_EQ(run.status, 0) << run.console.text();
+  EXPECT_EQ(run.conversion.game.room(5).name.view(), "Attic");
+}
+
+TEST(NormalReader, StringLengthAboveCapacityReadsAsCapacity) {
+  SampleGame sample;
+  Files files = sample.files();
+  std::string& rooms = files["GAME.DA2"];
+  rooms[0] = static_cast<char>(200);  // the name's length byte of room 2
+  ReaderRun run(files);
+  ASSERT_EQ(run.status, 0) << run.console.text();
+  std::string expected("Hall");
+  expected.resize(30, '\0');
+  EXPECT_EQ(run.conversion.game.room(2).name.view(), expected);
+}
+
+struct BadCase {
+  const char* what;
+  std::function<void(SampleGame&)> changeGame;
+  std::function<void(Files&)> changeFiles;
+  const char* line;
+};
+
+void PrintTo(const BadCase& c, std::ostream* os) { *os << c.what; }
+
+void noGameChange(SampleGame&) {}
+void noFileChange(Files&) {}
+
+class BadGameFile : public ::testing::TestWithParam<BadCase> {};
+
+TEST_P(BadGameFile, StopsWithOneLineBeforeAnyOutput) {
+  const BadCase& c = GetParam();
+  SampleGame sample;
+  c.changeGame(sample);
+  Files files = sample.files();
+  c.changeFiles(files);
+  ReaderRun run(files);
+  EXPECT_EQ(run.status, EXIT_STOPPED);
+  std::string text = run.console.text();
+  std::size_t lastLine = text.rfind('\n', text.size() - 2);
+  std::string last = text.substr(lastLine == std::string::npos ? 0 : lastLine + 1);
+  EXPECT_EQ(last, std::string(c.line) + "\n") << text;
+  EXPECT_EQ(text.find("Bad game file"), text.rfind("Bad game file"));
+  EXPECT_EQ(run.files.files().size(), files.size());
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    Inputs, BadGameFile,
+    ::testing::Values(
+        BadCase{"EmptyDa1", noGameChange, [](Files& f) { f["GAME.DA1"] = ""; },
+                "Bad game file GAME.DA1: file ends before line 1"},
+        BadCase{"Da1CutAfterTheQuestions", noGameChange,
+                [](Files& f) { f["GAME.DA1"] = firstLines(f["GAME.DA1"], 69); },
+                "Bad game file GAME.DA1: file ends before line 70"},
+        BadCase{"Da1CutInTheLastSection", noGameChange,
+                [](Files& f) {
+                  std::string& t = f["GAME.DA1"];
+                  t = firstLines(t, static_cast<int>(testing::textLines(t).size()) - 1);
+                },
+                "Bad game file GAME.DA1: file ends before line 1508"},
+        BadCase{"RoomCount30000", noGameChange,
+                [](Files& f) { f["GAME.DA1"] = withLine(f["GAME.DA1"], 6, "30000"); },
+                "Bad game file GAME.DA1: line 6: highest room 30000 is out of range"},
+        BadCase{"RoomCountMinus5", noGameChange,
+                [](Files& f) { f["GAME.DA1"] = withLine(f["GAME.DA1"], 6, "-5"); },
+                "Bad game file GAME.DA1: line 6: highest room -5 is out of range"},
+        BadCase{"NounCountBelowTheNounRange", noGameChange,
+                [](Files& f) { f["GAME.DA1"] = withLine(f["GAME.DA1"], 7, "150"); },
+                "Bad game file GAME.DA1: line 7: highest noun 150 is out of range"},
+        BadCase{"NounCountInTheCreatureRange", noGameChange,
+                [](Files& f) { f["GAME.DA1"] = withLine(f["GAME.DA1"], 7, "300"); },
+                "Bad game file GAME.DA1: line 7: highest noun 300 is out of range"},
+        BadCase{"CreatureCount400", noGameChange,
+                [](Files& f) { f["GAME.DA1"] = withLine(f["GAME.DA1"], 8, "400"); },
+                "Bad game file GAME.DA1: line 8: highest creature 400 is out of range"},
+        BadCase{"CommandCount401", noGameChange,
+                [](Files& f) { f["GAME.DA1"] = withLine(f["GAME.DA1"], 9, "401"); },
+                "Bad game file GAME.DA1: line 9: meta-command count 401 is out of range"},
+        BadCase{"CommandCountMinus1", noGameChange,
+                [](Files& f) { f["GAME.DA1"] = withLine(f["GAME.DA1"], 9, "-1"); },
+                "Bad game file GAME.DA1: line 9: meta-command count -1 is out of range"},
+        BadCase{"WordInANumberLine", noGameChange,
+                [](Files& f) { f["GAME.DA1"] = withLine(f["GAME.DA1"], 12, "six"); },
+                "Bad game file GAME.DA1: line 12 holds no 16-bit number"},
+        BadCase{"NumberBeyond16Bits", noGameChange,
+                [](Files& f) { f["GAME.DA1"] = withLine(f["GAME.DA1"], 1, "70000"); },
+                "Bad game file GAME.DA1: line 1 holds no 16-bit number"},
+        BadCase{"EmptyNumberLineInTheVerbIndex", noGameChange,
+                [](Files& f) { f["GAME.DA1"] = withLine(f["GAME.DA1"], 100, ""); },
+                "Bad game file GAME.DA1: line 100 holds no 16-bit number"},
+        BadCase{"Da2ShortByOneByte", noGameChange,
+                [](Files& f) { f["GAME.DA2"].pop_back(); },
+                "Bad game file GAME.DA2: 2 records expected, 1 found"},
+        BadCase{"Da3Empty", noGameChange, [](Files& f) { f["GAME.DA3"] = ""; },
+                "Bad game file GAME.DA3: 2 records expected, 0 found"},
+        BadCase{"Da3Missing", noGameChange, [](Files& f) { f.erase("GAME.DA3"); },
+                "Bad game file GAME.DA3: file not found"},
+        BadCase{"Da4Missing", noGameChange, [](Files& f) { f.erase("GAME.DA4"); },
+                "Bad game file GAME.DA4: file not found"},
+        BadCase{"Da5Missing", noGameChange, [](Files& f) { f.erase("GAME.DA5"); },
+                "Bad game file GAME.DA5: file not found"},
+        BadCase{"Da5ShortOfTheCount",
+                [](SampleGame& s) { s.game.commandCount = 1; },
+                [](Files& f) { f["GAME.DA1"] = withLine(f["GAME.DA1"], 9, "3"); },
+                "Bad game file GAME.DA5: 3 records expected, 1 found"},
+        BadCase{"RoomDescriptionPastTheStringFile",
+                [](SampleGame& s) { s.game.roomDescr(3).help = {500, 1}; }, noFileChange,
+                "Bad game file GAME.DA1: HELP 3 lies beyond the end of GAME.D$$"},
+        BadCase{"DescriptionEndingPastTheStringFile",
+                [](SampleGame& s) { s.game.nounDescr(200).text = {6, 3}; }, noFileChange,
+                "Bad game file GAME.DA1: TEXT 200 lies beyond the end of GAME.D$$"},
+        BadCase{"EmptyMessageStartingPastTheStringFile",
+                [](SampleGame& s) { s.game.messageDescr(250) = {8, 0}; }, noFileChange,
+                "Bad game file GAME.DA1: MESSAGE 250 lies beyond the end of GAME.D$$"},
+        BadCase{"IntroductionPastACutStringFile", noGameChange,
+                [](Files& f) { f["GAME.D$$"].resize(6 * STRING_RECORD_SIZE + 80); },
+                "Bad game file GAME.DA1: INTRODUCTION lies beyond the end of GAME.D$$"},
+        BadCase{"CreatureDescriptionWithHugeCount",
+                [](SampleGame& s) { s.game.creatureDescr(300) = {32767, 32767}; },
+                noFileChange,
+                "Bad game file GAME.DA1: CREATURE_DESCR 300 lies beyond the end of GAME.D$$"}),
+    [](const ::testing::TestParamInfo<BadCase>& info) { return std::string(info.param.what); });
+
+}  // namespace
+}  // namespace zorq

@@ -1,0 +1,83 @@
+// Builds the final files of a small game, in either edition, from a GameData
+// filled in a test and the description lines of its string file.
+#pragma once
+
+#include <map>
+#include <string>
+#include <vector>
+
+#include "common/console.h"
+#include "common/da1_writer.h"
+#include "common/file_system.h"
+#include "common/fixed_string.h"
+#include "common/game_data.h"
+#include "common/line_reader.h"
+#include "common/record_files.h"
+#include "common/screen.h"
+#include "common/string_file.h"
+#include "common/text_utilities.h"
+
+namespace zorq::testing {
+
+// The records of a string file: the plain header, scrambled description
+// lines as they are added, and the plain closing record.
+class StringFileBuilder {
+ public:
+  // Stores the lines as a description would be stored and returns its pointer.
+  DescrPtr add(const std::vector<std::string>& lines) {
+    DescrPtr p{static_cast<std::int16_t>(lines_.size() + 1),
+               static_cast<std::int16_t>(lines.size())};
+    for (const auto& line : lines) lines_.push_back(scrambleLine(padLine(line)));
+    return p;
+  }
+  std::string bytes() const {
+    std::string out = record(STRING_FILE_HEADER);
+    for (const auto& line : lines_) out += record(line);
+    return out + record(END_OF_FILE_MARK);
+  }
+  static std::string record(std::string_view text) {
+    std::array<std::uint8_t, STRING_RECORD_SIZE> image{};
+    Str80(text).writeImage(image);
+    return std::string(image.begin(), image.end());
+  }
+
+ private:
+  std::vector<std::string> lines_;
+};
+
+// Every final file of the game by name: .D$$, .DA1, .DA2, .DA3, and .DA4 and
+// .DA5 when the game has creatures or meta-commands.
+inline std::map<std::string, std::string> finalFiles(const GameData& game,
+                                                     const std::string& gameName,
+                                                     const StringFileBuilder& strings) {
+  InMemoryFileSystem files;
+  CapturedConsole console;
+  Screen screen(console);
+  auto write = [&](const std::string& extension, auto writeContent) {
+    OutputWriter out(files, screen, gameName + extension);
+    writeContent(out);
+    out.commit();
+  };
+  write(".DA1", [&](OutputWriter& out) { writeDa1(game, out); });
+  write(".DA2", [&](OutputWriter& out) { writeRoomRecords(game, out); });
+  write(".DA3", [&](OutputWriter& out) { writeNounRecords(game, out); });
+  if (game.maxCreature > 0)
+    write(".DA4", [&](OutputWriter& out) { writeCreatureRecords(game, out); });
+  if (game.commandsPresent)
+    write(".DA5", [&](OutputWriter& out) { writeCommandRecords(game, out); });
+  std::map<std::string, std::string> result(files.files().begin(), files.files().end());
+  result[gameName + ".D$$"] = strings.bytes();
+  return result;
+}
+
+// The lines of a text file whose lines end with CR LF.
+inline std::vector<std::string> textLines(const std::string& text) {
+  std::vector<std::string> lines;
+  std::size_t begin = 0;
+  for (std::size_t end; (end = text.find("\r\n", begin)) != std::string::npos; begin = end + 2)
+    lines.push_back(text.substr(begin, end - begin));
+  if (begin < text.size()) lines.push_back(text.substr(begin));
+  return lines;
+}
+
+}  // namespace zorq::testing
