@@ -61,7 +61,11 @@ std::string compileFault(int status, const Files& before, const Files& after) {
 std::string convertFault(int status, const std::string& screen, const Files& before,
                          const Files& after) {
   if (status < 0 || status > 2) return "exit status " + std::to_string(status);
-  if (screen.find("Bad game file ") != std::string::npos && after != before)
+  // The check of the game's files comes before any output, and its report
+  // is the run's last line.
+  std::size_t lastLine = screen.rfind('\n', screen.size() >= 2 ? screen.size() - 2 : 0);
+  lastLine = lastLine == std::string::npos ? 0 : lastLine + 1;
+  if (status == 2 && screen.compare(lastLine, 14, "Bad game file ") == 0 && after != before)
     return "a bad game file left output behind";
   return "";
 }

@@ -16,6 +16,8 @@
 #include "common/faulty_file_system.h"
 #include "common/file_system.h"
 #include "compiler/driver.h"
+#include "converter/driver.h"
+#include "fuzz/sample_games.h"
 #include "tests/run_program.h"
 
 namespace zorq::testing {
@@ -78,7 +80,7 @@ Folder earlierSources() {
                               exampleFile("LANTERN.DAT")}};
 }
 
-// One compile of the example game in the folder, in this process, whose
+// One run of a program over the game in the folder, in this process, whose
 // output operation number failAt fails (none when 0).
 struct Outcome {
   int status = 0;
@@ -88,19 +90,29 @@ struct Outcome {
   std::string failedName;   // the output it belonged to
 };
 
-Outcome compileIn(const fs::path& folder, long failAt = 0) {
+using Program = int (*)(int, const char* const*, Console&, FileSystem&);
+
+Outcome runIn(Program program, const std::string& game, const fs::path& folder, long failAt) {
   RealFileSystem real;
   EXPECT_TRUE(real.changeDirectory(folder.string()));
   FaultyFileSystem faulty(real, failAt);
   CapturedConsole console;
-  const char* argv[] = {"quorlexb", "LANTERN"};
+  const char* argv[] = {"program", game.c_str()};
   Outcome outcome;
-  outcome.status = runCompiler(2, argv, console, faulty);
+  outcome.status = program(2, argv, console, faulty);
   outcome.screen = console.text();
   outcome.operations = faulty.operations();
   outcome.failed = faulty.failed();
   outcome.failedName = faulty.failedName();
   return outcome;
+}
+
+Outcome compileIn(const fs::path& folder, long failAt = 0) {
+  return runIn(runCompiler, "LANTERN", folder, failAt);
+}
+
+Outcome convertIn(const fs::path& folder, long failAt = 0) {
+  return runIn(runConverter, "GAME", folder, failAt);
 }
 
 // The output operations of a clean compile of the folder as it is.
@@ -191,6 +203,81 @@ INSTANTIATE_TEST_SUITE_P(
     ::testing::Values(Interruption{{}, "-- Hit <RETURN> to continue --", SIGINT, 130},
                       Interruption{{"-- Hit <RETURN> to continue --"},
                                    "Hit RETURN when ready to proceed", SIGTERM, 143}));
+
+// The files of a normal-edition game, beside the sources that a conversion
+// of an earlier version of it left.
+class ConvertFaults : public ::testing::Test {
+ protected:
+  void SetUp() override {
+    restore(folder.path(), asFolder(fuzzing::normalGame("GAME", {4, 3, 1, 3, 5, 1, 0})));
+    Outcome first = convertIn(folder.path());
+    ASSERT_EQ(first.status, 0) << first.screen;
+    earlier = outputsOf(snapshot(folder.path()));
+    game = asFolder(fuzzing::normalGame("GAME", fuzzing::SMALL_GAME));
+    restore(folder.path(), game);
+    Outcome converted = convertIn(folder.path());
+    ASSERT_EQ(converted.status, 0) << converted.screen;
+    operations = converted.operations;
+    current = outputsOf(snapshot(folder.path()));
+    ASSERT_EQ(current.size(), OUTPUTS.size());
+    ASSERT_EQ(earlier.size(), OUTPUTS.size());
+    for (const auto& name : OUTPUTS) ASSERT_NE(earlier[name], current[name]) << name;
+    Folder start = game;
+    start.insert(earlier.begin(), earlier.end());
+    restore(folder.path(), start);
+  }
+
+  static Folder asFolder(const fuzzing::GameFiles& files) { return {files.begin(), files.end()}; }
+  static Folder outputsOf(const Folder& files) {
+    Folder outputs;
+    for (const auto& name : OUTPUTS)
+      if (files.count(name) != 0) outputs[name] = files.at(name);
+    return outputs;
+  }
+
+  // In the order they are written.
+  static inline const std::vector<std::string> OUTPUTS = {"GAME.DAB", "GAME.MSB", "GAME.CMB"};
+
+  TemporaryFolder folder;
+  Folder game;     // the normal-edition files
+  Folder earlier;  // the earlier conversion's sources
+  Folder current;  // the sources of a whole conversion of the game
+  long operations = 0;
+};
+
+TEST_F(ConvertFaults, EveryFailedOutputStepKeepsTheCompletedFilesAndNoPart) {
+  ASSERT_GT(operations, 10);
+  for (long n = 1; n <= operations; ++n) {
+    Outcome outcome = convertIn(folder.path(), n);
+    ASSERT_TRUE(outcome.failed) << n;
+    ASSERT_EQ(outcome.status, 2) << "operation " << n << "\n" << outcome.screen;
+    ASSERT_TRUE(outcome.screen.ends_with("Cannot write " + outcome.failedName + "\n"))
+        << "operation " << n << "\n" << outcome.screen;
+    // The files before the one that failed are the new ones; it and those
+    // after it are as the earlier conversion left them.
+    Folder expected = game;
+    bool reached = false;
+    for (const auto& name : OUTPUTS) {
+      reached = reached || name == outcome.failedName;
+      expected[name] = reached ? earlier[name] : current[name];
+    }
+    ASSERT_EQ(difference(snapshot(folder.path()), expected), "")
+        << "operation " << n << " on " << outcome.failedName;
+    Folder start = game;
+    start.insert(earlier.begin(), earlier.end());
+    restore(folder.path(), start);
+  }
+}
+
+TEST_F(ConvertFaults, InterruptedAtTheTitlePauseLeavesTheEarlierSources) {
+  Folder before = snapshot(folder.path());
+  for (auto [signal, status] : {std::pair{SIGINT, 130}, std::pair{SIGTERM, 143}}) {
+    RunResult result = runProgramOnTerminal(KALDROV_PATH, {"GAME"}, folder.path(), {},
+                                            "-- Hit <RETURN> to continue --", signal);
+    EXPECT_EQ(result.status, status) << result.output;
+    EXPECT_EQ(difference(snapshot(folder.path()), before), "");
+  }
+}
 
 }  // namespace
 }  // namespace zorq::testing
