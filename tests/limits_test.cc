@@ -12,6 +12,7 @@
 
 #include "common/records.h"
 #include "common/string_file.h"
+#include "fuzz/sample_games.h"
 #include "tests/run_program.h"
 
 namespace zorq::testing {
@@ -133,6 +134,54 @@ TEST(Limits, LinesOfTenMegabytesKeepTheirFirstCharacters) {
   ASSERT_EQ(strings.size(), 4 * STRING_RECORD_SIZE);
   EXPECT_EQ(strings.substr(1 * STRING_RECORD_SIZE + 1, 79), scrambleLine(std::string(79, 'm')));
   EXPECT_EQ(strings.substr(2 * STRING_RECORD_SIZE + 1, 79), scrambleLine(std::string(79, 'x')));
+  expectSmallMemory(result);
+}
+
+// A small game and a .CMD file of 100,000 copies of one meta-command.
+void writeGameWithCommands(const fs::path& folder, std::string_view command) {
+  StreamedFile data(folder / "MANY.DAT");
+  data << "ROOM 2\r\nThe Hall\r\nEND_ROOM\r\n";
+  StreamedFile messages(folder / "MANY.MSG");
+  messages << "MESSAGE 1\r\nHello.\r\nEND_MESSAGE\r\n";
+  StreamedFile commands(folder / "MANY.CMD");
+  for (int i = 0; i < 100000; ++i) commands << command;
+}
+
+TEST(Limits, HundredThousandMetaCommandsStopAtTheCommandLimit) {
+  TemporaryFolder folder;
+  writeGameWithCommands(folder.path(), "COMMAND LOOK\r\nPRINTMESSAGE 1\r\nEND_COMMAND\r\n");
+  RunResult result = runProgram(QUORLEXB_PATH, {"MANY"}, folder.path());
+  EXPECT_EQ(result.status, 2);
+  EXPECT_TRUE(result.output.ends_with("\nToo many commands!  Processing halted\n"))
+      << result.output.substr(result.output.size() > 2000 ? result.output.size() - 2000 : 0);
+  for (std::string name : {"MANY.D$$", "MANY.DA1", "MANY.DA2", "MANY.DA5"})
+    EXPECT_FALSE(folder.exists(name)) << name;
+  expectSmallMemory(result);
+}
+
+TEST(Limits, HundredThousandDiscardedMetaCommandsAreEachReported) {
+  TemporaryFolder folder;
+  writeGameWithCommands(folder.path(), "COMMAND LOOK\r\nPRINTMESSAGE 0\r\nEND_COMMAND\r\n");
+  RunResult result = runProgram(QUORLEXB_PATH, {"MANY"}, folder.path());
+  EXPECT_EQ(result.status, 1);
+  std::size_t reports = 0;
+  for (std::size_t at = 0; (at = result.output.find("PrintMessage 0\n", at)) != std::string::npos;
+       ++at)
+    ++reports;
+  EXPECT_EQ(reports, 100000u);
+  EXPECT_EQ(fs::file_size(folder.path() / "MANY.DA5"), 0u);
+  expectSmallMemory(result);
+}
+
+TEST(Limits, NormalGameWithEveryCountAtItsLimitConverts) {
+  TemporaryFolder folder;
+  for (const auto& [name, content] : fuzzing::normalGame("FULL", fuzzing::LARGEST_GAME))
+    folder.write(name, content);
+  RunResult result = runProgram(KALDROV_PATH, {"FULL"}, folder.path());
+  EXPECT_EQ(result.status, 0) << result.output.substr(0, 2000);
+  EXPECT_TRUE(result.output.ends_with("Meta-command 400\n"));
+  for (std::string name : {"FULL.DAB", "FULL.MSB", "FULL.CMB"})
+    EXPECT_TRUE(folder.exists(name)) << name;
   expectSmallMemory(result);
 }
 
