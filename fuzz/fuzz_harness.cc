@@ -1,9 +1,12 @@
 #include "fuzz/fuzz_harness.h"
 
+#include <algorithm>
 #include <array>
+#include <cstdlib>
 #include <cstddef>
 #include <map>
 #include <span>
+#include <vector>
 
 #include "common/console.h"
 #include "common/file_system.h"
@@ -29,33 +32,71 @@ void putFiles(std::string_view input, std::span<const std::string_view> names,
   }
 }
 
-std::string sizeFault(const Files& files, const std::string& name, std::size_t recordSize) {
-  auto it = files.find(name);
-  if (it == files.end()) return "";
-  if (it->second.size() % recordSize != 0)
-    return name + " holds a part record: " + std::to_string(it->second.size()) + " bytes";
+std::vector<std::string> crlfLines(const std::string& text) {
+  std::vector<std::string> lines;
+  std::size_t begin = 0;
+  for (std::size_t end; (end = text.find("\r\n", begin)) != std::string::npos; begin = end + 2)
+    lines.push_back(text.substr(begin, end - begin));
+  if (begin < text.size()) lines.push_back(text.substr(begin));
+  return lines;
+}
+
+long numberAt(const std::vector<std::string>& lines, std::size_t line) {
+  return line <= lines.size() ? std::strtol(lines[line - 1].c_str(), nullptr, 10) : 0;
+}
+
+// A finished compile: the record files hold exactly the records that the
+// counts of .DA1 name, and .DA1 exactly its sections.
+std::string finishedCompileFault(const Files& before, const Files& after) {
+  for (std::string_view extension : {".D$$", ".DA1", ".DA2", ".DA3"})
+    if (after.count("GAME" + std::string(extension)) == 0)
+      return "a finished run did not write GAME" + std::string(extension);
+  const std::string& da1 = after.at("GAME.DA1");
+  if (!da1.ends_with("\r\n")) return "GAME.DA1 does not end with a line end";
+  std::vector<std::string> lines = crlfLines(da1);
+  if (lines.size() < 64) return "GAME.DA1 has " + std::to_string(lines.size()) + " lines";
+  long rooms = std::max(0L, numberAt(lines, 6) - 1);
+  long nouns = std::max(0L, numberAt(lines, 7) - 299);
+  long creatures = std::max(0L, numberAt(lines, 8) - 499);
+  long commands = numberAt(lines, 9);
+  bool present = lines[63] == "TRUE";
+  std::size_t expectedLines =
+      64 + (present ? 1400 : 0) + 106 + 1200 + 6 * rooms + 12 * nouns + 2 * creatures;
+  if (lines.size() != expectedLines)
+    return "GAME.DA1 has " + std::to_string(lines.size()) + " lines, not " +
+           std::to_string(expectedLines);
+  auto sizeFault = [&](const std::string& name, long records, std::size_t size) -> std::string {
+    auto it = after.find(name);
+    std::size_t actual = it == after.end() ? 0 : it->second.size();
+    if (actual == records * size) return "";
+    return name + " has " + std::to_string(actual) + " bytes for " + std::to_string(records);
+  };
+  std::string fault = sizeFault("GAME.DA2", rooms, ROOM_RECORD_SIZE);
+  if (fault.empty()) fault = sizeFault("GAME.DA3", nouns, NOUN_RECORD_SIZE);
+  if (fault.empty() && creatures > 0) fault = sizeFault("GAME.DA4", creatures, CREATURE_RECORD_SIZE);
+  if (fault.empty() && creatures == 0 && after.count("GAME.DA4") != before.count("GAME.DA4"))
+    fault = "GAME.DA4 written without creatures";
+  if (fault.empty() && present) fault = sizeFault("GAME.DA5", commands, COMMAND_RECORD_SIZE);
+  if (fault.empty() && !present && after.count("GAME.DA5") != before.count("GAME.DA5"))
+    fault = "GAME.DA5 written without meta-commands";
+  if (!fault.empty()) return fault;
+  const std::string& strings = after.at("GAME.D$$");
+  if (strings.size() % STRING_RECORD_SIZE != 0 || strings.size() < 2 * STRING_RECORD_SIZE)
+    return "GAME.D$$ has " + std::to_string(strings.size()) + " bytes";
+  if (strings.substr(1, strings[0]) != STRING_FILE_HEADER) return "GAME.D$$ lost its header";
+  std::string last = strings.substr(strings.size() - STRING_RECORD_SIZE);
+  if (last.substr(1, last[0]) != END_OF_FILE_MARK) return "GAME.D$$ lost its closing record";
   return "";
 }
 
 std::string compileFault(int status, const Files& before, const Files& after) {
   if (status < 0 || status > 2) return "exit status " + std::to_string(status);
-  static constexpr std::array<std::string_view, 6> finals = {".D$$", ".DA1", ".DA2",
-                                                             ".DA3", ".DA4", ".DA5"};
-  if (status == 2) {
-    for (std::string_view extension : finals)
-      if (after.count("GAME" + std::string(extension)) != before.count("GAME" + std::string(extension)))
-        return "a stopped run wrote GAME" + std::string(extension);
-    return "";
+  if (status != 2) return finishedCompileFault(before, after);
+  for (std::string_view extension : {".D$$", ".DA1", ".DA2", ".DA3", ".DA4", ".DA5"}) {
+    std::string name = "GAME" + std::string(extension);
+    if (after.count(name) != before.count(name)) return "a stopped run wrote " + name;
   }
-  for (std::string_view extension : {".D$$", ".DA1", ".DA2", ".DA3"})
-    if (after.count("GAME" + std::string(extension)) == 0)
-      return "a finished run did not write GAME" + std::string(extension);
-  std::string fault = sizeFault(after, "GAME.D$$", STRING_RECORD_SIZE);
-  if (fault.empty()) fault = sizeFault(after, "GAME.DA2", ROOM_RECORD_SIZE);
-  if (fault.empty()) fault = sizeFault(after, "GAME.DA3", NOUN_RECORD_SIZE);
-  if (fault.empty()) fault = sizeFault(after, "GAME.DA4", CREATURE_RECORD_SIZE);
-  if (fault.empty()) fault = sizeFault(after, "GAME.DA5", COMMAND_RECORD_SIZE);
-  return fault;
+  return "";
 }
 
 std::string convertFault(int status, const std::string& screen, const Files& before,
@@ -98,6 +139,15 @@ RunOutcome convertGame(std::string_view input) {
   outcome.status = runConverter(2, argv, console, files);
   outcome.screen = console.text();
   outcome.fault = convertFault(outcome.status, outcome.screen, before, files.files());
+  // What a whole conversion writes is source for the compiler, which must
+  // take it like any other.
+  if (outcome.fault.empty() && outcome.status == 0) {
+    std::string sources = files.get("GAME.DAB").value_or("");
+    for (const char* name : {"GAME.MSB", "GAME.CMB"})
+      if (auto text = files.get(name)) sources += std::string(FILE_SEPARATOR) + *text;
+    RunOutcome compiled = compileGame(sources);
+    if (!compiled.fault.empty()) outcome.fault = "compiling the conversion: " + compiled.fault;
+  }
   return outcome;
 }
 

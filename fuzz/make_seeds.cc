@@ -44,8 +44,10 @@ std::string convertedSources(const GameFiles& game) {
   CapturedConsole console;
   const char* argv[] = {"kaldrov", "GAME"};
   runConverter(2, argv, console, files);
-  return compileInput(files.get("GAME.DAB").value_or(""), files.get("GAME.MSB").value_or(""),
-                      files.get("GAME.CMB").value_or(""));
+  std::string sources = files.get("GAME.DAB").value_or("");
+  for (const char* name : {"GAME.MSB", "GAME.CMB"})
+    if (auto text = files.get(name)) sources += std::string(FILE_SEPARATOR) + *text;
+  return sources;
 }
 
 }  // namespace

@@ -39,6 +39,13 @@ TEST(FuzzInputs, CompileWithoutFault) {
     RunOutcome outcome = compileGame(contentOf(input));
     EXPECT_EQ(outcome.fault, "") << input.filename();
   }
+  fs::path examples = EXAMPLES_DIR;
+  RunOutcome example =
+      compileGame(contentOf(examples / "LANTERN.DAT") + std::string(FILE_SEPARATOR) +
+                  contentOf(examples / "LANTERN.MSG") + std::string(FILE_SEPARATOR) +
+                  contentOf(examples / "LANTERN.CMD"));
+  EXPECT_EQ(example.fault, "");
+  EXPECT_EQ(example.status, 0) << example.screen;
 }
 
 TEST(FuzzInputs, ConvertWithoutFault) {
