@@ -20,6 +20,21 @@ Arguments scanArguments(int argc, const char* const* argv) {
   return arguments;
 }
 
+std::string normalParameter(std::string_view p) {
+  while (!p.empty() && p.front() == ' ') p.remove_prefix(1);
+  while (!p.empty() && p.back() == ' ') p.remove_suffix(1);
+  return toUpper(p);
+}
+
+void showUsage(Screen& screen, std::string_view commandWord, int status) {
+  screen.endLine();
+  screen.writeLine("Command format: " + std::string(commandWord) + " filename");
+  screen.writeLine(
+      " (where \"filename\" is 1..8 characters; do not specify any file extension.)");
+  screen.endLine();
+  throw FatalStop{status};
+}
+
 GamePath splitGamePath(std::string_view parameter) {
   GamePath path;
   std::string_view name = parameter;
@@ -37,6 +52,10 @@ GamePath splitGamePath(std::string_view parameter) {
   bool isRoot = dir.size() == 1 || (dir.size() == 3 && dir[1] == ':');
   if (!dir.empty() && (dir.back() == '\\' || dir.back() == '/') && !isRoot) dir.pop_back();
   return path;
+}
+
+bool isGameName(std::string_view name) {
+  return !name.empty() && name != "." && name != ".." && name.size() <= MAX_GAME_NAME;
 }
 
 bool isSwitch(std::string_view parameter) {

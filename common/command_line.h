@@ -6,6 +6,8 @@
 #include <string_view>
 #include <vector>
 
+#include "common/screen.h"
+
 namespace zorq {
 
 inline constexpr std::size_t MAX_GAME_NAME = 18;
@@ -26,9 +28,22 @@ struct GamePath {
   std::string name;
 };
 
+// A parameter with its blanks trimmed and upper-cased, not cut: the length
+// limit applies to the game name alone, after the directory is split off.
+std::string normalParameter(std::string_view parameter);
+
+// Shows the usage text naming the command word and stops the run with the
+// given status.
+[[noreturn]] void showUsage(Screen& screen, std::string_view commandWord, int status);
+
 // Everything up to the first ":" and then up to each "\" or "/" is the
 // directory part; the rest is the game name.
 GamePath splitGamePath(std::string_view parameter);
+
+// True when the name split off a parameter can name a game: not empty (a
+// trailing separator or a lone drive), not "." or "..", at most
+// MAX_GAME_NAME characters.
+bool isGameName(std::string_view name);
 
 // True for "/B", "/N" or "/L" in any letter case: never a game name.
 bool isSwitch(std::string_view parameter);

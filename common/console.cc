@@ -80,7 +80,12 @@ void TerminalConsole::restoreCursor() {
 std::string TerminalConsole::readLine() {
   flush();
   std::string line;
-  if (!std::getline(std::cin, line)) std::cin.clear();
+  // A read that meets the end of input gets no RETURN echoed by the
+  // terminal: end the screen line as the RETURN would have.
+  if (!std::getline(std::cin, line) || std::cin.eof()) {
+    std::cin.clear();
+    write("\n");
+  }
   return line;
 }
 

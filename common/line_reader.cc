@@ -49,6 +49,15 @@ std::string LineReader::readLine(std::size_t capacity) {
 
 bool LineReader::atEnd() { return peek() == -1; }
 
+LineReader openLineReader(FileSystem& files, Screen& screen, const std::string& name) {
+  std::unique_ptr<InputFile> file = files.openForReading(name);
+  if (!file) {
+    screen.writeLine("Cannot read " + name);
+    throw FatalStop{EXIT_STOPPED};
+  }
+  return LineReader(std::move(file), name, screen);
+}
+
 OutputWriter::OutputWriter(FileSystem& files, Screen& screen, std::string name)
     : file_(files.createOutput(name)), screen_(screen), name_(std::move(name)) {
   if (!file_) fail();

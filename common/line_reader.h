@@ -41,6 +41,10 @@ class LineReader {
   bool ended_ = false;
 };
 
+// Opens a text file that exists for reading line by line. When it cannot be
+// opened, writes "Cannot read " and the name and stops the run.
+LineReader openLineReader(FileSystem& files, Screen& screen, const std::string& name);
+
 // An output file written under a temporary name. Lines end with CR LF. A
 // failure to create, write or publish it writes "Cannot write " and the name
 // and stops the run.

@@ -2,6 +2,8 @@
 
 #include <gtest/gtest.h>
 
+#include <iostream>
+#include <sstream>
 #include <string>
 
 #include "common/console.h"
@@ -69,6 +71,32 @@ TEST(Screen, CountsDiagnostics) {
   screen.noteDiagnostic();
   screen.noteDiagnostic();
   EXPECT_EQ(screen.diagnosticCount(), 2);
+}
+
+// Reads one line through a terminal console from the given keyboard input and
+// answers the line and what the console wrote to standard output.
+std::pair<std::string, std::string> readFromKeyboard(const std::string& typed) {
+  std::istringstream keyboard(typed);
+  std::streambuf* saved = std::cin.rdbuf(keyboard.rdbuf());
+  ::testing::internal::CaptureStdout();
+  std::string line;
+  {
+    TerminalConsole console(false);
+    line = console.readLine();
+  }
+  std::string written = ::testing::internal::GetCapturedStdout();
+  std::cin.rdbuf(saved);
+  std::cin.clear();
+  return {line, written};
+}
+
+TEST(TerminalConsole, AReadThatMeetsTheEndOfInputEndsTheScreenLineAsReturnWould) {
+  EXPECT_EQ(readFromKeyboard(""), std::make_pair(std::string(), std::string("\n")));
+  EXPECT_EQ(readFromKeyboard("abc"), std::make_pair(std::string("abc"), std::string("\n")));
+}
+
+TEST(TerminalConsole, AReadOfAWholeLineLeavesTheLineEndToTheTerminalEcho) {
+  EXPECT_EQ(readFromKeyboard("abc\nnext\n"), std::make_pair(std::string("abc"), std::string()));
 }
 
 struct ColourCase {

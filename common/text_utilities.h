@@ -12,6 +12,9 @@ namespace zorq {
 inline constexpr std::size_t LINE_CAPACITY = 80;
 inline constexpr std::size_t WORD_CAPACITY = 22;
 
+// A source line holding this text anywhere ends the reading of its file.
+inline constexpr std::string_view STOP_TEXT = "END OF FILE";
+
 // "-", "0".."9", "A".."Z", "_" and "a".."z".
 bool isWordChar(char c);
 

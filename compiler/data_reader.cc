@@ -16,8 +16,6 @@ namespace zorq {
 
 namespace {
 
-constexpr std::string_view STOP_TEXT = "END OF FILE";
-
 constexpr std::array<std::pair<std::string_view, DescriptionTable>, 10> DESCRIPTION_KEYWORDS = {{
     {"ROOM_DESCR", DescriptionTable::Room},
     {"SPECIAL", DescriptionTable::Special},
@@ -147,14 +145,8 @@ std::string readKeywordLines(Compilation& c, LineReader& source, std::string_vie
 }
 
 void readDataFile(Compilation& c) {
-  const std::string& name = c.names.dataSource;
-  auto file = c.files.openForReading(name);
-  if (!file) {
-    c.screen.writeLine("Cannot read " + name);
-    throw FatalStop{EXIT_STOPPED};
-  }
   {
-    LineReader source(std::move(file), name, c.screen);
+    LineReader source = openLineReader(c.files, c.screen, c.names.dataSource);
     while (!source.atEnd()) {
       std::string rawLine = source.readLine();
       std::string lastLine = readStatement(c, source, trimUpper(rawLine), rawLine);

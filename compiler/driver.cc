@@ -19,22 +19,6 @@ namespace {
 
 constexpr std::string_view PRODUCT_TITLE = "ZORQ BIG Version 1.7";
 
-// Trims blanks and upper-cases a parameter without cutting it.
-std::string normalParameter(std::string_view p) {
-  while (!p.empty() && p.front() == ' ') p.remove_prefix(1);
-  while (!p.empty() && p.back() == ' ') p.remove_suffix(1);
-  return toUpper(p);
-}
-
-[[noreturn]] void showUsage(Screen& screen, int status) {
-  screen.endLine();
-  screen.writeLine("Command format: QUORLEX filename");
-  screen.writeLine(
-      " (where \"filename\" is 1..8 characters; do not specify any file extension.)");
-  screen.endLine();
-  throw FatalStop{status};
-}
-
 void writeCentered(Screen& screen, std::string_view text) {
   while (!text.empty() && text.front() == ' ') text.remove_prefix(1);
   int blanks = (80 - static_cast<int>(text.size())) / 2;
@@ -42,17 +26,10 @@ void writeCentered(Screen& screen, std::string_view text) {
   screen.writeLine(text);
 }
 
-// A switch, or a parameter with no game name after its directory part (a
-// trailing separator, a lone drive, "." or ".."), names no game.
-bool namesAGame(const std::string& parameter, const GamePath& path) {
-  if (parameter == "/B") return false;
-  return !path.name.empty() && path.name != "." && path.name != "..";
-}
-
 void makeFileSet(Compilation& c, const std::string& parameter) {
   GamePath path = splitGamePath(parameter);
-  if (!namesAGame(parameter, path) || path.name.size() > MAX_GAME_NAME)
-    showUsage(c.screen, EXIT_STOPPED);
+  // "/B" alone would split into the root and a game "B".
+  if (parameter == "/B" || !isGameName(path.name)) showUsage(c.screen, "QUORLEX", EXIT_STOPPED);
   if (!path.directory.empty() && !c.files.changeDirectory(path.directory)) {
     c.screen.writeLine("Cannot find directory: " + path.directory);
     throw FatalStop{EXIT_STOPPED};
@@ -87,11 +64,11 @@ void parseCommandLine(Compilation& c, int argc, const char* const* argv) {
     c.screen.writeLine(std::string("quorlexb ") + ZORQ_VERSION);
     throw FatalStop{0};
   }
-  if (arguments.help) showUsage(c.screen, 0);
+  if (arguments.help) showUsage(c.screen, "QUORLEX", 0);
   std::vector<std::string> p;
   for (const auto& parameter : arguments.parameters) p.push_back(normalParameter(parameter));
-  if (p.empty() || p.size() > 2) showUsage(c.screen, EXIT_STOPPED);
-  if (p.size() == 1 && (p[0] == "HELP" || p[0] == "?")) showUsage(c.screen, 0);
+  if (p.empty() || p.size() > 2) showUsage(c.screen, "QUORLEX", EXIT_STOPPED);
+  if (p.size() == 1 && (p[0] == "HELP" || p[0] == "?")) showUsage(c.screen, "QUORLEX", 0);
   if (p.size() == 2 && p[0] == "/B") std::swap(p[0], p[1]);
   // "/B" selects BIOS output on the original console; output is the same here.
   makeFileSet(c, p[0]);

@@ -8,8 +8,6 @@ namespace zorq {
 
 namespace {
 
-constexpr std::string_view STOP_TEXT = "END OF FILE";
-
 // Reads one message after its opening line; returns its end line as written.
 std::string readMessage(Compilation& c, LineReader& source, std::string_view lineAsRead,
                         std::string_view trimmedLine) {
@@ -22,10 +20,8 @@ std::string readMessage(Compilation& c, LineReader& source, std::string_view lin
 }  // namespace
 
 void readMessages(Compilation& c) {
-  const std::string& name = c.names.messages;
-  auto file = c.files.openForReading(name);
-  if (!file) return;  // no messages
-  LineReader source(std::move(file), name, c.screen);
+  if (!c.files.fileExists(c.names.messages)) return;  // no messages
+  LineReader source = openLineReader(c.files, c.screen, c.names.messages);
   while (!source.atEnd()) {
     std::string lineAsRead = source.readLine();
     std::string current = trimUpper(lineAsRead);

@@ -179,5 +179,27 @@ TEST_F(MessageReader, BinaryGarbageEndsWithACompleteStringFile) {
   EXPECT_GE(stored.size(), 1u);
 }
 
+// Files that are there but cannot be opened.
+class UnreadableFiles : public InMemoryFileSystem {
+ public:
+  std::unique_ptr<InputFile> openForReading(std::string_view) override { return nullptr; }
+  bool fileExists(std::string_view) override { return true; }
+};
+
+TEST(MessageReaderFiles, AMessageFileThatExistsButCannotBeOpenedStopsTheRun) {
+  CapturedConsole console;
+  Screen screen(console);
+  UnreadableFiles files;
+  Compilation c(screen, files);
+  c.names.messages = "GAME.MSG";
+  try {
+    readMessages(c);
+    FAIL() << "no stop";
+  } catch (const FatalStop& stop) {
+    EXPECT_EQ(stop.status, 2);
+  }
+  EXPECT_EQ(console.text(), "Cannot read GAME.MSG\n");
+}
+
 }  // namespace
 }  // namespace zorq

@@ -1,7 +1,6 @@
 #include "compiler/meta_command_reader.h"
 
 #include <algorithm>
-#include <memory>
 
 #include "common/text_utilities.h"
 #include "common/token_table.h"
@@ -11,8 +10,6 @@
 namespace zorq {
 
 namespace {
-
-constexpr std::string_view END_OF_FILE_MARK = "END OF FILE";
 
 // The canonical parts of a header or redirect sentence, "ANY" for those it
 // does not name.
@@ -197,12 +194,7 @@ void readMetaCommands(Compilation& c) {
   c.screen.endLine();
   c.screen.writeLine("Please be patient, just a minute or two longer!");
   game.commandsPresent = true;
-  std::unique_ptr<InputFile> file = c.files.openForReading(name);
-  if (!file) {
-    c.screen.writeLine("Cannot read " + name);
-    throw FatalStop{EXIT_STOPPED};
-  }
-  LineReader source(std::move(file), name, c.screen);
+  LineReader source = openLineReader(c.files, c.screen, name);
   for (int r = 1; r <= game.edition.maxCommands; ++r) game.command(r) = CommandRecord{};
 
   for (;;) {
@@ -211,7 +203,7 @@ void readMetaCommands(Compilation& c) {
     std::string line = trimUpper(asRead);
     std::string word = firstWord(line);
     if (word == "COMMAND" || word == "C_") line = readCommand(c, source, asRead, line);
-    if (contains(line, END_OF_FILE_MARK) || source.atEnd()) break;
+    if (contains(line, STOP_TEXT) || source.atEnd()) break;
   }
   buildVerbIndex(game);
 }

@@ -13,6 +13,7 @@
 #include "common/verb_table.h"
 #include "converter/descriptions.h"
 #include "converter/labels.h"
+#include "converter/source_file.h"
 
 namespace zorq {
 
@@ -760,12 +761,7 @@ void writeCommandSource(Conversion& conversion, int& i, OutputWriter& out) {
 }
 
 void writeCommandFile(Conversion& conversion) {
-  const std::string& game = conversion.gameName;
-  OutputWriter out(conversion.files, conversion.screen, game + ".CMB");
-  conversion.screen.writeLine("Writing " + game + ".CMD file");
-  out.writeLine("");
-  out.writeLine("REM  ----  The " + game + " Adventure  *.CMD file");
-  out.writeLine("");
+  OutputWriter out = createSourceFile(conversion, ".CMD");
   for (int i = 1; i <= conversion.game.commandCount; ++i) {
     writeCommandSource(conversion, i, out);
     conversion.screen.writeLine("Meta-command " + std::to_string(i));

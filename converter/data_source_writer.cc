@@ -8,6 +8,7 @@
 #include "common/verb_table.h"
 #include "converter/descriptions.h"
 #include "converter/labels.h"
+#include "converter/source_file.h"
 
 namespace zorq {
 
@@ -179,6 +180,25 @@ void writeCreatureProperties(const NormalGame& game, const CreatureRecord& creat
   line(creature.useSynonyms, "CREATURE_SYNONYMS " + creature.synonyms.str());
 }
 
+// The beginning of a noun or creature block: its screen line and mark, the
+// keyword line, name, adjective and short description, and its location.
+// Returns the thing's label, the comment of its description blocks.
+template <typename Thing>
+std::string writeThingHead(Conversion& conversion, OutputWriter& out, std::string_view shown,
+                           std::string_view keyword, std::int16_t n, const Thing& thing) {
+  NormalGame& game = conversion.game;
+  std::string label = locationLabel(game, n);
+  conversion.screen.writeLine(std::string(shown) + " " + mapped(n));
+  game.writtenMark(n) = true;
+  out.writeLine(commented(std::string(keyword) + " " + mapped(n), label));
+  out.writeLine(thing.name.view());
+  out.writeLine(thing.adjective.view());
+  out.writeLine(thing.shortDescription.view());
+  out.writeLine(
+      commented("LOCATION " + mapped(thing.location), locationLabel(game, thing.location)));
+  return label;
+}
+
 }  // namespace
 
 void writeRoomBlock(Conversion& conversion, OutputWriter& out, std::int16_t r) {
@@ -221,14 +241,7 @@ void writeRoomBlock(Conversion& conversion, OutputWriter& out, std::int16_t r) {
 void writeNounBlock(Conversion& conversion, OutputWriter& out, std::int16_t n) {
   NormalGame& game = conversion.game;
   const NounRecord& noun = game.noun(n);
-  std::string label = locationLabel(game, n);
-  conversion.screen.writeLine("Noun " + mapped(n));
-  game.writtenMark(n) = true;
-  out.writeLine(commented("NOUN " + mapped(n), label));
-  out.writeLine(noun.name.view());
-  out.writeLine(noun.adjective.view());
-  out.writeLine(noun.shortDescription.view());
-  out.writeLine(commented("LOCATION " + mapped(noun.location), locationLabel(game, noun.location)));
+  std::string label = writeThingHead(conversion, out, "Noun", "NOUN", n, noun);
   writeNounProperties(game, noun, out);
   out.writeLine("END_NOUN");
   out.writeLine("");
@@ -248,15 +261,7 @@ void writeNounBlock(Conversion& conversion, OutputWriter& out, std::int16_t n) {
 void writeCreatureBlock(Conversion& conversion, OutputWriter& out, std::int16_t c) {
   NormalGame& game = conversion.game;
   const CreatureRecord& creature = game.creature(c);
-  std::string label = locationLabel(game, c);
-  conversion.screen.writeLine("Creature " + mapped(c));
-  game.writtenMark(c) = true;
-  out.writeLine(commented("CREATURE " + mapped(c), label));
-  out.writeLine(creature.name.view());
-  out.writeLine(creature.adjective.view());
-  out.writeLine(creature.shortDescription.view());
-  out.writeLine(
-      commented("LOCATION " + mapped(creature.location), locationLabel(game, creature.location)));
+  std::string label = writeThingHead(conversion, out, "Creature", "CREATURE", c, creature);
   writeCreatureProperties(game, creature, out);
   out.writeLine("END_CREATURE");
   out.writeLine("");
@@ -284,12 +289,7 @@ void writeCreaturesAt(Conversion& conversion, OutputWriter& out, std::int16_t lo
 void writeDataSource(Conversion& conversion) {
   NormalGame& game = conversion.game;
   const Edition& e = game.edition;
-  const std::string& name = conversion.gameName;
-  OutputWriter out(conversion.files, conversion.screen, name + ".DAB");
-  conversion.screen.writeLine("Writing " + name + ".DAT file");
-  out.writeLine("");
-  out.writeLine("REM  ----  The " + name + " Adventure  *.DAT file");
-  out.writeLine("");
+  OutputWriter out = createSourceFile(conversion, ".DAT");
   writeGlobals(game, out);
   writeQuestions(game, out);
   writeVerbSynonyms(game, out);

@@ -6,6 +6,7 @@
 #include "common/fixed_string.h"
 #include "common/string_file.h"
 #include "common/text_utilities.h"
+#include "converter/source_file.h"
 
 namespace zorq {
 
@@ -94,12 +95,7 @@ std::string messageHeadline(Conversion& conversion, int message) {
 }
 
 void writeMessageSource(Conversion& conversion) {
-  const std::string& game = conversion.gameName;
-  OutputWriter out(conversion.files, conversion.screen, game + ".MSB");
-  conversion.screen.writeLine("Writing " + game + ".MSG file");
-  out.writeLine("");
-  out.writeLine("REM  ----  The " + game + " Adventure  *.MSG file");
-  out.writeLine("");
+  OutputWriter out = createSourceFile(conversion, ".MSG");
   for (int m = 1; m <= conversion.game.edition.maxMessage; ++m) {
     if (conversion.game.messageDescr(m).first <= 0) continue;
     conversion.screen.writeLine("Message " + std::to_string(m));

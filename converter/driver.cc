@@ -15,23 +15,6 @@ namespace zorq {
 
 namespace {
 
-// Trims blanks and upper-cases a parameter without cutting it: the length
-// limit applies to the game name alone, after the directory is split off.
-std::string normalParameter(std::string_view p) {
-  while (!p.empty() && p.front() == ' ') p.remove_prefix(1);
-  while (!p.empty() && p.back() == ' ') p.remove_suffix(1);
-  return toUpper(p);
-}
-
-[[noreturn]] void showUsage(Screen& screen, int status) {
-  screen.endLine();
-  screen.writeLine("Command format: VOK filename");
-  screen.writeLine(
-      " (where \"filename\" is 1..8 characters; do not specify any file extension.)");
-  screen.endLine();
-  throw FatalStop{status};
-}
-
 [[noreturn]] void reportNoFinalFiles(Screen& screen) {
   screen.endLine();
   screen.writeLine("Final version data file not present on default drive.");
@@ -77,15 +60,15 @@ void parseConverterArguments(Conversion& conversion, int argc, const char* const
     screen.writeLine(std::string("kaldrov ") + ZORQ_VERSION);
     throw FatalStop{0};
   }
-  if (arguments.help) showUsage(screen, 0);
+  if (arguments.help) showUsage(screen, "VOK", 0);
   std::vector<std::string> p;
   for (const auto& parameter : arguments.parameters) p.push_back(normalParameter(parameter));
   std::size_t count = p.size();
   if (p.size() >= 2 && takeSwitch(conversion, p[1])) --count;
   if (p.size() >= 3 && takeSwitch(conversion, p[2])) --count;
-  if (count != 1) showUsage(screen, EXIT_STOPPED);
-  if (p[0] == "?" || p[0] == "HELP") showUsage(screen, 0);
-  if (isSwitch(p[0])) showUsage(screen, EXIT_STOPPED);
+  if (count != 1) showUsage(screen, "VOK", EXIT_STOPPED);
+  if (p[0] == "?" || p[0] == "HELP") showUsage(screen, "VOK", 0);
+  if (isSwitch(p[0])) showUsage(screen, "VOK", EXIT_STOPPED);
   locateGameFiles(conversion, p[0]);
 }
 
@@ -93,8 +76,7 @@ void locateGameFiles(Conversion& conversion, const std::string& parameter) {
   Screen& screen = conversion.screen;
   FileSystem& files = conversion.files;
   GamePath path = splitGamePath(parameter);
-  if (path.name.empty() || isSwitch(path.name) || path.name.size() > MAX_GAME_NAME)
-    showUsage(screen, EXIT_STOPPED);
+  if (isSwitch(path.name) || !isGameName(path.name)) showUsage(screen, "VOK", EXIT_STOPPED);
   if (!path.directory.empty() && !files.changeDirectory(path.directory)) {
     screen.writeLine("Cannot find directory: " + path.directory);
     throw FatalStop{EXIT_STOPPED};

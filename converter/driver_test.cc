@@ -83,6 +83,8 @@ TEST(ConverterArguments, UsageTextAndItsExitStatus) {
            {{"GAME", "HELP"}, EXIT_STOPPED},
            {{"ABCDEFGHIJKLMNOPQRS"}, EXIT_STOPPED},
            {{"DIR/"}, EXIT_STOPPED},
+           {{".."}, EXIT_STOPPED},
+           {{"DIR/."}, EXIT_STOPPED},
        }) {
     DriverRun run;
     run.parse(c.parameters);

@@ -191,8 +191,9 @@ TEST(TitleScreen, PausesBeforeThe23rdNonEmptyTitleLine) {
     expected += centred(line) + (i < 30 ? "\n" : "");
   }
   TitleRun run(&file);
-  // The file's last line, empty, is not shown. After the pause the count starts at 0: lines 23..30, the empty line and
-  // the banner fill 8 + 1 + 7 of 23, so the banner needs no second pause.
+  // The file's last line, empty, is not shown. After the pause the count starts at 0: lines
+  // 23..30, the empty line and the banner fill 8 + 1 + 7 of 23, so the banner needs no second
+  // pause.
   EXPECT_EQ(run.console.text(), expected + "\n" + banner() + "\n" + READING);
 }
 
