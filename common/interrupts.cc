@@ -16,7 +16,9 @@ namespace {
 std::array<std::atomic<char*>, 32> temporaryFiles{};
 static_assert(std::atomic<char*>::is_always_lock_free);
 
-constexpr std::array<int, 3> STOP_SIGNALS = {SIGINT, SIGTERM, SIGHUP};
+// Interrupt, termination, a closed terminal, and a closed pipe on the screen's
+// side (a write to it would end the run by SIGPIPE).
+constexpr std::array<int, 4> STOP_SIGNALS = {SIGINT, SIGTERM, SIGHUP, SIGPIPE};
 
 // Uses only unlink and raise, which are safe in a signal handler.
 extern "C" void removeTemporaryFilesAndStop(int signal) {

@@ -1,7 +1,7 @@
-// What an interrupted run leaves behind. A SIGINT, SIGTERM or SIGHUP removes
-// every temporary output file that is still registered and then ends the
-// process by that same signal, so its status reads as 128 + the signal number
-// and every earlier final file stays as it was.
+// What an interrupted run leaves behind. A SIGINT, SIGTERM, SIGHUP or SIGPIPE
+// removes every temporary output file that is still registered and then ends
+// the process by that same signal, so its status reads as 128 + the signal
+// number and every earlier final file stays as it was.
 #pragma once
 
 #include <signal.h>

@@ -68,7 +68,7 @@ void writeAndStop(RealFileSystem& files, int signal) {
 }
 
 TEST_F(InterruptedRun, SignalRemovesTheTemporaryFileAndEndsByThatSignal) {
-  for (int signal : {SIGINT, SIGTERM, SIGHUP}) {
+  for (int signal : {SIGINT, SIGTERM, SIGHUP, SIGPIPE}) {
     SCOPED_TRACE(signal);
     put("GAME.DAB", "earlier build");
     int status = inChild([&](RealFileSystem& files) { writeAndStop(files, signal); });
