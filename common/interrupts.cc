@@ -6,7 +6,6 @@
 #include <atomic>
 #include <cstdlib>
 #include <cstring>
-#include <mutex>
 
 namespace zorq {
 
@@ -29,10 +28,12 @@ extern "C" void removeTemporaryFilesAndStop(int signal) {
   raise(signal);
 }
 
+// Takes over every stop signal that still has its default action; one that
+// is ignored (as under nohup) stays ignored.
 void installHandlers() {
   for (int signal : STOP_SIGNALS) {
     struct sigaction current{};
-    if (sigaction(signal, nullptr, &current) != 0 || current.sa_handler == SIG_IGN) continue;
+    if (sigaction(signal, nullptr, &current) != 0 || current.sa_handler != SIG_DFL) continue;
     struct sigaction action{};
     action.sa_handler = removeTemporaryFilesAndStop;
     action.sa_flags = SA_RESETHAND | SA_NODEFER;
@@ -51,8 +52,7 @@ sigset_t stopSignals() {
 }  // namespace
 
 int rememberTemporaryFile(const std::string& path) {
-  static std::once_flag installed;
-  std::call_once(installed, installHandlers);
+  installHandlers();
   char* copy = strdup(path.c_str());
   if (copy == nullptr) return -1;
   for (std::size_t i = 0; i < temporaryFiles.size(); ++i) {

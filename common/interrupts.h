@@ -11,7 +11,7 @@
 namespace zorq {
 
 // Registers a temporary file to be removed if the run is interrupted, and
-// installs the handlers on first use. Returns a ticket for
+// installs the handlers where the default action is still in place. Returns a ticket for
 // forgetTemporaryFile, or -1 when no more files can be registered.
 int rememberTemporaryFile(const std::string& path);
 

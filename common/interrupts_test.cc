@@ -5,6 +5,7 @@
 #include <unistd.h>
 
 #include <algorithm>
+#include <csignal>
 #include <cstdlib>
 #include <filesystem>
 #include <fstream>
@@ -30,6 +31,8 @@ class InterruptedRun : public ::testing::Test {
   int inChild(const std::function<void(RealFileSystem&)>& body) {
     pid_t pid = fork();
     if (pid == 0) {
+      // As in a session of its own, whatever this test process ignores.
+      for (int signal : {SIGINT, SIGTERM, SIGHUP, SIGPIPE}) std::signal(signal, SIG_DFL);
       RealFileSystem files;
       if (!files.changeDirectory(folder_.string())) _exit(90);
       body(files);
@@ -106,7 +109,7 @@ TEST_F(InterruptedRun, CommittedFilesStay) {
 
 TEST_F(InterruptedRun, IgnoredSignalStaysIgnored) {
   int status = inChild([](RealFileSystem& files) {
-    signal(SIGINT, SIG_IGN);
+    std::signal(SIGINT, SIG_IGN);
     auto out = files.createOutput("GAME.DAB");
     raise(SIGINT);
     out->commit();

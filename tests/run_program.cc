@@ -110,6 +110,8 @@ RunResult runProgramOnTerminal(const std::string& program, const std::vector<std
   std::vector<char*> argv = pointers(words);
   pid_t pid = fork();
   if (pid == 0) {
+    // A session of its own, in which the stop signals act as they would.
+    for (int stop : {SIGINT, SIGTERM, SIGHUP, SIGPIPE}) std::signal(stop, SIG_DFL);
     setsid();
     int screen = open(side.c_str(), O_RDWR);  // becomes the controlling terminal
     dup2(screen, 0);
