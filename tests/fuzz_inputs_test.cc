@@ -59,5 +59,27 @@ TEST(FuzzInputs, ConvertWithoutFault) {
   }
 }
 
+// The first finding of the conversion target was the harness's own: a title
+// line that reads like the report of a bad game file is shown, not reported.
+TEST(FuzzInputs, TitleLineThatReadsLikeABadGameReportIsNoFault) {
+  GameFiles game = normalGame("GAME", PLAIN_GAME);
+  game["GAME.TTL"] = "COLOR WHITE\r\nBad game file GAME.DA1: too short\r\n";
+  RunOutcome outcome = convertGame(conversionInput(game, "GAME"));
+  EXPECT_EQ(outcome.status, 0) << outcome.screen;
+  EXPECT_NE(outcome.screen.find("Bad game file GAME.DA1: too short\n"), std::string::npos);
+  EXPECT_EQ(outcome.fault, "");
+}
+
+TEST(FuzzInputs, ABadGameFileStopsTheRunBeforeAnyOutput) {
+  GameFiles game = normalGame("GAME", PLAIN_GAME);
+  game["GAME.DA1"] = "2\r\n";
+  RunOutcome outcome = convertGame(conversionInput(game, "GAME"));
+  EXPECT_EQ(outcome.status, 2);
+  EXPECT_TRUE(outcome.screen.ends_with("\n") &&
+              outcome.screen.find("Bad game file GAME.DA1: ") != std::string::npos)
+      << outcome.screen;
+  EXPECT_EQ(outcome.fault, "");
+}
+
 }  // namespace
 }  // namespace zorq::fuzzing
