@@ -137,6 +137,23 @@ TEST(Limits, LinesOfTenMegabytesKeepTheirFirstCharacters) {
   expectSmallMemory(result);
 }
 
+TEST(Limits, TitleLineOfTenMegabytesShowsItsFirstCharacters) {
+  TemporaryFolder folder;
+  for (const auto& [name, content] : fuzzing::normalGame("LONG", fuzzing::PLAIN_GAME))
+    folder.write(name, content);
+  {
+    StreamedFile title(folder.path() / "LONG.TTL");
+    title << "COLOR WHITE\r\n";
+    title.line(10u * 1000 * 1000, 't') << "END OF FILE\r\n";
+  }
+  RunResult result = runProgram(KALDROV_PATH, {"LONG"}, folder.path());
+  EXPECT_EQ(result.status, 0) << result.output.substr(0, 2000);
+  EXPECT_NE(result.output.find("\n" + std::string(80, 't') + "\n"), std::string::npos);
+  EXPECT_EQ(result.output.find(std::string(81, 't')), std::string::npos);
+  EXPECT_TRUE(folder.exists("LONG.DAB"));
+  expectSmallMemory(result);
+}
+
 // A small game and a .CMD file of 100,000 copies of one meta-command.
 void writeGameWithCommands(const fs::path& folder, std::string_view command) {
   StreamedFile data(folder / "MANY.DAT");
