@@ -73,11 +73,15 @@ Folder exampleSources() {
   return sources;
 }
 
-// An earlier version of the example game: one room more, no messages and no
-// meta-commands, so every final file of its build differs or is missing.
+// An earlier version of the example game: a room, a noun and a creature
+// more, no messages and no meta-commands, so every final file of its build
+// differs or is missing.
 Folder earlierSources() {
-  return {{"LANTERN.DAT", "ROOM 299\r\nA room that was later removed\r\nEND_ROOM\r\n" +
-                              exampleFile("LANTERN.DAT")}};
+  return {{"LANTERN.DAT",
+           "ROOM 299\r\nA room that was later removed\r\nEND_ROOM\r\n"
+           "NOUN 499\r\nPEBBLE\r\n\r\na pebble\r\nLOCATION 299\r\nEND_NOUN\r\n"
+           "CREATURE 699\r\nCRAB\r\n\r\na crab\r\nLOCATION 299\r\nEND_CREATURE\r\n" +
+               exampleFile("LANTERN.DAT")}};
 }
 
 // One run of a program over the game in the folder, in this process, whose
@@ -134,6 +138,17 @@ class CompileFaults : public ::testing::Test {
     for (const auto& [name, content] : exampleSources())
       std::ofstream(folder.path() / name, std::ios::binary) << content;
     before = snapshot(folder.path());
+    TemporaryFolder current;
+    restore(current.path(), exampleSources());
+    ASSERT_LE(compileIn(current.path()).status, 1);
+    Folder build = snapshot(current.path());
+    for (std::string extension : {".D$$", ".DA1", ".DA2", ".DA3", ".DA4", ".DA5"}) {
+      auto earlier = before.find("LANTERN" + extension);
+      ASSERT_EQ(build.count("LANTERN" + extension), 1u) << extension;
+      if (earlier != before.end()) {
+        ASSERT_NE(earlier->second, build["LANTERN" + extension]) << extension;
+      }
+    }
   }
 
   TemporaryFolder folder;
