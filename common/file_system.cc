@@ -63,16 +63,24 @@ class RealInputFile : public InputFile {
   std::size_t read(std::span<std::uint8_t> buffer) override {
     std::size_t got = std::fread(buffer.data(), 1, buffer.size(), file_);
     if (got == 0 && std::ferror(file_)) failed_ = true;
+    position_ += got;
     return got;
   }
+  // A seek to where the next read starts anyway is skipped: fseek would ask
+  // the system every time, and record files are mostly read in order.
   bool seek(std::uint64_t offset) override {
-    return offset <= static_cast<std::uint64_t>(LONG_MAX) &&
-           std::fseek(file_, static_cast<long>(offset), SEEK_SET) == 0;
+    if (offset == position_ && !failed_) return true;
+    if (offset > static_cast<std::uint64_t>(LONG_MAX) ||
+        std::fseek(file_, static_cast<long>(offset), SEEK_SET) != 0)
+      return false;
+    position_ = offset;
+    return true;
   }
   bool failed() const override { return failed_; }
 
  private:
   std::FILE* file_;
+  std::uint64_t position_ = 0;
   bool failed_ = false;
 };
 
@@ -82,6 +90,10 @@ fs::path besideFinal(const fs::path& final, std::string_view suffix) {
          ("." + final.filename().string() + "." + std::to_string(getpid()) + std::string(suffix));
 }
 
+// Output is gathered here and handed to the system in large blocks: the
+// text files are written a few bytes at a time.
+constexpr std::size_t OUTPUT_BUFFER_SIZE = 1 << 16;
+
 class RealOutputFile : public OutputFile {
  public:
   RealOutputFile(std::FILE* file, fs::path temporary, fs::path final, int interruptTicket)
@@ -89,7 +101,7 @@ class RealOutputFile : public OutputFile {
         temporary_(std::move(temporary)),
         final_(std::move(final)),
         interruptTicket_(interruptTicket) {
-    std::setvbuf(file_, nullptr, _IOFBF, 1 << 16);
+    pending_.reserve(OUTPUT_BUFFER_SIZE);
   }
   ~RealOutputFile() override {
     std::error_code ignored;
@@ -104,10 +116,15 @@ class RealOutputFile : public OutputFile {
     }
   }
   bool write(std::span<const std::uint8_t> bytes) override {
-    return std::fwrite(bytes.data(), 1, bytes.size(), file_) == bytes.size();
+    if (pending_.size() + bytes.size() > OUTPUT_BUFFER_SIZE && !flush()) return false;
+    if (bytes.size() >= OUTPUT_BUFFER_SIZE)
+      return std::fwrite(bytes.data(), 1, bytes.size(), file_) == bytes.size();
+    pending_.insert(pending_.end(), bytes.begin(), bytes.end());
+    return true;
   }
   bool commit() override {
-    bool closed = std::fclose(file_) == 0;
+    bool flushed = flush();
+    bool closed = std::fclose(file_) == 0 && flushed;
     file_ = nullptr;
     if (!closed) return false;
     std::error_code error;
@@ -143,7 +160,15 @@ class RealOutputFile : public OutputFile {
 
  private:
   enum class Kept { notAsked, nothing, movedAside };
+
+  bool flush() {
+    bool written = std::fwrite(pending_.data(), 1, pending_.size(), file_) == pending_.size();
+    pending_.clear();
+    return written;
+  }
+
   std::FILE* file_;
+  std::vector<std::uint8_t> pending_;
   fs::path temporary_;
   fs::path final_;
   int interruptTicket_;

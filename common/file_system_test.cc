@@ -96,6 +96,24 @@ TEST_F(RealFileSystemTest, TakesTheFirstNameInOrderAmongCaseVariants) {
   EXPECT_EQ(readThrough("GAME.DAT"), "mixed");
 }
 
+TEST_F(RealFileSystemTest, ReadsRecordsInAnyOrderAfterSeeks) {
+  write("GAME.D$$", "000111222333");
+  auto file = files.openForReading("GAME.D$$");
+  ASSERT_NE(file, nullptr);
+  auto recordAt = [&](std::uint64_t record) {
+    std::string text(3, '\0');
+    if (!file->seek(record * 3)) return std::string("<no seek>");
+    text.resize(readFully(*file, {reinterpret_cast<std::uint8_t*>(text.data()), text.size()}));
+    return text;
+  };
+  // In order (where the seek changes nothing), backwards, again, past the end.
+  for (std::uint64_t record : {0, 1, 3, 2, 0, 0, 1}) {
+    EXPECT_EQ(recordAt(record), std::string(3, static_cast<char>('0' + record)));
+  }
+  EXPECT_EQ(recordAt(4), "");
+  EXPECT_EQ(recordAt(3), "333");
+}
+
 TEST_F(RealFileSystemTest, ADirectoryIsNoFile) {
   fs::create_directory(root_ / "GAME.DAT");
   EXPECT_FALSE(files.fileExists("GAME.DAT"));
@@ -181,6 +199,21 @@ TEST_F(RealFileSystemTest, OutputAppearsUnderItsNameOnlyAfterCommit) {
   EXPECT_TRUE(out->commit());
   EXPECT_EQ(entries(), Names{"GAME.BAT"});
   EXPECT_EQ(read(root_ / "GAME.BAT"), text);
+}
+
+TEST_F(RealFileSystemTest, OutputOfAnySizeArrivesWholeAndInOrder) {
+  // Small pieces, one larger than any buffer, and pieces that fill one up.
+  std::vector<std::string> pieces = {"first\r\n", std::string(70000, 'x'), "middle"};
+  for (int i = 0; i < 3000; ++i) pieces.push_back(std::string(1 + i % 80, 'a' + i % 26));
+  auto out = files.createOutput("GAME.DAB");
+  ASSERT_NE(out, nullptr);
+  std::string expected;
+  for (const std::string& p : pieces) {
+    EXPECT_TRUE(out->write({reinterpret_cast<const std::uint8_t*>(p.data()), p.size()}));
+    expected += p;
+  }
+  EXPECT_TRUE(out->commit());
+  EXPECT_EQ(read(root_ / "GAME.DAB"), expected);
 }
 
 TEST_F(RealFileSystemTest, OutputReplacesAnEntryThatMatchesIgnoringCase) {

@@ -1,5 +1,7 @@
 #include "common/line_reader.h"
 
+#include <algorithm>
+
 #include "common/interrupts.h"
 
 namespace zorq {
@@ -36,13 +38,21 @@ int LineReader::peek() {
 std::string LineReader::readLine(std::size_t capacity) {
   std::string line;
   for (int c = peek(); c != -1; c = peek()) {
-    advance();
-    if (c == '\n') break;
-    if (c == '\r') {
-      if (peek() == '\n') advance();
-      break;
+    // The bytes before the next line end or Ctrl-Z in the buffer go at once.
+    std::size_t end = position_;
+    while (end < filled_ && buffer_[end] != '\n' && buffer_[end] != '\r' &&
+           buffer_[end] != CTRL_Z)
+      ++end;
+    if (end > position_) {
+      std::size_t room = line.size() < capacity ? capacity - line.size() : 0;
+      line.append(reinterpret_cast<const char*>(&buffer_[position_]),
+                  std::min(room, end - position_));
+      position_ = end;
+      continue;
     }
-    if (line.size() < capacity) line.push_back(static_cast<char>(c));
+    advance();
+    if (c == '\r' && peek() == '\n') advance();
+    break;
   }
   return line;
 }

@@ -1,6 +1,7 @@
 #include "compiler/description_store.h"
 
 #include <array>
+#include <cstdint>
 
 #include "common/string_file.h"
 #include "common/text_utilities.h"
@@ -17,7 +18,10 @@ void writeRecord(Compilation& c, std::string_view text) {
   ++c.nextStringRecord;
 }
 
-// Record numbers and line counts are 16-bit in the game files.
+// Record numbers and line counts are 16-bit in the game files, so a line
+// cannot be stored beyond record 32767: the game could not address it.
+constexpr std::int32_t LAST_DESCRIPTION_RECORD = INT16_MAX;
+
 std::int16_t recordNumber(std::int32_t n) { return static_cast<std::int16_t>(n); }
 
 CheckKind checkKindOf(DescriptionTable table) {
@@ -77,6 +81,10 @@ void createStringFile(Compilation& c) {
 }
 
 void appendDescriptionLine(Compilation& c, std::string_view line) {
+  if (c.nextStringRecord > LAST_DESCRIPTION_RECORD) {
+    c.screen.writeLine("Cannot write " + c.names.stringFile);
+    throw FatalStop{EXIT_STOPPED};
+  }
   writeRecord(c, scrambleLine(padLine(line)));
 }
 

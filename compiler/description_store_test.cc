@@ -237,12 +237,17 @@ TEST_F(DescriptionStore, IntroductionEndingWithTheFileIsReported) {
   EXPECT_EQ(console.text(), "Missing END_ line for: INTRODUCTION\n");
 }
 
-TEST_F(DescriptionStore, RecordNumbersAndCountsWrapAsSixteenBits) {
-  c->nextStringRecord = 32767;
+TEST_F(DescriptionStore, NoLineIsStoredBeyondTheLastRecordA16BitPointerReaches) {
+  c->nextStringRecord = 32766;
   readDescriptionBlock(*c, source("a\nb\nEND_\n"), "ROOM_DESCR 2", DescriptionTable::Room);
-  readDescriptionBlock(*c, source("c\nEND_\n"), "ROOM_DESCR 3", DescriptionTable::Room);
-  EXPECT_EQ(c->game.roomDescr(2).room, (DescrPtr{32767, 2}));
-  EXPECT_EQ(c->game.roomDescr(3).room, (DescrPtr{-32767, 1}));
+  EXPECT_EQ(c->game.roomDescr(2).room, (DescrPtr{32766, 2}));
+  try {
+    readDescriptionBlock(*c, source("c\nEND_\n"), "ROOM_DESCR 3", DescriptionTable::Room);
+    FAIL() << "a line at record 32768 was stored";
+  } catch (const FatalStop& stop) {
+    EXPECT_EQ(stop.status, EXIT_STOPPED);
+  }
+  EXPECT_EQ(console.text(), "Cannot write GAME.D$$\n");
 }
 
 }  // namespace

@@ -112,7 +112,9 @@ void replacePhrases(std::string& sentence) {
 void detectAddressee(Compilation& c, std::string& sentence) {
   const GameDatabase& game = c.game;
   std::string first = firstWord(sentence);
-  int code = findThing(game, first, c.sentence.lookupAdjective.view());
+  // Only a creature can be addressed; most sentences name none first.
+  int code = isCreatureWord(game, first) ? findThing(game, first, c.sentence.lookupAdjective.view())
+                                         : 0;
   if (code < game.edition.firstCreature || code > game.edition.maxCreature) code = 0;
   if (first == "ANYBODY" || first == "ANYONE") code = ANYBODY_CODE;
   if (first == "EVERYBODY" || first == "EVERYONE") code = EVERYBODY_CODE;
@@ -149,14 +151,13 @@ WordList splitWords(Screen& screen, std::string_view sentence, bool& error) {
 Str22 mergeAdjective(const GameDatabase& game, WordList& words, int k) {
   const Str22& thingWord = words[k + 1];
   if (thingWord.empty()) return {};
-  for (int t : definedThings(game)) {
-    if (matchesThing(game, t, thingWord.view()) && thingRecord(game, t).adjective == words[k]) {
-      Str22 adjective = words[k];
-      words.remove(k);
-      return adjective;
-    }
-  }
-  return {};
+  int thing = scanDefinedThings(game, [&](int t) {
+    return thingRecord(game, t).adjective == words[k] && matchesThing(game, t, thingWord.view());
+  });
+  if (thing == 0) return {};
+  Str22 adjective = words[k];
+  words.remove(k);
+  return adjective;
 }
 
 SentenceParts analyseSentence(Compilation& c, std::string_view sentence) {

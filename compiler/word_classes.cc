@@ -15,10 +15,21 @@ namespace {
 // the word. The empty word is in no list.
 bool listHasWord(std::string_view list, std::string_view word) {
   if (word.empty()) return false;
-  std::string between = " ";
-  between += word;
-  between += ' ';
-  return contains(list, between);
+  // Looks for the word itself and tests its neighbours: every thing lookup
+  // comes here, and searching for the leading blank would stop at each blank.
+  for (std::size_t at = list.find(word, 1); at != std::string_view::npos;
+       at = list.find(word, at + 1)) {
+    std::size_t end = at + word.size();
+    if (list[at - 1] == ' ' && end < list.size() && list[end] == ' ') return true;
+  }
+  return false;
+}
+
+// Nouns and creatures match by the same fields.
+template <typename Record>
+bool recordMatches(const Record& t, std::string_view word) {
+  if (t.useSynonyms) return listHasWord(t.synonyms.view(), word);
+  return t.name == word;
 }
 
 constexpr std::string_view NOISE_WORDS = " MY ITS AN A NOW PLEASE THE ";
@@ -128,23 +139,14 @@ bool isDefinedThing(const GameDatabase& game, int n) {
          (n >= game.edition.firstCreature && n <= lastDefinedCreature(game));
 }
 
-std::vector<int> definedThings(const GameDatabase& game) {
-  std::vector<int> things;
-  for (int n = game.edition.firstNoun; n <= lastDefinedNoun(game); ++n) things.push_back(n);
-  for (int c = game.edition.firstCreature; c <= lastDefinedCreature(game); ++c)
-    things.push_back(c);
-  return things;
-}
-
 bool isNoiseWord(std::string_view word) { return listHasWord(NOISE_WORDS, word); }
 bool isPreposition(std::string_view word) { return listHasWord(PREPOSITIONS, word); }
 bool isPronoun(std::string_view word) { return listHasWord(PRONOUNS, word); }
 
 bool matchesThing(const GameDatabase& game, int thing, std::string_view word) {
   if (word.empty()) return false;
-  ThingView t = thingRecord(game, thing);
-  if (t.useSynonyms) return listHasWord(t.synonyms.view(), word);
-  return t.name == word;
+  if (thing < game.edition.firstCreature) return recordMatches(game.noun(thing), word);
+  return recordMatches(game.creature(thing), word);
 }
 
 bool isNounWord(const GameDatabase& game, std::string_view word) {
@@ -177,11 +179,13 @@ bool foldVerb(const GameDatabase& game, WordList& words) {
 int findThing(const GameDatabase& game, std::string_view word, std::string_view adjective) {
   std::string w = trimUpper(word);
   std::vector<int> matches;
-  for (int t : definedThings(game)) {
-    if (!matchesThing(game, t, w)) continue;
-    if (thingRecord(game, t).adjective == adjective) return t;
+  int withAdjective = scanDefinedThings(game, [&](int t) {
+    if (!matchesThing(game, t, w)) return false;
+    if (thingRecord(game, t).adjective == adjective) return true;
     matches.push_back(t);
-  }
+    return false;
+  });
+  if (withAdjective != 0) return withAdjective;
   if (matches.empty()) return 0;
   int answer = matches.front();
   for (std::size_t i = 1; i < matches.size(); ++i)

@@ -44,8 +44,19 @@ bool isPronoun(std::string_view word);
 
 // A noun 300 .. maxNoun or a creature 500 .. maxCreature.
 bool isDefinedThing(const GameDatabase& game, int n);
-// The defined nouns in increasing order, then the defined creatures.
-std::vector<int> definedThings(const GameDatabase& game);
+// Goes through the defined nouns in increasing order, then the defined
+// creatures, until found(t) is true; answers that thing, or 0.
+template <typename Found>
+int scanDefinedThings(const GameDatabase& game, Found found) {
+  const Edition& e = game.edition;
+  int lastNoun = game.maxNoun < e.maxNoun ? game.maxNoun : e.maxNoun;
+  for (int n = e.firstNoun; n <= lastNoun; ++n)
+    if (found(n)) return n;
+  int lastCreature = game.maxCreature < e.maxCreature ? game.maxCreature : e.maxCreature;
+  for (int c = e.firstCreature; c <= lastCreature; ++c)
+    if (found(c)) return c;
+  return 0;
+}
 
 // A defined noun or creature (300 .. 699) matches a word by its synonym list
 // (the word between blanks) when it uses synonyms, else by its whole name.

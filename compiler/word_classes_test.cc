@@ -109,6 +109,29 @@ TEST_F(WordClassesTest, ANameWithoutSynonymsMatchesOnlyWhole) {
   EXPECT_TRUE(isThingWord(game, "LANTERN"));
 }
 
+TEST_F(WordClassesTest, ASynonymMatchesOnlyAsAWholeWordBetweenBlanks) {
+  struct Case {
+    std::string_view synonyms;
+    std::string_view word;
+    bool matches;
+  };
+  const Case cases[] = {
+      {" LAMPS LAMP ", "LAMP", true},    // a longer word holding it comes first
+      {" OLDLAMP LAMP ", "LAMP", true},  // so does a word ending in it
+      {" LAMPS OLDLAMP ", "LAMP", false},
+      {"LAMP LANTERN ", "LAMP", false},  // no blank before it
+      {" LANTERN LAMP", "LAMP", false},  // no blank after it
+      {" LAMP", "LAMP", false},
+      {" A ", "A", true},
+      {" BRASS LAMP   LANTERN  ", "BRASS LAMP", true},
+      {" BRASS LAMP   LANTERN  ", "LAMP LANTERN", false},
+  };
+  for (const Case& c : cases) {
+    game.noun(305).synonyms = c.synonyms;
+    EXPECT_EQ(matchesThing(game, 305, c.word), c.matches) << c.synonyms << " / " << c.word;
+  }
+}
+
 TEST_F(WordClassesTest, TheEmptyWordIsNeverAThing) {
   game.noun(305).synonyms = " LAMP  LANTERN ";
   EXPECT_FALSE(matchesThing(game, 305, ""));

@@ -1,0 +1,477 @@
+// Writes the source files (.DAT, .MSG, .CMD) of the largest game the BIG
+// compiler accepts, or of a given percentage of it: every room, noun and
+// creature number, every message, every kind of description, every verb with
+// synonyms and a full table of meta-commands with redirects. The game
+// compiles without a diagnostic.
+//
+//   make_big_game FOLDER GAME [PERCENT]
+//
+// Prints the highest room, noun and creature numbers and the number of
+// meta-command records, which the compiled .DA1 file must show.
+
+#include <array>
+#include <cstdio>
+#include <fstream>
+#include <iostream>
+#include <stdexcept>
+#include <string>
+#include <string_view>
+#include <vector>
+
+#include "bench/game_size.h"
+#include "bench/names.h"
+#include "bench/prose.h"
+#include "bench/token_arguments.h"
+#include "common/edition.h"
+#include "common/records.h"
+#include "common/token_table.h"
+#include "common/verb_table.h"
+
+namespace zorq {
+
+namespace {
+
+const Edition& E = BIG_EDITION;
+
+// A text file with CR LF line ends, as an author's editor writes it.
+class SourceFile {
+ public:
+  explicit SourceFile(const std::string& path) : out_(path, std::ios::binary) {
+    if (!out_) throw std::runtime_error("cannot create " + path);
+  }
+  void line(std::string_view text) { out_ << text << "\r\n"; }
+  void lines(const std::vector<std::string>& texts) {
+    for (const auto& t : texts) line(t);
+  }
+
+ private:
+  std::ofstream out_;
+};
+
+std::string number(int n) { return std::to_string(n); }
+
+const GameNames names(E);
+
+int nounIndex(int n) { return n - E.firstNoun; }
+int creatureIndex(int c) { return c - E.firstCreature; }
+
+// --- The data source -------------------------------------------------------
+
+class DataWriter {
+ public:
+  DataWriter(const std::string& path, const GameSize& size) : out_(path), size_(size), prose_(7) {}
+
+  void write() {
+    out_.line("REM  Generated benchmark game: the largest the BIG compiler accepts.");
+    out_.line("");
+    writeGlobals();
+    writeQuestions();
+    writeVerbs();
+    description("INTRODUCTION", "END_INTRODUCTION", 8);
+    for (int r = FIRST_ROOM; r <= size_.lastRoom; ++r) writeRoom(r);
+    for (int n = E.firstNoun; n <= size_.lastNoun; ++n) writeNoun(n);
+    for (int c = E.firstCreature; c <= size_.lastCreature; ++c) writeCreature(c);
+  }
+
+ private:
+  int room(int k) const { return FIRST_ROOM + k % size_.rooms(); }
+  int noun(int k) const { return E.firstNoun + k % (size_.lastNoun - E.firstNoun + 1); }
+
+  void description(const std::string& header, std::string_view end, int lines) {
+    out_.line(header);
+    out_.lines(prose_.lines(lines));
+    out_.line(end);
+    out_.line("");
+  }
+
+  void writeGlobals() {
+    out_.line("STARTING_ROOM " + number(room(3)));
+    out_.line("RESURRECTION_ROOM " + number(room(4)));
+    out_.line("TREASURE_ROOM " + number(room(5)));
+    out_.line("MAX_LIVES 5");
+    out_.line("MAXIMUM_SCORE 2500");
+    out_.line("");
+  }
+
+  void writeQuestions() {
+    for (int q = 1; q <= MAX_QUESTION; ++q) {
+      out_.line("QUESTION " + number(q) + "  What is the word of power number " + number(q) + "?");
+      out_.line("ANSWER " + number(q) + "  WORD" + number(q));
+    }
+    out_.line("");
+  }
+
+  // Every verb but ANY gets three synonyms of its own.
+  void writeVerbs() {
+    out_.line("VERBS");
+    for (int v = 1; v <= LAST_VERB; ++v) {
+      std::string s = "SYN" + number(v);
+      out_.line(std::string(verbName(v)) + "  " + s + "A " + s + "B " + s + "C");
+    }
+    out_.line("END_VERBS");
+    out_.line("");
+  }
+
+  void writeExits(int r) {
+    struct Exit {
+      std::string_view longForm, shortForm;
+      int offset;
+    };
+    static constexpr std::array<Exit, 12> exits = {{{"NORTH", "N", -10},
+                                                    {"SOUTH", "S", 10},
+                                                    {"EAST", "E", 1},
+                                                    {"WEST", "W", -1},
+                                                    {"NORTHEAST", "NE", -9},
+                                                    {"NORTHWEST", "NW", -11},
+                                                    {"SOUTHEAST", "SE", 11},
+                                                    {"SOUTHWEST", "SW", 9},
+                                                    {"UP", "U", 50},
+                                                    {"DOWN", "D", -50},
+                                                    {"ENTER", "ENTER", 3},
+                                                    {"EXIT", "EXIT", -3}}};
+    for (const Exit& e : exits) {
+      int target = r + e.offset;
+      if (target < FIRST_ROOM || target > size_.lastRoom) continue;
+      std::string_view word = r % 2 ? e.shortForm : e.longForm;
+      out_.line("   " + std::string(word) + " " + number(target) + "  ; " + names.roomName(target));
+    }
+  }
+
+  void writeRoomProperties(int r) {
+    int j = r - FIRST_ROOM;
+    switch (j % 10) {
+      case 0:
+        if (r < size_.lastRoom) out_.line("   SPECIAL " + number(r + 1));
+        out_.line("   KEY " + number(noun(j)));
+        out_.line("   LOCKED_DOOR");
+        break;
+      case 1:
+        out_.line("   LIGHT 1");
+        break;
+      case 2:
+        out_.line("   LIGHT " + number(lightNoun(j)));
+        break;
+      case 3:
+        out_.line("   POINTS 5");
+        break;
+      case 4:
+        out_.line("   SCORE 5");
+        break;
+      case 5:
+        out_.line("   ROOM_SYNONYMS CHANGE_LOCATION JUMP" + number(r) + " LEAP" + number(r));
+        break;
+      case 6:
+        out_.line("   ROOM_SYNONYMS GET GRAB" + number(r) + " SNATCH" + number(r));
+        break;
+      default:
+        break;
+    }
+    static constexpr std::array<std::string_view, 8> endings = {
+        "PLAYER_DEAD", "KILLPLAYER", "GAME_END", "GAME-END",
+        "GAME_WON",    "GAME_WIN",   "GAME-WON", "GAME-WIN"};
+    if (j % 50 >= 40 && j % 50 < 48) out_.line("   " + std::string(endings[j % 50 - 40]));
+  }
+
+  // A noun that gives light (see writeNounProperties), or 1 when the game is
+  // too small to have one.
+  int lightNoun(int k) const {
+    int count = size_.lastNoun - E.firstNoun + 1;
+    int lights = (count + 7) / 12;
+    return lights > 0 ? E.firstNoun + 12 * (k % lights) + 4 : 1;
+  }
+
+  void writeRoom(int r) {
+    out_.line("ROOM " + number(r) + "  ; " + names.roomName(r));
+    out_.line(names.roomName(r));
+    writeExits(r);
+    writeRoomProperties(r);
+    out_.line("END_ROOM");
+    out_.line("");
+    description("ROOM_DESCR " + number(r), "END_ROOM_DESCR", 3 + r % 3);
+    description("SPECIAL " + number(r), "END_SPECIAL", 2);
+    description("HELP " + number(r), "END_HELP", 2);
+  }
+
+  // Every noun keyword appears: nouns go through twelve kinds in turn.
+  void writeNounProperties(int n) {
+    static const std::array<std::vector<std::string_view>, 12> kinds = {{
+        {"CLOSEABLE", "OPEN", "LOCKABLE", "UNLOCKED"},  // and a KEY
+        {"EDIBLE", "POISONOUS", "NONPOISONOUS"},
+        {"WEARABLE"},
+        {"READABLE"},
+        {"IS_LIGHT", "ON"},
+        {"IS_GUN", "NUM_SHOTS 6"},
+        {"PUSHABLE", "TOUCHABLE", "PULLABLE", "TURNABLE", "PLAYABLE"},
+        {"DRINKABLE", "UNDRINKABLE", "INEDIBLE", "DRINKABLE"},
+        {"UNMOVABLE", "MOVEABLE", "UNMOVEABLE", "PLURAL"},
+        {"GAME_WIN", "LIGHT", "OFF", "MOVABLE", "CAN_SHOOT", "BULLETS 3"},
+        {"CLOSABLE", "CLOSED", "UNCLOSABLE", "UNCLOSEABLE", "UNLOCKABLE", "LOCKED", "UNWEARABLE",
+         "UNREADABLE", "NON-POISONOUS"},
+        {"POSITION under the table"},
+    }};
+    int i = nounIndex(n);
+    auto put = [this](std::string_view text) { out_.line("   " + std::string(text)); };
+    for (std::string_view keyword : kinds[i % 12]) put(keyword);
+    if (i % 12 == 0) put("KEY " + number(noun(i + 3)));
+    if (i % 7 == 0) put("SCORE 10");
+    if (i % 7 == 1) put("POINTS 3");
+    if (i % 3 == 0 && i % 12 != 11) put("POSITION on a shelf");
+    if (names.nounHasSynonyms(n)) put("NOUN_SYNONYMS " + names.nounSynonyms(n));
+  }
+
+  int nounLocation(int n) const {
+    int i = nounIndex(n);
+    switch (i % 12) {
+      case 1:
+        return n - 1;  // inside the open container before it
+      case 2:
+        return LOC_WORN;
+      case 3:
+        return LOC_CARRIED;
+      case 11:
+        return LOC_NOWHERE;
+      default:
+        return room(i * 7);
+    }
+  }
+
+  void writeNoun(int n) {
+    out_.line("NOUN " + number(n) + "  ; " + names.nounName(n));
+    out_.line(names.nounName(n));
+    out_.line(names.nounAdjective(n));
+    out_.line("There is a " + toLowerCase(names.nounAdjective(n) + " " + names.nounName(n)) +
+              " here.");
+    out_.line("   LOCATION " + number(nounLocation(n)));
+    out_.line("   WEIGHT " + number(1 + nounIndex(n) % 5));
+    out_.line("   SIZE " + number(1 + nounIndex(n) % 4));
+    writeNounProperties(n);
+    out_.line("END_NOUN");
+    out_.line("");
+    description("NOUN_DESCR " + number(n), "END_NOUN_DESCR", 3);
+    description("TEXT " + number(n), "END_TEXT", 2);
+    description("PLAY_DESCR " + number(n), "END_PLAY_DESCR", 1 + n % 2);
+    description("PUSH_DESCR " + number(n), "END_PUSH_DESCR", 1 + n % 2);
+    description("PULL_DESCR " + number(n), "END_PULL_DESCR", 2 - n % 2);
+    description("TURN_DESCR " + number(n), "END_TURN_DESCR", 2 - n % 2);
+  }
+
+  void writeCreature(int c) {
+    int k = creatureIndex(c);
+    auto put = [this](std::string_view text) { out_.line("   " + std::string(text)); };
+    out_.line("CREATURE " + number(c) + "  ; " + names.creatureName(c));
+    out_.line(names.creatureName(c));
+    out_.line(names.creatureAdjective(c));
+    out_.line("A " + toLowerCase(names.creatureName(c)) + " watches you.");
+    put("LOCATION " + number(k % 5 == 4 ? LOC_NOWHERE : room(k * 3 + 1)));
+    if (k % 3 == 0) put("WEAPON " + number(noun(k)));
+    put("POINTS " + number(5 + k % 20));
+    put(k % 2 ? "HOSTILE" : "FRIENDLY");
+    put(k % 4 < 2 ? "THRESHOLD " + number(2 + k % 5) : "THRESH " + number(2 + k % 5));
+    put(k % 4 < 2 ? "TIMETHRESH " + number(10 + k % 30) : "TIME_THRESHOLD " + number(10 + k % 30));
+    if (k % 4 == 0) put("GROUPMEMBER");
+    static constexpr std::array<std::string_view, 4> genders = {"MALE", "FEMALE", "MAN", "WOMAN"};
+    put(genders[k % 4]);
+    if (names.creatureHasSynonyms(c)) put("CREATURE_SYNONYMS " + names.creatureSynonyms(c));
+    out_.line("END_CREATURE");
+    out_.line("");
+    description("CREATURE_DESCR " + number(c), "END_CREATURE_DESCR", 3);
+  }
+
+  static std::string toLowerCase(std::string text) {
+    for (char& ch : text)
+      if (ch >= 'A' && ch <= 'Z') ch = static_cast<char>(ch - 'A' + 'a');
+    return text;
+  }
+
+  SourceFile out_;
+  GameSize size_;
+  Prose prose_;
+};
+
+// --- Messages --------------------------------------------------------------
+
+void writeMessages(const std::string& path, const GameSize& size) {
+  SourceFile out(path);
+  Prose prose(11);
+  out.line("REM  Messages of the generated benchmark game.");
+  out.line("");
+  for (int m = 1; m <= size.messages; ++m) {
+    out.line("MESSAGE " + number(m) + "  ; message " + number(m));
+    out.lines(prose.lines(2 + m % 4));
+    out.line("END_MESSAGE");
+    out.line("");
+  }
+}
+
+// --- Meta-commands ---------------------------------------------------------
+
+class CommandWriter {
+ public:
+  CommandWriter(const std::string& path, const GameSize& size)
+      : out_(path), size_(size), tokens_(E, size, true) {}
+
+  void write() {
+    out_.line("REM  Meta-commands of the generated benchmark game.");
+    out_.line("");
+    int records = 0;
+    for (int c = 0; records < size_.commandRecords; ++c) {
+      bool redirect = c % 9 == 4 && size_.commandRecords - records >= 2;
+      writeCommand(c, redirect);
+      records += redirect ? 2 : 1;
+    }
+  }
+
+ private:
+  int noun(int k) const { return E.firstNoun + k % (size_.lastNoun - E.firstNoun + 1); }
+  int creature(int k) const {
+    return E.firstCreature + k % (size_.lastCreature - E.firstCreature + 1);
+  }
+  // A noun with a one-word name and no synonyms, so an adjective can go before it.
+  int plainNoun(int k) const {
+    for (int step = 0;; ++step) {
+      int n = noun(k + step);
+      if (!names.isMarble(n) && !names.nounHasSynonyms(n)) return n;
+    }
+  }
+  int marble(int k) const {
+    int n = noun(k);
+    while (!names.isMarble(n) && n < size_.lastNoun) ++n;
+    return names.isMarble(n) ? n : plainNoun(k);
+  }
+
+  // A quarter of the commands go through every verb of the table in turn;
+  // the others go through the other forms of sentence.
+  std::string header(int c) {
+    static constexpr std::array<std::string_view, 15> moves = {
+        "N",  "S",  "E",     "W",     "U",    "D",       "NE",   "NW",
+        "SE", "SW", "NORTH", "ENTER", "EXIT", "SPECIAL", "LEAVE"};
+    static constexpr std::array<std::string_view, 4> everyone = {
+        "ANYONE, LOOK", "EVERYBODY, WAIT", "ANYBODY, INVENTORY", "EVERYONE, SCORE"};
+    if (c % 4 == 0) return verbHeader(c / 4);
+    int f = c - c / 4 - 1;
+    int k = f / 15;
+    switch (f % 15) {
+      case 0: {
+        int n = plainNoun(k * 5);
+        return "COMMAND GET " + names.nounAdjective(n) + " " + names.nounName(n);
+      }
+      case 1:
+        return "COMMAND PUT " + names.nounWord(noun(k * 3)) + " IN " +
+               names.nounWord(noun(k * 3 + 1));
+      case 2:
+        return "COMMAND " + std::string(moves[k % moves.size()]);
+      case 3:
+        return "COMMAND " + names.creatureWord(creature(k)) + ", GET " +
+               names.nounWord(noun(k * 11));
+      case 4:
+        return "COMMAND " + std::string(everyone[k % everyone.size()]);
+      case 5:
+        return "COMMAND SYN" + number(56 + k % 50) + "A " + names.nounWord(noun(k * 13));
+      case 6:
+        return "COMMAND LOOK AT " + names.nounWord(noun(k * 17));
+      case 7:
+        return "COMMAND LOOK UNDER " + names.nounWord(noun(k * 19));
+      case 8:
+        return "COMMAND PICK UP " + names.nounWord(noun(k * 23));
+      case 9:
+        return "COMMAND";
+      case 10:
+        return "COMMAND DROP IT";
+      case 11:
+        return "C_ TAKE THE " + names.nounWord(noun(k * 29));
+      case 12:
+        return "COMMAND ATTACK " + names.creatureWord(creature(k * 7)) + " WITH " +
+               names.nounWord(noun(k * 31));
+      case 13:
+        return "COMMAND EXAMINE " + names.nounWord(marble(k * 20));
+      default:
+        return "COMMAND TALK TO " + names.creatureWord(creature(k * 5 + 2));
+    }
+  }
+
+  // Goes through every verb of the table in turn.
+  std::string verbHeader(int k) {
+    int v = 1 + k % LAST_VERB;
+    std::string verb(verbName(v));
+    if (isDirection(verb)) return "COMMAND " + verb;
+    return "COMMAND " + verb + " " + names.nounWord(noun(k * 37));
+  }
+
+  std::string redirectSentence(int c) {
+    switch (c % 3) {
+      case 0:
+        return "GET " + names.nounWord(noun(c));
+      case 1:
+        return names.creatureWord(creature(c)) + ", NORTH";
+      default:
+        return "EXAMINE " + names.nounWord(noun(c + 1));
+    }
+  }
+
+  void writeToken(const Token& t, bool negated) {
+    std::string text(negated ? "NOT " : "");
+    text += tokenName(t.code);
+    for (auto a : t.arguments) text += " " + number(a);
+    out_.line("   " + text);
+  }
+
+  void writeCommand(int c, bool redirect) {
+    out_.line(header(c));
+    std::vector<Token> tokens = tokens_.nextCommand(COMMAND_WORDS - 2);
+    bool negated = false;
+    for (const Token& t : tokens) {
+      if (t.code == TOKEN_NOT) {
+        negated = true;
+        continue;
+      }
+      if (t.code == TOKEN_OR)
+        out_.line("   OR");
+      else
+        writeToken(t, negated);
+      negated = false;
+    }
+    if (redirect)
+      out_.line("   REDIRECTTO " + redirectSentence(c));
+    else if (c % 7 == 3)
+      out_.line("   QUITTHISCMD");
+    out_.line("END_COMMAND");
+    out_.line("");
+  }
+
+  SourceFile out_;
+  GameSize size_;
+  TokenPlan tokens_;
+};
+
+int run(int argc, char** argv) {
+  if (argc < 3 || argc > 4) {
+    std::cerr << "usage: make_big_game FOLDER GAME [PERCENT]\n";
+    return 2;
+  }
+  std::string base = std::string(argv[1]) + "/" + argv[2];
+  int percent = argc == 4 ? std::stoi(argv[3]) : 100;
+  if (percent < 1 || percent > 100) {
+    std::cerr << "make_big_game: PERCENT must be 1 to 100\n";
+    return 2;
+  }
+  GameSize size = scaledSize(E, percent);
+  writeMessages(base + ".MSG", size);
+  DataWriter(base + ".DAT", size).write();
+  CommandWriter(base + ".CMD", size).write();
+  std::cout << size.lastRoom << " " << size.lastNoun << " " << size.lastCreature << " "
+            << size.commandRecords << "\n";
+  return 0;
+}
+
+}  // namespace
+
+}  // namespace zorq
+
+int main(int argc, char** argv) {
+  try {
+    return zorq::run(argc, argv);
+  } catch (const std::exception& e) {
+    std::cerr << "make_big_game: " << e.what() << "\n";
+    return 2;
+  }
+}
