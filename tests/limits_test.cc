@@ -108,6 +108,24 @@ TEST(Limits, DataFileOfFiftyMegabytesCompiles) {
   expectSmallMemory(result);
 }
 
+TEST(Limits, DataFileOfFiftyMegabytesOfTextStopsWhenTheStringFileIsFull) {
+  TemporaryFolder folder;
+  folder.write("TEXT.D$$", "an earlier build");
+  {
+    StreamedFile data(folder.path() / "TEXT.DAT");
+    data << "ROOM 2\r\nThe Hall\r\nEND_ROOM\r\nROOM_DESCR 2\r\n";
+    while (data.written() < 50u * 1000 * 1000) data.line(79, 'd');
+    data << "END_DESCR\r\n";
+  }
+  RunResult result = runProgram(QUORLEXB_PATH, {"TEXT"}, folder.path());
+  EXPECT_EQ(result.status, 2);
+  EXPECT_TRUE(result.output.ends_with("\nCannot write TEXT.D$$\n"))
+      << result.output.substr(0, 2000);
+  EXPECT_EQ(folder.read("TEXT.D$$"), "an earlier build");
+  EXPECT_FALSE(folder.exists("TEXT.DA1"));
+  expectSmallMemory(result);
+}
+
 TEST(Limits, LinesOfTenMegabytesKeepTheirFirstCharacters) {
   TemporaryFolder folder;
   const std::size_t length = 10u * 1000 * 1000;
