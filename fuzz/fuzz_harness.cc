@@ -2,8 +2,8 @@
 
 #include <algorithm>
 #include <array>
-#include <cstdlib>
 #include <cstddef>
+#include <cstdlib>
 #include <map>
 #include <span>
 #include <vector>
@@ -73,7 +73,8 @@ std::string finishedCompileFault(const Files& before, const Files& after) {
   };
   std::string fault = sizeFault("GAME.DA2", rooms, ROOM_RECORD_SIZE);
   if (fault.empty()) fault = sizeFault("GAME.DA3", nouns, NOUN_RECORD_SIZE);
-  if (fault.empty() && creatures > 0) fault = sizeFault("GAME.DA4", creatures, CREATURE_RECORD_SIZE);
+  if (fault.empty() && creatures > 0)
+    fault = sizeFault("GAME.DA4", creatures, CREATURE_RECORD_SIZE);
   if (fault.empty() && creatures == 0 && after.count("GAME.DA4") != before.count("GAME.DA4"))
     fault = "GAME.DA4 written without creatures";
   if (fault.empty() && present) fault = sizeFault("GAME.DA5", commands, COMMAND_RECORD_SIZE);

@@ -64,7 +64,8 @@ int main(int argc, char** argv) {
   writeFile(out / "compile" / "example_game",
             compileInput(readFile(examples / "LANTERN.DAT"), readFile(examples / "LANTERN.MSG"),
                          readFile(examples / "LANTERN.CMD")));
-  for (const auto& [name, size] : {std::pair{"small_game", SMALL_GAME}, {"plain_game", PLAIN_GAME}}) {
+  for (const auto& [name, size] :
+       {std::pair{"small_game", SMALL_GAME}, {"plain_game", PLAIN_GAME}}) {
     GameFiles game = normalGame("GAME", size);
     writeFile(out / "convert" / name, conversionInput(game, "GAME"));
     writeFile(out / "compile" / (std::string("converted_") + name), convertedSources(game));

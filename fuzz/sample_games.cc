@@ -1,5 +1,6 @@
 #include "fuzz/sample_games.h"
 
+#include <algorithm>
 #include <array>
 #include <cstdint>
 #include <vector>
@@ -76,9 +77,9 @@ void addNouns(GameData& game, StringRecords& strings, int nouns) {
     noun.adjective = k % 2 == 0 ? "RED" : "";
     noun.useSynonyms = k % 3 == 0;
     noun.synonyms = " OBJECT" + std::to_string(k) + " ITEM" + std::to_string(k) + " ";
-    noun.location = static_cast<std::int16_t>(k % 4 == 1 ? LOC_CARRIED
+    noun.location = static_cast<std::int16_t>(k % 4 == 1   ? LOC_CARRIED
                                               : k % 4 == 2 ? LOC_WORN
-                                              : FIRST_ROOM + k % (game.maxRoom - 1));
+                                                           : FIRST_ROOM + k % (game.maxRoom - 1));
     noun.readable = k % 2 == 1;
     noun.closable = noun.isOpen = k % 5 == 0;
     noun.isLight = k == 0;
@@ -132,8 +133,7 @@ int fillWords(const GameData& game, CommandRecord& command, std::size_t p, int c
   while (p < command.words.size()) {
     // A redirect and the end mark end the list, an OR stands only between
     // two conditions, and RELOCATEALL (118) has no name in the converter.
-    while (code == TOKEN_REDIRECTTO || code == TOKEN_QUITTHISCMD || code == TOKEN_OR ||
-           code == 118)
+    while (code == TOKEN_REDIRECTTO || code == TOKEN_QUITTHISCMD || code == TOKEN_OR || code == 118)
       code = (code + 1) % TOKEN_COUNT;
     std::size_t k = static_cast<std::size_t>(argCount(code));
     if (p + k >= command.words.size()) {
@@ -173,7 +173,8 @@ void addCommands(GameData& game, int commands) {
   for (int i = 1; i <= commands; ++i) {
     int v = game.command(i).verbCode;
     if (v >= game.edition.verbCodes) continue;
-    game.firstCommand[v] = std::min<std::int16_t>(game.firstCommand[v], static_cast<std::int16_t>(i));
+    game.firstCommand[v] =
+        std::min<std::int16_t>(game.firstCommand[v], static_cast<std::int16_t>(i));
     game.lastCommand[v] = std::max<std::int16_t>(game.lastCommand[v], static_cast<std::int16_t>(i));
   }
 }

@@ -54,7 +54,8 @@ std::string difference(const Folder& actual, const Folder& expected) {
 
 void restore(const fs::path& folder, const Folder& files) {
   for (const auto& entry : fs::directory_iterator(folder)) fs::remove(entry.path());
-  for (const auto& [name, content] : files) std::ofstream(folder / name, std::ios::binary) << content;
+  for (const auto& [name, content] : files)
+    std::ofstream(folder / name, std::ios::binary) << content;
 }
 
 std::string exampleFile(const std::string& name) {
@@ -89,9 +90,9 @@ Folder earlierSources() {
 struct Outcome {
   int status = 0;
   std::string screen;
-  long operations = 0;      // output operations counted
-  bool failed = false;      // the chosen operation came and failed
-  std::string failedName;   // the output it belonged to
+  long operations = 0;     // output operations counted
+  bool failed = false;     // the chosen operation came and failed
+  std::string failedName;  // the output it belonged to
 };
 
 using Program = int (*)(int, const char* const*, Console&, FileSystem&);
@@ -163,7 +164,8 @@ TEST_F(CompileFaults, EveryFailedOutputStepStopsTheRunAndLeavesTheEarlierBuild) 
     ASSERT_TRUE(outcome.failed) << n;
     ASSERT_EQ(outcome.status, 2) << "operation " << n << "\n" << outcome.screen;
     ASSERT_TRUE(outcome.screen.ends_with("Cannot write " + outcome.failedName + "\n"))
-        << "operation " << n << "\n" << outcome.screen;
+        << "operation " << n << "\n"
+        << outcome.screen;
     ASSERT_EQ(difference(snapshot(folder.path()), before), "")
         << "operation " << n << " on " << outcome.failedName;
   }
@@ -217,7 +219,9 @@ INSTANTIATE_TEST_SUITE_P(
     AtEachPause, InterruptedCompile,
     ::testing::Values(Interruption{{}, "-- Hit <RETURN> to continue --", SIGINT, 130},
                       Interruption{{"-- Hit <RETURN> to continue --"},
-                                   "Hit RETURN when ready to proceed", SIGTERM, 143}));
+                                   "Hit RETURN when ready to proceed",
+                                   SIGTERM,
+                                   143}));
 
 // The files of a normal-edition game, beside the sources that a conversion
 // of an earlier version of it left.
@@ -267,7 +271,8 @@ TEST_F(ConvertFaults, EveryFailedOutputStepKeepsTheCompletedFilesAndNoPart) {
     ASSERT_TRUE(outcome.failed) << n;
     ASSERT_EQ(outcome.status, 2) << "operation " << n << "\n" << outcome.screen;
     ASSERT_TRUE(outcome.screen.ends_with("Cannot write " + outcome.failedName + "\n"))
-        << "operation " << n << "\n" << outcome.screen;
+        << "operation " << n << "\n"
+        << outcome.screen;
     // The files before the one that failed are the new ones; it and those
     // after it are as the earlier conversion left them.
     Folder expected = game;

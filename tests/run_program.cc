@@ -95,7 +95,8 @@ RunResult runProgram(const std::string& program, const std::vector<std::string>&
   return result;
 }
 
-RunResult runProgramOnTerminal(const std::string& program, const std::vector<std::string>& arguments,
+RunResult runProgramOnTerminal(const std::string& program,
+                               const std::vector<std::string>& arguments,
                                const std::filesystem::path& folder,
                                const std::vector<std::string>& pressReturnAt,
                                std::string_view stopAt, int signal) {

@@ -31,7 +31,8 @@ RunResult runProgram(const std::string& program, const std::vector<std::string>&
 // types RETURN once the screen shows each text of pressReturnAt in turn, and
 // then sends the signal once it shows stopAt. The output is the screen as
 // the terminal got it (its line ends are CR LF).
-RunResult runProgramOnTerminal(const std::string& program, const std::vector<std::string>& arguments,
+RunResult runProgramOnTerminal(const std::string& program,
+                               const std::vector<std::string>& arguments,
                                const std::filesystem::path& folder,
                                const std::vector<std::string>& pressReturnAt,
                                std::string_view stopAt, int signal);
