@@ -32,9 +32,9 @@ extern "C" void removeTemporaryFilesAndStop(int signal) {
 // is ignored (as under nohup) stays ignored.
 void installHandlers() {
   for (int signal : STOP_SIGNALS) {
-    struct sigaction current {};
+    struct sigaction current = {};
     if (sigaction(signal, nullptr, &current) != 0 || current.sa_handler != SIG_DFL) continue;
-    struct sigaction action {};
+    struct sigaction action = {};
     action.sa_handler = removeTemporaryFilesAndStop;
     action.sa_flags = SA_RESETHAND | SA_NODEFER;
     sigemptyset(&action.sa_mask);

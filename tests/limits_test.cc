@@ -145,10 +145,7 @@ TEST(Limits, LinesOfTenMegabytesKeepTheirFirstCharacters) {
   EXPECT_EQ(result.status, 0) << result.output.substr(0, 2000);
   std::string room = recordOf(folder.path() / "LONG.DA2", ROOM_RECORD_SIZE, 0);
   ASSERT_EQ(room.size(), ROOM_RECORD_SIZE);
-  EXPECT_EQ(room.substr(0, 31),
-            "\x1e"
-            "The Hall" +
-                std::string(22, 'h'));
+  EXPECT_EQ(room.substr(0, 31), std::string(1, 30) + "The Hall" + std::string(22, 'h'));
   // Record 1 holds the message line, record 2 the description line: 80
   // characters kept, padded to 79 and scrambled.
   std::string strings = folder.read("LONG.D$$");
