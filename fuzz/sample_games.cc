@@ -6,7 +6,6 @@
 #include <vector>
 
 #include "common/console.h"
-#include "common/da1_writer.h"
 #include "common/file_system.h"
 #include "common/game_data.h"
 #include "common/line_reader.h"
@@ -205,18 +204,7 @@ GameFiles normalGame(const std::string& gameName, const GameSize& size) {
   InMemoryFileSystem files;
   CapturedConsole console;
   Screen screen(console);
-  auto write = [&](const std::string& extension, auto content) {
-    OutputWriter out(files, screen, gameName + extension);
-    content(out);
-    out.commit();
-  };
-  write(".DA1", [&](OutputWriter& out) { writeDa1(game, out); });
-  write(".DA2", [&](OutputWriter& out) { writeRoomRecords(game, out); });
-  write(".DA3", [&](OutputWriter& out) { writeNounRecords(game, out); });
-  if (game.maxCreature > 0)
-    write(".DA4", [&](OutputWriter& out) { writeCreatureRecords(game, out); });
-  if (game.commandsPresent)
-    write(".DA5", [&](OutputWriter& out) { writeCommandRecords(game, out); });
+  writeFinalGameFiles(game, files, screen, gameName);
   GameFiles result(files.files().begin(), files.files().end());
   result[gameName + ".D$$"] = strings.bytes();
   if (size.titleLines > 0) result[gameName + ".TTL"] = titleFile(size.titleLines);
