@@ -22,7 +22,6 @@
 #include "bench/prose.h"
 #include "bench/token_arguments.h"
 #include "common/console.h"
-#include "common/da1_writer.h"
 #include "common/file_system.h"
 #include "common/game_data.h"
 #include "common/record_files.h"
@@ -408,13 +407,7 @@ int run(int argc, char** argv) {
   builder.build();
   std::string base = argv[2];
   try {
-    writeFile(files, screen, base + ".DA1", [&](OutputWriter& o) { writeDa1(*game, o); });
-    writeFile(files, screen, base + ".DA2", [&](OutputWriter& o) { writeRoomRecords(*game, o); });
-    writeFile(files, screen, base + ".DA3", [&](OutputWriter& o) { writeNounRecords(*game, o); });
-    writeFile(files, screen, base + ".DA4",
-              [&](OutputWriter& o) { writeCreatureRecords(*game, o); });
-    writeFile(files, screen, base + ".DA5",
-              [&](OutputWriter& o) { writeCommandRecords(*game, o); });
+    writeFinalGameFiles(*game, files, screen, base);
     writeFile(files, screen, base + ".D$$", [&](OutputWriter& o) { builder.strings().write(o); });
   } catch (const FatalStop&) {
     std::cerr << "make_normal_game: " << console.text();

@@ -10,6 +10,8 @@
 #include <system_error>
 #include <vector>
 
+#include "common/interrupts.h"
+
 namespace zorq {
 
 namespace fs = std::filesystem;
@@ -82,24 +84,38 @@ class RealInputFile : public InputFile {
   bool failed_ = false;
 };
 
+// A hidden name beside the final file: "." + its name + "." + pid + suffix.
+fs::path besideFinal(const fs::path& final, std::string_view suffix) {
+  return final.parent_path() /
+         ("." + final.filename().string() + "." + std::to_string(getpid()) + std::string(suffix));
+}
+
 // Output is gathered here and handed to the system in large blocks: the
 // text files are written a few bytes at a time.
 constexpr std::size_t OUTPUT_BUFFER_SIZE = 1 << 16;
 
 class RealOutputFile : public OutputFile {
  public:
-  RealOutputFile(std::FILE* file, fs::path temporary, fs::path final)
-      : file_(file), temporary_(std::move(temporary)), final_(std::move(final)) {
+  RealOutputFile(std::FILE* file, fs::path temporary, fs::path final, int interruptTicket)
+      : file_(file),
+        temporary_(std::move(temporary)),
+        final_(std::move(final)),
+        interruptTicket_(interruptTicket) {
     pending_.reserve(OUTPUT_BUFFER_SIZE);
     // The block above is the buffer: the C library's own would split every
     // block into two writes of the system.
     std::setvbuf(file_, nullptr, _IONBF, 0);
   }
   ~RealOutputFile() override {
+    std::error_code ignored;
     if (file_ != nullptr) std::fclose(file_);
-    if (!committed_) {
-      std::error_code ignored;
-      fs::remove(temporary_, ignored);
+    if (!committed_) fs::remove(temporary_, ignored);
+    forgetTemporaryFile(interruptTicket_);
+    if (kept_ == Kept::movedAside) {
+      if (committed_)
+        fs::remove(besideFinal(final_, ".old"), ignored);
+      else
+        fs::rename(besideFinal(final_, ".old"), final_, ignored);
     }
   }
   bool write(std::span<const std::uint8_t> bytes) override {
@@ -117,10 +133,37 @@ class RealOutputFile : public OutputFile {
     std::error_code error;
     fs::rename(temporary_, final_, error);
     committed_ = !error;
+    if (committed_) {
+      forgetTemporaryFile(interruptTicket_);
+      interruptTicket_ = -1;
+    }
     return committed_;
+  }
+  bool keepReplaced() override {
+    std::error_code error;
+    if (!fs::exists(fs::symlink_status(final_, error))) {
+      kept_ = Kept::nothing;
+      return true;
+    }
+    fs::rename(final_, besideFinal(final_, ".old"), error);
+    if (error) return false;
+    kept_ = Kept::movedAside;
+    return true;
+  }
+  void revert() override {
+    if (!committed_) return;
+    std::error_code ignored;
+    if (kept_ == Kept::movedAside)
+      fs::rename(besideFinal(final_, ".old"), final_, ignored);
+    else if (kept_ == Kept::nothing)
+      fs::remove(final_, ignored);
+    committed_ = false;
+    kept_ = Kept::notAsked;
   }
 
  private:
+  enum class Kept { notAsked, nothing, movedAside };
+
   bool flush() {
     bool written = std::fwrite(pending_.data(), 1, pending_.size(), file_) == pending_.size();
     pending_.clear();
@@ -131,7 +174,9 @@ class RealOutputFile : public OutputFile {
   std::vector<std::uint8_t> pending_;
   fs::path temporary_;
   fs::path final_;
+  int interruptTicket_;
   bool committed_ = false;
+  Kept kept_ = Kept::notAsked;
 };
 
 }  // namespace
@@ -157,11 +202,15 @@ std::unique_ptr<InputFile> RealFileSystem::openForReading(std::string_view name)
 
 std::unique_ptr<OutputFile> RealFileSystem::createOutput(std::string_view name) {
   fs::path final = resolve(name);
-  fs::path temporary = final.parent_path() /
-                       ("." + final.filename().string() + "." + std::to_string(getpid()) + ".tmp");
+  fs::path temporary = besideFinal(final, ".tmp");
+  // Registered before it exists, so an interrupt never leaves it behind.
+  int interruptTicket = rememberTemporaryFile(temporary.string());
   std::FILE* file = std::fopen(temporary.string().c_str(), "wb");
-  if (file == nullptr) return nullptr;
-  return std::make_unique<RealOutputFile>(file, temporary, final);
+  if (file == nullptr) {
+    forgetTemporaryFile(interruptTicket);
+    return nullptr;
+  }
+  return std::make_unique<RealOutputFile>(file, temporary, final, interruptTicket);
 }
 
 bool RealFileSystem::fileExists(std::string_view name) { return openForReading(name) != nullptr; }
@@ -244,11 +293,26 @@ class MemoryOutputFile : public OutputFile {
     files_[name_] = std::move(content_);
     return true;
   }
+  bool keepReplaced() override {
+    auto it = files_.find(name_);
+    if (it != files_.end()) replaced_ = it->second;
+    kept_ = true;
+    return true;
+  }
+  void revert() override {
+    if (!kept_) return;
+    if (replaced_)
+      files_[name_] = std::move(*replaced_);
+    else
+      files_.erase(name_);
+  }
 
  private:
   std::map<std::string, std::string, std::less<>>& files_;
   std::string name_;
   std::string content_;
+  std::optional<std::string> replaced_;
+  bool kept_ = false;
 };
 
 }  // namespace

@@ -33,6 +33,14 @@ class OutputFile {
   virtual bool write(std::span<const std::uint8_t> bytes) = 0;
   // Closes the temporary file and renames it over the final name.
   virtual bool commit() = 0;
+  // Called before commit() when several files are replaced as one: moves the
+  // file that commit() would replace aside, so that revert() can put it back.
+  // Once committed, the file kept aside is removed with this object; without
+  // a commit it is put back then. False when it cannot be moved.
+  virtual bool keepReplaced() { return true; }
+  // Undoes a commit after keepReplaced(): puts the file kept aside back, or
+  // removes the new final file when it replaced none.
+  virtual void revert() {}
 };
 
 class FileSystem {

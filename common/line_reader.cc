@@ -4,6 +4,8 @@
 #include <bit>
 #include <cstring>
 
+#include "common/interrupts.h"
+
 namespace zorq {
 
 namespace {
@@ -156,6 +158,18 @@ void OutputWriter::writeNumberLine(long value) { writeLine(std::to_string(value)
 void OutputWriter::commit() {
   if (!file_->commit()) fail();
   file_.reset();
+}
+
+void publishTogether(std::span<OutputWriter* const> writers) {
+  InterruptsDeferred deferred;
+  for (std::size_t i = 0; i < writers.size(); ++i) {
+    OutputFile& file = *writers[i]->file_;
+    if (file.keepReplaced() && file.commit()) continue;
+    for (std::size_t j = 0; j < i; ++j) writers[j]->file_->revert();
+    writers[i]->fail();
+  }
+  // Removes the files kept aside while interrupts still wait.
+  for (OutputWriter* writer : writers) writer->file_.reset();
 }
 
 }  // namespace zorq

@@ -7,6 +7,7 @@
 #include <cstddef>
 #include <cstdint>
 #include <memory>
+#include <span>
 #include <string>
 #include <string_view>
 
@@ -63,11 +64,18 @@ class OutputWriter {
   void commit();
   const std::string& name() const { return name_; }
 
+  friend void publishTogether(std::span<OutputWriter* const> writers);
+
  private:
   [[noreturn]] void fail();
   std::unique_ptr<OutputFile> file_;
   Screen& screen_;
   std::string name_;
 };
+
+// Commits the writers as one: when one of them cannot be published, every
+// one already published is reverted, so either all their final files are
+// replaced or none is. Interrupts wait until it is done.
+void publishTogether(std::span<OutputWriter* const> writers);
 
 }  // namespace zorq

@@ -1,5 +1,7 @@
 #include "common/record_files.h"
 
+#include "common/da1_writer.h"
+
 namespace zorq {
 
 void writeRoomRecords(const GameData& game, OutputWriter& out) {
@@ -18,6 +20,20 @@ void writeCreatureRecords(const GameData& game, OutputWriter& out) {
 
 void writeCommandRecords(const GameData& game, OutputWriter& out) {
   for (int i = 1; i <= game.commandCount; ++i) out.writeBytes(encodeCommand(game.command(i)));
+}
+
+void writeFinalGameFiles(const GameData& game, FileSystem& files, Screen& screen,
+                         const std::string& gameName) {
+  auto write = [&](const char* extension, auto writeContent) {
+    OutputWriter out(files, screen, gameName + extension);
+    writeContent(game, out);
+    out.commit();
+  };
+  write(".DA1", writeDa1);
+  write(".DA2", writeRoomRecords);
+  write(".DA3", writeNounRecords);
+  if (game.maxCreature > 0) write(".DA4", writeCreatureRecords);
+  if (game.commandsPresent) write(".DA5", writeCommandRecords);
 }
 
 }  // namespace zorq

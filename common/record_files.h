@@ -2,6 +2,9 @@
 // .DA4 creatures and .DA5 meta-commands, for either edition.
 #pragma once
 
+#include <string>
+
+#include "common/file_system.h"
 #include "common/game_data.h"
 #include "common/line_reader.h"
 
@@ -15,5 +18,11 @@ void writeNounRecords(const GameData& game, OutputWriter& out);
 void writeCreatureRecords(const GameData& game, OutputWriter& out);
 // Commands 1 .. commandCount.
 void writeCommandRecords(const GameData& game, OutputWriter& out);
+
+// Writes <gameName>.DA1 to .DA5 of a game in its final form, each committed
+// when complete: .DA4 only when the game has creatures, .DA5 only when it
+// has meta-commands. For building games in tests, fuzzing and the bench.
+void writeFinalGameFiles(const GameData& game, FileSystem& files, Screen& screen,
+                         const std::string& gameName);
 
 }  // namespace zorq

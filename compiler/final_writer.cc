@@ -81,8 +81,10 @@ void writeFinalFiles(Compilation& c) {
   screen.writeLine(" " + c.names.stringFile);
   auto written = writeDataFiles(c);
   // Everything is complete: publish the string file and the final files together.
-  if (c.stringFile) c.stringFile->commit();
-  for (auto& file : written) file->commit();
+  std::vector<OutputWriter*> outputs;
+  if (c.stringFile) outputs.push_back(c.stringFile.get());
+  for (auto& file : written) outputs.push_back(file.get());
+  publishTogether(outputs);
   screen.endLine();
   screen.writeLine("And optionally these files:");
   screen.writeLine(" " + c.names.gameName + ".TTL -- a title file");

@@ -7,7 +7,6 @@
 #include <vector>
 
 #include "common/console.h"
-#include "common/da1_writer.h"
 #include "common/file_system.h"
 #include "common/fixed_string.h"
 #include "common/game_data.h"
@@ -53,18 +52,7 @@ inline std::map<std::string, std::string> finalFiles(const GameData& game,
   InMemoryFileSystem files;
   CapturedConsole console;
   Screen screen(console);
-  auto write = [&](const std::string& extension, auto writeContent) {
-    OutputWriter out(files, screen, gameName + extension);
-    writeContent(out);
-    out.commit();
-  };
-  write(".DA1", [&](OutputWriter& out) { writeDa1(game, out); });
-  write(".DA2", [&](OutputWriter& out) { writeRoomRecords(game, out); });
-  write(".DA3", [&](OutputWriter& out) { writeNounRecords(game, out); });
-  if (game.maxCreature > 0)
-    write(".DA4", [&](OutputWriter& out) { writeCreatureRecords(game, out); });
-  if (game.commandsPresent)
-    write(".DA5", [&](OutputWriter& out) { writeCommandRecords(game, out); });
+  writeFinalGameFiles(game, files, screen, gameName);
   std::map<std::string, std::string> result(files.files().begin(), files.files().end());
   result[gameName + ".D$$"] = strings.bytes();
   return result;

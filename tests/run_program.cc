@@ -1,14 +1,20 @@
 #include "tests/run_program.h"
 
 #include <fcntl.h>
+#include <poll.h>
+#include <sys/resource.h>
 #include <sys/wait.h>
 #include <unistd.h>
 
+#include <algorithm>
+#include <chrono>
+#include <csignal>
 #include <cstdlib>
 #include <fstream>
 #include <sstream>
 #include <stdexcept>
 #include <string_view>
+#include <thread>
 
 extern char** environ;
 
@@ -24,6 +30,33 @@ std::vector<std::string> childEnvironment(
   for (char** entry = environ; *entry != nullptr; ++entry)
     if (std::string_view(*entry).substr(0, 11) != "ZORQ_DRIVE_") result.emplace_back(*entry);
   for (const auto& [name, value] : environment) result.push_back(name + "=" + value);
+  return result;
+}
+
+std::vector<char*> pointers(std::vector<std::string>& texts) {
+  std::vector<char*> result;
+  for (auto& text : texts) result.push_back(text.data());
+  result.push_back(nullptr);
+  return result;
+}
+
+using Clock = std::chrono::steady_clock;
+
+// Waits for the program to end (killing it when it hangs); its status and
+// peak memory.
+RunResult awaitProgram(pid_t pid) {
+  Clock::time_point deadline = Clock::now() + std::chrono::seconds(HANG_SECONDS);
+  int status = 0;
+  rusage usage{};
+  auto pause = std::chrono::microseconds(200);
+  while (wait4(pid, &status, WNOHANG, &usage) == 0) {
+    if (Clock::now() > deadline) kill(pid, SIGKILL);
+    std::this_thread::sleep_for(pause);
+    pause = std::min<std::chrono::microseconds>(pause * 2, std::chrono::milliseconds(20));
+  }
+  RunResult result;
+  result.status = WIFEXITED(status) ? WEXITSTATUS(status) : 128 + WTERMSIG(status);
+  result.peakMemoryKiB = usage.ru_maxrss;
   return result;
 }
 
@@ -56,12 +89,67 @@ RunResult runProgram(const std::string& program, const std::vector<std::string>&
     execve(program.c_str(), argv.data(), envp.data());
     _exit(127);
   }
-  int status = 0;
-  waitpid(pid, &status, 0);
-  RunResult result;
-  result.status = WIFEXITED(status) ? WEXITSTATUS(status) : 128 + WTERMSIG(status);
+  RunResult result = awaitProgram(pid);
   result.output = captures.read("stdout");
   result.errors = captures.read("stderr");
+  return result;
+}
+
+RunResult runProgramOnTerminal(const std::string& program,
+                               const std::vector<std::string>& arguments,
+                               const std::filesystem::path& folder,
+                               const std::vector<std::string>& pressReturnAt,
+                               std::string_view stopAt, int signal) {
+  int terminal = posix_openpt(O_RDWR | O_NOCTTY);
+  if (terminal < 0 || grantpt(terminal) != 0 || unlockpt(terminal) != 0)
+    throw std::runtime_error("no pseudo-terminal");
+  std::string side = ptsname(terminal);
+  std::vector<std::string> variables = childEnvironment({});
+  std::vector<char*> envp = pointers(variables);
+  std::vector<std::string> words = {program};
+  words.insert(words.end(), arguments.begin(), arguments.end());
+  std::vector<char*> argv = pointers(words);
+  pid_t pid = fork();
+  if (pid == 0) {
+    // A session of its own, in which the stop signals act as they would.
+    for (int stop : {SIGINT, SIGTERM, SIGHUP, SIGPIPE}) std::signal(stop, SIG_DFL);
+    setsid();
+    int screen = open(side.c_str(), O_RDWR);  // becomes the controlling terminal
+    dup2(screen, 0);
+    dup2(screen, 1);
+    dup2(screen, 2);
+    close(terminal);
+    if (chdir(folder.c_str()) != 0) _exit(126);
+    execve(program.c_str(), argv.data(), envp.data());
+    _exit(127);
+  }
+  std::string output;
+  std::size_t seen = 0;     // the screen up to here has been answered
+  std::size_t returns = 0;  // the RETURNs typed so far
+  bool signalled = false;
+  Clock::time_point deadline = Clock::now() + std::chrono::seconds(HANG_SECONDS);
+  while (Clock::now() < deadline) {
+    pollfd ready{terminal, POLLIN, 0};
+    if (poll(&ready, 1, 100) <= 0) continue;
+    char buffer[4096];
+    ssize_t n = read(terminal, buffer, sizeof buffer);
+    if (n <= 0) break;  // the program has ended and closed the terminal
+    output.append(buffer, n);
+    if (returns < pressReturnAt.size()) {
+      std::size_t at = output.find(pressReturnAt[returns], seen);
+      if (at == std::string::npos) continue;
+      seen = at + pressReturnAt[returns].size();
+      ++returns;
+      if (write(terminal, "\r", 1) != 1) break;
+    } else if (!signalled && output.find(stopAt, seen) != std::string::npos) {
+      kill(pid, signal);
+      signalled = true;
+    }
+  }
+  if (Clock::now() >= deadline) kill(pid, SIGKILL);
+  RunResult result = awaitProgram(pid);
+  close(terminal);
+  result.output = output;
   return result;
 }
 

@@ -5,6 +5,7 @@
 
 #include <filesystem>
 #include <string>
+#include <string_view>
 #include <utility>
 #include <vector>
 
@@ -14,11 +15,27 @@ struct RunResult {
   int status = -1;   // exit status, or 128 + signal number
   std::string output;
   std::string errors;
+  // The most resident memory the program held. It counts from the fork, so
+  // it is at least what this process held then: keep that small to measure.
+  long peakMemoryKiB = 0;
 };
+
+// A run that takes longer is taken for a hang: it is killed (status 137).
+inline constexpr int HANG_SECONDS = 300;
 
 RunResult runProgram(const std::string& program, const std::vector<std::string>& arguments,
                      const std::filesystem::path& folder,
                      const std::vector<std::pair<std::string, std::string>>& environment = {});
+
+// Runs a program on a pseudo-terminal, so that the run is interactive: it
+// types RETURN once the screen shows each text of pressReturnAt in turn, and
+// then sends the signal once it shows stopAt. The output is the screen as
+// the terminal got it (its line ends are CR LF).
+RunResult runProgramOnTerminal(const std::string& program,
+                               const std::vector<std::string>& arguments,
+                               const std::filesystem::path& folder,
+                               const std::vector<std::string>& pressReturnAt,
+                               std::string_view stopAt, int signal);
 
 // A fresh temporary folder, removed with its contents when destroyed.
 class TemporaryFolder {

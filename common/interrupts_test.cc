@@ -1,0 +1,138 @@
+#include "common/interrupts.h"
+
+#include <gtest/gtest.h>
+#include <sys/wait.h>
+#include <unistd.h>
+
+#include <algorithm>
+#include <csignal>
+#include <cstdlib>
+#include <filesystem>
+#include <fstream>
+#include <functional>
+#include <sstream>
+
+#include "common/file_system.h"
+
+namespace zorq {
+namespace {
+
+namespace fs = std::filesystem;
+
+class InterruptedRun : public ::testing::Test {
+ protected:
+  InterruptedRun() {
+    std::string pattern = (fs::temp_directory_path() / "zorq-interrupts-XXXXXX").string();
+    folder_ = mkdtemp(pattern.data());
+  }
+  ~InterruptedRun() override { fs::remove_all(folder_); }
+
+  // Runs body in a child process in the folder; returns its wait status.
+  int inChild(const std::function<void(RealFileSystem&)>& body) {
+    pid_t pid = fork();
+    if (pid == 0) {
+      // As in a session of its own, whatever this test process ignores.
+      for (int signal : {SIGINT, SIGTERM, SIGHUP, SIGPIPE}) std::signal(signal, SIG_DFL);
+      RealFileSystem files;
+      if (!files.changeDirectory(folder_.string())) _exit(90);
+      body(files);
+      _exit(0);
+    }
+    int status = 0;
+    waitpid(pid, &status, 0);
+    return status;
+  }
+
+  void put(const std::string& name, const std::string& content) {
+    std::ofstream(folder_ / name, std::ios::binary) << content;
+  }
+  std::string get(const std::string& name) {
+    std::ifstream in(folder_ / name, std::ios::binary);
+    std::ostringstream text;
+    text << in.rdbuf();
+    return text.str();
+  }
+  std::vector<std::string> entries() {
+    std::vector<std::string> names;
+    for (const auto& entry : fs::directory_iterator(folder_))
+      names.push_back(entry.path().filename().string());
+    std::sort(names.begin(), names.end());
+    return names;
+  }
+
+  fs::path folder_;
+};
+
+void writeAndStop(RealFileSystem& files, int signal) {
+  auto out = files.createOutput("GAME.DAB");
+  std::string text(100000, 'x');
+  out->write({reinterpret_cast<const std::uint8_t*>(text.data()), text.size()});
+  raise(signal);
+}
+
+TEST_F(InterruptedRun, SignalRemovesTheTemporaryFileAndEndsByThatSignal) {
+  for (int signal : {SIGINT, SIGTERM, SIGHUP, SIGPIPE}) {
+    SCOPED_TRACE(signal);
+    put("GAME.DAB", "earlier build");
+    int status = inChild([&](RealFileSystem& files) { writeAndStop(files, signal); });
+    ASSERT_TRUE(WIFSIGNALED(status));
+    EXPECT_EQ(WTERMSIG(status), signal);
+    EXPECT_EQ(entries(), std::vector<std::string>{"GAME.DAB"});
+    EXPECT_EQ(get("GAME.DAB"), "earlier build");
+  }
+}
+
+TEST_F(InterruptedRun, EveryOpenOutputIsRemoved) {
+  int status = inChild([](RealFileSystem& files) {
+    auto first = files.createOutput("GAME.DA1");
+    auto second = files.createOutput("GAME.DA2");
+    auto third = files.createOutput("GAME.DA3");
+    third.reset();
+    raise(SIGTERM);
+  });
+  ASSERT_TRUE(WIFSIGNALED(status));
+  EXPECT_EQ(WTERMSIG(status), SIGTERM);
+  EXPECT_TRUE(entries().empty());
+}
+
+TEST_F(InterruptedRun, CommittedFilesStay) {
+  int status = inChild([](RealFileSystem& files) {
+    auto done = files.createOutput("GAME.DAB");
+    done->commit();
+    auto open = files.createOutput("GAME.MSB");
+    raise(SIGINT);
+  });
+  ASSERT_TRUE(WIFSIGNALED(status));
+  EXPECT_EQ(WTERMSIG(status), SIGINT);
+  EXPECT_EQ(entries(), std::vector<std::string>{"GAME.DAB"});
+}
+
+TEST_F(InterruptedRun, IgnoredSignalStaysIgnored) {
+  int status = inChild([](RealFileSystem& files) {
+    std::signal(SIGINT, SIG_IGN);
+    auto out = files.createOutput("GAME.DAB");
+    raise(SIGINT);
+    out->commit();
+  });
+  ASSERT_TRUE(WIFEXITED(status));
+  EXPECT_EQ(WEXITSTATUS(status), 0);
+  EXPECT_EQ(entries(), std::vector<std::string>{"GAME.DAB"});
+}
+
+TEST_F(InterruptedRun, DeferredSignalActsWhenTheStepIsDone) {
+  int status = inChild([](RealFileSystem& files) {
+    auto out = files.createOutput("GAME.DAB");
+    {
+      InterruptsDeferred deferred;
+      raise(SIGTERM);
+      out->commit();
+    }
+    _exit(0);
+  });
+  ASSERT_TRUE(WIFSIGNALED(status));
+  EXPECT_EQ(WTERMSIG(status), SIGTERM);
+  EXPECT_EQ(entries(), std::vector<std::string>{"GAME.DAB"});
+}
+
+}  // namespace
+}  // namespace zorq

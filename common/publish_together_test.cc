@@ -1,0 +1,126 @@
+#include <gtest/gtest.h>
+#include <unistd.h>
+
+#include <algorithm>
+#include <filesystem>
+#include <fstream>
+#include <map>
+#include <sstream>
+#include <vector>
+
+#include "common/faulty_file_system.h"
+#include "common/line_reader.h"
+
+namespace zorq {
+namespace {
+
+namespace fs = std::filesystem;
+
+// Writes new GAME.DA1 to GAME.DA3 and publishes them together; returns the
+// exit status of the stop, or 0.
+int publish(FileSystem& files, Screen& screen) {
+  try {
+    OutputWriter one(files, screen, "GAME.DA1");
+    OutputWriter two(files, screen, "GAME.DA2");
+    OutputWriter three(files, screen, "GAME.DA3");
+    one.writeText("new one");
+    two.writeText("new two");
+    three.writeText("new three");
+    std::vector<OutputWriter*> all = {&one, &two, &three};
+    publishTogether(all);
+  } catch (const FatalStop& stop) {
+    return stop.status;
+  }
+  return 0;
+}
+
+// A folder holding an earlier build of GAME.DA1 and GAME.DA2 (no GAME.DA3).
+class PublishTogether : public ::testing::Test {
+ protected:
+  PublishTogether() {
+    std::string pattern = (fs::temp_directory_path() / "zorq-publish-XXXXXX").string();
+    folder_ = mkdtemp(pattern.data());
+    put("GAME.DA1", "old one");
+    put("game.da2", "old two");
+    earlier_ = contents();
+  }
+  ~PublishTogether() override { fs::remove_all(folder_); }
+
+  void put(const std::string& name, const std::string& content) {
+    std::ofstream(folder_ / name, std::ios::binary) << content;
+  }
+  std::map<std::string, std::string> contents() {
+    std::map<std::string, std::string> files;
+    for (const auto& entry : fs::directory_iterator(folder_)) {
+      std::ifstream in(entry.path(), std::ios::binary);
+      std::ostringstream text;
+      text << in.rdbuf();
+      files[entry.path().filename().string()] = text.str();
+    }
+    return files;
+  }
+
+  fs::path folder_;
+  std::map<std::string, std::string> earlier_;
+};
+
+int publish(FileSystem& files) {
+  CapturedConsole console;
+  Screen screen(console);
+  return publish(files, screen);
+}
+
+TEST_F(PublishTogether, ReplacesEveryFile) {
+  RealFileSystem real;
+  ASSERT_TRUE(real.changeDirectory(folder_.string()));
+  CapturedConsole console;
+  Screen screen(console);
+  EXPECT_EQ(publish(real, screen), 0);
+  std::map<std::string, std::string> expected = {
+      {"GAME.DA1", "new one"}, {"game.da2", "new two"}, {"GAME.DA3", "new three"}};
+  EXPECT_EQ(contents(), expected);
+  EXPECT_EQ(console.text(), "");
+}
+
+TEST_F(PublishTogether, AnyFailedStepLeavesEveryEarlierFileAsItWas) {
+  RealFileSystem real;
+  ASSERT_TRUE(real.changeDirectory(folder_.string()));
+  FaultyFileSystem counting(real, 0);
+  ASSERT_EQ(publish(counting), 0);
+  long steps = counting.operations();
+  ASSERT_GE(steps, 12);  // three creates, writes, moves aside and commits
+  for (long n = 1; n <= steps; ++n) {
+    SCOPED_TRACE(n);
+    for (const auto& entry : fs::directory_iterator(folder_)) fs::remove(entry.path());
+    put("GAME.DA1", "old one");
+    put("game.da2", "old two");
+    FaultyFileSystem faulty(real, n);
+    CapturedConsole console;
+    Screen screen(console);
+    EXPECT_EQ(publish(faulty, screen), 2);
+    EXPECT_TRUE(faulty.failed());
+    EXPECT_EQ(contents(), earlier_);
+    EXPECT_TRUE(console.text().starts_with("Cannot write GAME.DA")) << console.text();
+    EXPECT_EQ(console.text().size(), std::string("Cannot write GAME.DA1\n").size());
+  }
+}
+
+TEST_F(PublishTogether, InMemoryFilesRevertToo) {
+  InMemoryFileSystem memory;
+  memory.put("GAME.DA1", "old one");
+  FaultyFileSystem counting(memory, 0);
+  ASSERT_EQ(publish(counting), 0);
+  long steps = counting.operations();
+  for (long n = 1; n <= steps; ++n) {
+    SCOPED_TRACE(n);
+    InMemoryFileSystem files;
+    files.put("GAME.DA1", "old one");
+    FaultyFileSystem faulty(files, n);
+    EXPECT_EQ(publish(faulty), 2);
+    std::map<std::string, std::string, std::less<>> expected = {{"GAME.DA1", "old one"}};
+    EXPECT_EQ(files.files(), expected);
+  }
+}
+
+}  // namespace
+}  // namespace zorq
