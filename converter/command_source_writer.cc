@@ -5,7 +5,6 @@
 #include <span>
 #include <string>
 #include <string_view>
-#include <vector>
 
 #include "common/fixed_string.h"
 #include "common/text_utilities.h"
@@ -50,22 +49,32 @@ std::string directionName(std::int16_t x) {
 // The arguments a line shows, in order.
 enum class Arguments { None, A, MappedA, AB, MappedAMappedB, MappedAB };
 
-std::vector<std::string> argumentTexts(Arguments arguments, const TokenArgs& t) {
+// Appends the arguments a line shows, in order, each after the separator.
+void appendArguments(std::string& text, Arguments arguments, const TokenArgs& t,
+                     std::string_view separator) {
+  auto add = [&](const std::string& argument) { text.append(separator).append(argument); };
   switch (arguments) {
     case Arguments::None:
-      return {};
+      break;
     case Arguments::A:
-      return {number(t.a)};
+      add(number(t.a));
+      break;
     case Arguments::MappedA:
-      return {mapped(t.a)};
+      add(mapped(t.a));
+      break;
     case Arguments::AB:
-      return {number(t.a), number(t.b)};
+      add(number(t.a));
+      add(number(t.b));
+      break;
     case Arguments::MappedAMappedB:
-      return {mapped(t.a), mapped(t.b)};
+      add(mapped(t.a));
+      add(mapped(t.b));
+      break;
     case Arguments::MappedAB:
-      return {mapped(t.a), number(t.b)};
+      add(mapped(t.a));
+      add(number(t.b));
+      break;
   }
-  return {};
 }
 
 // The use marks a token sets.
@@ -546,7 +555,7 @@ struct TokenLine {
 
 std::string withArguments(std::string_view name, Arguments arguments, const TokenArgs& t) {
   std::string text(name);
-  for (const std::string& argument : argumentTexts(arguments, t)) text += " " + argument;
+  appendArguments(text, arguments, t, " ");
   return text;
 }
 
@@ -594,7 +603,7 @@ std::optional<TokenLine> spacedActionLine(int code, const TokenArgs& t) {
   const TokenRow* row = findRow(kSpacedActions, code);
   if (row == nullptr) return std::nullopt;
   std::string text = " " + std::string(row->name) + " ";
-  for (const std::string& argument : argumentTexts(row->arguments, t)) text += "   " + argument;
+  appendArguments(text, row->arguments, t, "   ");
   return TokenLine{text + row->comment(t), row->marks};
 }
 
@@ -674,9 +683,8 @@ HeaderParts headerParts(const CommandRecord& record) {
 // A dummy verb stands for the first word of its synonym line.
 std::string headerVerb(const NormalGame& game, const std::string& verb) {
   if (!contains(verb, "DUMMY_VERB")) return verb;
-  int j = 0;
-  for (int v = 0; v <= LAST_VERB; ++v)
-    if (verbName(v) == verb) j = v;
+  // Verb names are distinct: the last index with the name is its number.
+  int j = verbNumber(verb);
   if (j == 0) return verb;
   std::string_view synonyms = game.verbSynonyms[j].view();
   std::size_t begin = 0;
