@@ -100,10 +100,12 @@ TEST(ReplacePhrases, TheSentenceIsCutAtEightyCharacters) {
 // the patterns' pieces.
 TEST(ReplacePhrases, GivesWhatAPlainSearchGives) {
   const std::pair<std::string_view, std::string_view> replacements[] = {
-      {",", " AND "},          {";", " AND "},         {"  ", " "},        {" AND AND ", " AND "},
-      {" AND THEN ", " AND "}, {" IN TO ", " INTO "}, {" NEAR BY ", " BY "}, {" NEXT TO ", " NEAR "},
+      {",", " AND "},          {";", " AND "},          {"  ", " "},
+      {" AND AND ", " AND "},  {" AND THEN ", " AND "}, {" IN TO ", " INTO "},
+      {" NEAR BY ", " BY "},   {" NEXT TO ", " NEAR "},
   };
-  const char* pieces[] = {",", ";", " ", "  ", "AND", "THEN", "IN", "TO", "NEAR", "BY", "NEXT", "X"};
+  const char* pieces[] = {",",  ";",  " ",    "  ", "AND",  "THEN",
+                          "IN", "TO", "NEAR", "BY", "NEXT", "X"};
   std::mt19937 random(11);
   for (int k = 0; k < 3000; ++k) {
     std::string sentence;
