@@ -59,14 +59,17 @@ StringRecord descriptionRecord(std::string_view line) {
 
 // The same block-wise shift backwards; every description line a conversion
 // writes passes through here.
-std::string unscrambledText(std::span<const std::uint8_t, STRING_RECORD_SIZE> image) {
-  std::array<std::uint8_t, STRING_RECORD_SIZE - 1> text;
-  for (std::size_t i = 0; i < text.size(); ++i) {
+std::string_view unscrambledText(std::span<const std::uint8_t, STRING_RECORD_SIZE> image,
+                                 RecordText& text) {
+  // Shifted in a block of its own, which the compiler knows the image
+  // does not overlap, then handed over whole.
+  std::array<std::uint8_t, STRING_RECORD_SIZE - 1> bytes;
+  for (std::size_t i = 0; i < bytes.size(); ++i) {
     std::uint8_t c = image[i + 1];
-    text[i] = static_cast<std::uint8_t>(c - shiftOf(c, i));
+    bytes[i] = static_cast<std::uint8_t>(c - shiftOf(c, i));
   }
-  std::size_t length = std::min<std::size_t>(image[0], text.size());
-  return std::string(reinterpret_cast<const char*>(text.data()), length);
+  std::memcpy(text.data(), bytes.data(), text.size());
+  return std::string_view(text.data(), std::min<std::size_t>(image[0], text.size()));
 }
 
 }  // namespace zorq

@@ -26,8 +26,10 @@ std::string unscrambleLine(std::string_view line);
 // 79 characters and scrambled, as a Str80 image.
 using StringRecord = std::array<std::uint8_t, STRING_RECORD_SIZE>;
 StringRecord descriptionRecord(std::string_view line);
-// The text of a record (a Str80 image), unscrambled: unscrambleLine of its
-// text, built in one pass.
-std::string unscrambledText(std::span<const std::uint8_t, STRING_RECORD_SIZE> image);
+// The text of a record (a Str80 image), unscrambled into the buffer given:
+// unscrambleLine of its text, built in one pass.
+using RecordText = std::array<char, STRING_RECORD_SIZE - 1>;
+std::string_view unscrambledText(std::span<const std::uint8_t, STRING_RECORD_SIZE> image,
+                                 RecordText& text);
 
 }  // namespace zorq

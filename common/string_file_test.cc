@@ -41,9 +41,11 @@ TEST(StringFile, TheUnscrambledTextOfARecordIsThatOfItsStr80) {
     for (std::uint8_t& byte : image) byte = static_cast<std::uint8_t>(random());
     if (k % 3 == 0) image[0] = static_cast<std::uint8_t>(k % 82);  // lengths up to beyond 80
     if (k % 5 == 0) image[1 + k % 80] = ' ';
-    EXPECT_EQ(unscrambledText(image), unscrambleLine(Str80::readImage(image).view())) << k;
+    RecordText text;
+    EXPECT_EQ(unscrambledText(image, text), unscrambleLine(Str80::readImage(image).view())) << k;
   }
-  EXPECT_EQ(unscrambledText(descriptionRecord("AB C")), padLine("AB C"));
+  RecordText text;
+  EXPECT_EQ(unscrambledText(descriptionRecord("AB C"), text), padLine("AB C"));
 }
 
 }  // namespace

@@ -100,13 +100,13 @@ const std::vector<std::uint8_t>& stringBytes(Conversion& conversion) {
   return bytes;
 }
 
-// Record `record` of the string file, unscrambled.
-std::string readDescriptionLine(Conversion& conversion, int record) {
+// Record `record` of the string file, unscrambled into the buffer given.
+std::string_view readDescriptionLine(Conversion& conversion, int record, RecordText& text) {
   const std::vector<std::uint8_t>& bytes = stringBytes(conversion);
   std::size_t offset = static_cast<std::size_t>(record) * STRING_RECORD_SIZE;
   if (record < 0 || offset + STRING_RECORD_SIZE > bytes.size()) cannotRead(conversion);
-  return unscrambledText(std::span<const std::uint8_t, STRING_RECORD_SIZE>(&bytes[offset],
-                                                                            STRING_RECORD_SIZE));
+  return unscrambledText(
+      std::span<const std::uint8_t, STRING_RECORD_SIZE>(&bytes[offset], STRING_RECORD_SIZE), text);
 }
 
 }  // namespace
@@ -115,15 +115,18 @@ void copyDescription(Conversion& conversion, DescriptionKind kind, std::int16_t 
                      OutputWriter& out) {
   std::optional<DescrPtr> description = descriptionOf(conversion.game, kind, number);
   if (!description || description->first < 1) return;
+  RecordText text;
   for (int line = 0; line < description->count; ++line)
-    out.writeLine(readDescriptionLine(conversion, description->first + line));
+    out.writeLine(readDescriptionLine(conversion, description->first + line, text));
 }
 
 std::string messageHeadline(Conversion& conversion, int message) {
   std::optional<DescrPtr> description =
       descriptionOf(conversion.game, DescriptionKind::Message, message);
   if (!description || description->first < 1) return {};
-  return std::string(cut(readDescriptionLine(conversion, description->first), HEADLINE_LENGTH));
+  RecordText text;
+  std::string_view line = readDescriptionLine(conversion, description->first, text);
+  return std::string(cut(line, HEADLINE_LENGTH));
 }
 
 void writeMessageSource(Conversion& conversion) {

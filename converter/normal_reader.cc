@@ -25,15 +25,11 @@ class Da1Reader {
       : screen_(conversion.screen), reader_(std::move(file), name, conversion.screen),
         name_(std::move(name)) {}
 
-  std::string text(std::size_t capacity = LINE_CAPACITY) {
-    if (reader_.atEnd()) bad("file ends before line " + std::to_string(line_ + 1));
-    ++line_;
-    return reader_.readLine(capacity);
-  }
+  std::string text(std::size_t capacity = LINE_CAPACITY) { return std::string(view(capacity)); }
 
   // Blanks, an optional sign and decimal digits; the rest of the line is ignored.
   std::int16_t number() {
-    std::string line = text();
+    std::string_view line = view(LINE_CAPACITY);
     std::size_t i = 0;
     while (i < line.size() && (line[i] == ' ' || line[i] == '\t')) ++i;
     bool negative = i < line.size() && line[i] == '-';
@@ -67,6 +63,13 @@ class Da1Reader {
   [[noreturn]] void bad(const std::string& what) { reportBadGameFile(screen_, name_, what); }
 
  private:
+  // The next line, valid until the one after it is read.
+  std::string_view view(std::size_t capacity) {
+    if (reader_.atEnd()) bad("file ends before line " + std::to_string(line_ + 1));
+    ++line_;
+    return reader_.readLineView(capacity);
+  }
+
   Screen& screen_;
   LineReader reader_;
   std::string name_;
