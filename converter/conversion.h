@@ -44,8 +44,8 @@ struct Conversion {
   // The string file, open for reading from the reader to the end of the run.
   std::unique_ptr<InputFile> stringFile;
   // Its bytes, read whole at the first description copied: descriptions are
-  // copied in another order than they are stored, and asking the system for
-  // every line took longer than the rest of the conversion.
+  // copied in another order than they are stored, and every line cost a seek
+  // and a read of the system.
   std::optional<std::vector<std::uint8_t>> stringBytes;
   // Whole 81-byte records in the string file; every description lies within them.
   std::int32_t stringRecordCount = 0;
