@@ -6,7 +6,9 @@
 #include <climits>
 #include <cstdio>
 #include <cstdlib>
+#include <cstring>
 #include <filesystem>
+#include <memory>
 #include <system_error>
 #include <vector>
 
@@ -101,9 +103,8 @@ class RealOutputFile : public OutputFile {
         temporary_(std::move(temporary)),
         final_(std::move(final)),
         interruptTicket_(interruptTicket) {
-    pending_.reserve(OUTPUT_BUFFER_SIZE);
-    // The block above is the buffer: the C library's own would split every
-    // block into two writes of the system.
+    // The block is the buffer: the C library's own would split every block
+    // into two writes of the system.
     std::setvbuf(file_, nullptr, _IONBF, 0);
   }
   ~RealOutputFile() override {
@@ -119,10 +120,11 @@ class RealOutputFile : public OutputFile {
     }
   }
   bool write(std::span<const std::uint8_t> bytes) override {
-    if (pending_.size() + bytes.size() > OUTPUT_BUFFER_SIZE && !flush()) return false;
+    if (pending_ + bytes.size() > OUTPUT_BUFFER_SIZE && !flush()) return false;
     if (bytes.size() >= OUTPUT_BUFFER_SIZE)
       return std::fwrite(bytes.data(), 1, bytes.size(), file_) == bytes.size();
-    pending_.insert(pending_.end(), bytes.begin(), bytes.end());
+    if (!bytes.empty()) std::memcpy(block_.get() + pending_, bytes.data(), bytes.size());
+    pending_ += bytes.size();
     return true;
   }
   bool commit() override {
@@ -165,13 +167,15 @@ class RealOutputFile : public OutputFile {
   enum class Kept { notAsked, nothing, movedAside };
 
   bool flush() {
-    bool written = std::fwrite(pending_.data(), 1, pending_.size(), file_) == pending_.size();
-    pending_.clear();
+    bool written = std::fwrite(block_.get(), 1, pending_, file_) == pending_;
+    pending_ = 0;
     return written;
   }
 
   std::FILE* file_;
-  std::vector<std::uint8_t> pending_;
+  std::unique_ptr<std::uint8_t[]> block_ = std::make_unique_for_overwrite<std::uint8_t[]>(
+      OUTPUT_BUFFER_SIZE);
+  std::size_t pending_ = 0;  // bytes in the block
   fs::path temporary_;
   fs::path final_;
   int interruptTicket_;
