@@ -12,6 +12,14 @@ std::int16_t mapNormalNumber(std::int16_t x) {
 
 namespace {
 
+// The adjective, a blank and the name, made in one string.
+std::string adjectiveAndName(const Str22& adjective, const Str22& name) {
+  std::string text;
+  text.reserve(adjective.size() + 1 + name.size());
+  text.append(adjective.view()).append(" ").append(name.view());
+  return text;
+}
+
 std::string label(const NormalGame& game, std::int16_t x, const char* nowhere,
                   const char* carried, const char* worn) {
   std::string text;
@@ -22,15 +30,16 @@ std::string label(const NormalGame& game, std::int16_t x, const char* nowhere,
   } else if (x == LOC_WORN) {
     text = worn;
   } else if (x >= game.edition.firstNoun && x <= game.maxNoun) {
-    text = game.noun(x).adjective.str() + " " + game.noun(x).name.str();
+    text = adjectiveAndName(game.noun(x).adjective, game.noun(x).name);
   } else if (x >= game.edition.firstCreature && x <= game.maxCreature) {
-    text = game.creature(x).adjective.str() + " " + game.creature(x).name.str();
+    text = adjectiveAndName(game.creature(x).adjective, game.creature(x).name);
   } else if (x >= FIRST_ROOM && x <= game.maxRoom) {
     text = game.room(x).name.str();
   } else {
     text = "Location Error ***";
   }
-  return contains(text, "none") ? "none" : text;
+  if (contains(text, "none")) return "none";
+  return text;
 }
 
 }  // namespace

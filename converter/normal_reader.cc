@@ -201,33 +201,34 @@ void openStringFile(Conversion& conversion) {
 void checkDescriptions(Conversion& conversion) {
   const NormalGame& game = conversion.game;
   const Edition& e = game.edition;
-  auto check = [&](DescrPtr p, const std::string& what) {
+  // The name of the description is made only for the report.
+  auto check = [&](DescrPtr p, const char* keyword, int n) {
     if (p.first < 1) return;
     std::int32_t last = std::int32_t{p.first} + std::max<std::int32_t>(p.count, 1) - 1;
     if (last < conversion.stringRecordCount) return;
+    std::string what = n < 0 ? std::string(keyword) : keyword + std::to_string(n);
     reportBadGameFile(conversion.screen, conversion.gameName + ".DA1",
                       what + " lies beyond the end of " + conversion.gameName + ".D$$");
   };
-  auto numbered = [](const char* keyword, int n) { return keyword + std::to_string(n); };
-  check(game.introDescr, "INTRODUCTION");
-  for (int m = 1; m <= e.maxMessage; ++m) check(game.messageDescr(m), numbered("MESSAGE ", m));
+  check(game.introDescr, "INTRODUCTION", -1);
+  for (int m = 1; m <= e.maxMessage; ++m) check(game.messageDescr(m), "MESSAGE ", m);
   for (int r = FIRST_ROOM; r <= game.maxRoom; ++r) {
     const RoomDescriptions& d = game.roomDescr(r);
-    check(d.room, numbered("ROOM_DESCR ", r));
-    check(d.help, numbered("HELP ", r));
-    check(d.special, numbered("SPECIAL ", r));
+    check(d.room, "ROOM_DESCR ", r);
+    check(d.help, "HELP ", r);
+    check(d.special, "SPECIAL ", r);
   }
   for (int n = e.firstNoun; n <= game.maxNoun; ++n) {
     const NounDescriptions& d = game.nounDescr(n);
-    check(d.noun, numbered("NOUN_DESCR ", n));
-    check(d.push, numbered("PUSH_DESCR ", n));
-    check(d.pull, numbered("PULL_DESCR ", n));
-    check(d.text, numbered("TEXT ", n));
-    check(d.turn, numbered("TURN_DESCR ", n));
-    check(d.play, numbered("PLAY_DESCR ", n));
+    check(d.noun, "NOUN_DESCR ", n);
+    check(d.push, "PUSH_DESCR ", n);
+    check(d.pull, "PULL_DESCR ", n);
+    check(d.text, "TEXT ", n);
+    check(d.turn, "TURN_DESCR ", n);
+    check(d.play, "PLAY_DESCR ", n);
   }
   for (int c = e.firstCreature; c <= game.maxCreature; ++c)
-    check(game.creatureDescr(c), numbered("CREATURE_DESCR ", c));
+    check(game.creatureDescr(c), "CREATURE_DESCR ", c);
 }
 
 }  // namespace
