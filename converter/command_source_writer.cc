@@ -5,6 +5,7 @@
 #include <span>
 #include <string>
 #include <string_view>
+#include <type_traits>
 
 #include "common/fixed_string.h"
 #include "common/text_utilities.h"
@@ -559,48 +560,51 @@ std::string withArguments(std::string_view name, Arguments arguments, const Toke
   return text;
 }
 
-const FixedRow* findRow(std::span<const FixedRow> rows, int code) {
-  for (const FixedRow& row : rows)
-    if (row.code == code) return &row;
-  return nullptr;
-}
-
-const TokenRow* findRow(std::span<const TokenRow> rows, int code) {
-  for (const TokenRow& row : rows)
-    if (row.code == code) return &row;
-  return nullptr;
+// The first row of a table with the code, or nullptr. Every token of every
+// command is looked up in several tables, so each is indexed by code once.
+template <const auto& Rows>
+const auto* findRow(int code) {
+  using Row = std::remove_cvref_t<decltype(Rows[0])>;
+  constexpr int CODES = 256;
+  static const std::array<const Row*, CODES> byCode = [] {
+    std::array<const Row*, CODES> index{};
+    for (const Row& row : Rows)
+      if (row.code >= 0 && row.code < CODES && index[row.code] == nullptr) index[row.code] = &row;
+    return index;
+  }();
+  return code >= 0 && code < CODES ? byCode[code] : nullptr;
 }
 
 // A condition of one of the three families whose comment is a subject, " is ",
 // the negation and the row's ending.
 std::optional<TokenLine> endingLine(int code, const TokenArgs& t) {
-  if (const FixedRow* row = findRow(kThingRows, code))
+  if (const FixedRow* row = findRow<kThingRows>(code))
     return TokenLine{withArguments(row->name, Arguments::MappedA, t) + " ; " + owner(t, t.a) +
                      " is " + t.negation + std::string(row->text)};
-  if (const FixedRow* row = findRow(kPlayerRows, code))
+  if (const FixedRow* row = findRow<kPlayerRows>(code))
     return TokenLine{std::string(row->name) + " ; Player is " + t.negation +
                      std::string(row->text)};
-  if (const FixedRow* row = findRow(kNounRows, code))
+  if (const FixedRow* row = findRow<kNounRows>(code))
     return TokenLine{std::string(row->name) + " ; $NOUN$ is " + t.negation +
                      std::string(row->text)};
   return std::nullopt;
 }
 
 std::optional<TokenLine> rowLine(int code, const TokenArgs& t) {
-  const TokenRow* row = findRow(kOtherConditions, code);
-  if (row == nullptr) row = findRow(kActions, code);
+  const TokenRow* row = findRow<kOtherConditions>(code);
+  if (row == nullptr) row = findRow<kActions>(code);
   if (row == nullptr) return std::nullopt;
   return TokenLine{withArguments(row->name, row->arguments, t) + row->comment(t), row->marks};
 }
 
 std::optional<TokenLine> fixedActionLine(int code) {
-  const FixedRow* row = findRow(kFixedActions, code);
+  const FixedRow* row = findRow<kFixedActions>(code);
   if (row == nullptr) return std::nullopt;
   return TokenLine{std::string(row->name) + std::string(row->text)};
 }
 
 std::optional<TokenLine> spacedActionLine(int code, const TokenArgs& t) {
-  const TokenRow* row = findRow(kSpacedActions, code);
+  const TokenRow* row = findRow<kSpacedActions>(code);
   if (row == nullptr) return std::nullopt;
   std::string text = " " + std::string(row->name) + " ";
   appendArguments(text, row->arguments, t, "   ");
