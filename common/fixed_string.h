@@ -5,6 +5,7 @@
 #include <array>
 #include <cstddef>
 #include <cstdint>
+#include <cstring>
 #include <span>
 #include <string>
 #include <string_view>
@@ -45,14 +46,14 @@ class FixedString {
 
   void writeImage(std::span<std::uint8_t, imageSize> out) const {
     out[0] = length_;
-    for (std::size_t i = 0; i < Capacity; ++i) out[i + 1] = static_cast<std::uint8_t>(chars_[i]);
+    std::memcpy(out.data() + 1, chars_.data(), Capacity);
   }
   // A length byte above the capacity is read as the capacity.
   static FixedString readImage(std::span<const std::uint8_t, imageSize> in) {
     std::size_t length = in[0] > Capacity ? Capacity : in[0];
     FixedString result;
     result.length_ = static_cast<std::uint8_t>(length);
-    for (std::size_t i = 0; i < length; ++i) result.chars_[i] = static_cast<char>(in[i + 1]);
+    std::memcpy(result.chars_.data(), in.data() + 1, length);
     return result;
   }
 
