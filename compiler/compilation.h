@@ -11,6 +11,7 @@
 #include "common/line_reader.h"
 #include "common/screen.h"
 #include "compiler/game_database.h"
+#include "compiler/value_lines.h"
 #include "compiler/word_index.h"
 
 namespace zorq {
@@ -67,6 +68,7 @@ struct Compilation {
 
   // The source file being read, whose current line a report names.
   const LineReader* source = nullptr;
+  ValueLines valueLines;
 };
 
 }  // namespace zorq
