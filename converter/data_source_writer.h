@@ -5,7 +5,7 @@
 
 #include <cstdint>
 
-#include "common/line_reader.h"
+#include "common/output_writer.h"
 #include "converter/conversion.h"
 
 namespace zorq {
