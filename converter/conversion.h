@@ -37,6 +37,8 @@ struct Conversion {
   std::string gameName;
   // "/B" was given: BIOS output on the original console; output is the same here.
   bool biosOutput = false;
+  // "/O": the documented source form, line for line, instead of the lossless one.
+  bool originalForm = false;
   // The .D$$, .DA1 and .DA2 files were all found.
   bool finalFilesFound = false;
   NormalGame game;

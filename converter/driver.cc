@@ -1,6 +1,7 @@
 #include "converter/driver.h"
 
 #include <string_view>
+#include <utility>
 #include <vector>
 
 #include "common/command_line.h"
@@ -61,8 +62,15 @@ void parseConverterArguments(Conversion& conversion, int argc, const char* const
     throw FatalStop{0};
   }
   if (arguments.help) showUsage(screen, "VOK", 0);
+  // "/O" may stand anywhere; the rules below see the other parameters.
   std::vector<std::string> p;
-  for (const auto& parameter : arguments.parameters) p.push_back(normalParameter(parameter));
+  for (const auto& parameter : arguments.parameters) {
+    std::string normal = normalParameter(parameter);
+    if (normal == "/O")
+      conversion.originalForm = true;
+    else
+      p.push_back(std::move(normal));
+  }
   std::size_t count = p.size();
   if (p.size() >= 2 && takeSwitch(conversion, p[1])) --count;
   if (p.size() >= 3 && takeSwitch(conversion, p[2])) --count;

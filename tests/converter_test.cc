@@ -73,7 +73,7 @@ std::vector<std::string> folderEntries(const std::filesystem::path& path) {
 TEST(Kaldrov, ConvertsASmallGame) {
   TemporaryFolder folder;
   writeAll(folder, SmallGame().files());
-  RunResult result = kaldrov(folder, {"GAME"});
+  RunResult result = kaldrov(folder, {"GAME", "/O"});
   EXPECT_EQ(result.status, 0);
   EXPECT_EQ(result.errors, "");
   EXPECT_EQ(result.output, "\n\n" + banner() + "\n" + READING +
@@ -120,7 +120,7 @@ Files gameWithCommands(std::int16_t secondToken) {
 TEST(Kaldrov, WritesMessagesAndMetaCommandsWhenTheGameHasThem) {
   TemporaryFolder folder;
   writeAll(folder, gameWithCommands(148));
-  RunResult result = kaldrov(folder, {"GAME"});
+  RunResult result = kaldrov(folder, {"GAME", "/O"});
   EXPECT_EQ(result.status, 0) << result.output;
   std::string tail = result.output.substr(result.output.find("Reading GAME.DA1"));
   EXPECT_EQ(tail,
@@ -139,7 +139,7 @@ TEST(Kaldrov, WritesMessagesAndMetaCommandsWhenTheGameHasThem) {
 TEST(Kaldrov, KeepsTheFilesItCompletedWhenTheMetaCommandsStopIt) {
   TemporaryFolder folder;
   writeAll(folder, gameWithCommands(118));
-  RunResult result = kaldrov(folder, {"GAME"});
+  RunResult result = kaldrov(folder, {"GAME", "/O"});
   EXPECT_EQ(result.status, 2) << result.output;
   EXPECT_TRUE(folder.exists("GAME.DAB"));
   EXPECT_TRUE(folder.exists("GAME.MSB"));
@@ -202,7 +202,7 @@ TEST(Kaldrov, CommandLinesThatShowTheUsageText) {
 
 TEST(Kaldrov, NoFinalFilesAndNoDataSource) {
   TemporaryFolder folder;
-  RunResult result = kaldrov(folder, {"GAME"});
+  RunResult result = kaldrov(folder, {"GAME", "/O"});
   EXPECT_EQ(result.status, 2);
   EXPECT_EQ(result.output,
             "\nFinal version data file not present on default drive.\n"
@@ -214,7 +214,7 @@ TEST(Kaldrov, DataSourceButNoFinalFilesShowsTheTitleFirst) {
   TemporaryFolder folder;
   folder.write("GAME.DAT", "ROOM 2\r\nHall\r\nEND_ROOM\r\n");
   folder.write("GAME.TTL", "COLOR WHITE\r\nTHE GAME");
-  RunResult result = kaldrov(folder, {"GAME"});
+  RunResult result = kaldrov(folder, {"GAME", "/O"});
   EXPECT_EQ(result.status, 2);
   EXPECT_EQ(result.output,
             "\n" + centred("THE GAME") + "\n" + banner() + "\n" +
@@ -248,7 +248,7 @@ TEST_P(KaldrovBadGame, StopsWithOneLineAndLeavesEarlierFilesAlone) {
   writeAll(folder, files);
   folder.write("GAME.DAB", "an earlier conversion\r\n");
   std::vector<std::string> before = folderEntries(folder.path());
-  RunResult result = kaldrov(folder, {"GAME"});
+  RunResult result = kaldrov(folder, {"GAME", "/O"});
   EXPECT_EQ(result.status, 2);
   EXPECT_EQ(result.errors, "");
   std::string expectedEnd = std::string(GetParam().line) + "\n";

@@ -160,7 +160,7 @@ void convertAndCompile(const GameData& normal, const StringFileBuilder& strings,
                        const TemporaryFolder& folder, FinalGame& big) {
   for (const auto& [name, content] : testing::finalFiles(normal, "GAME", strings))
     folder.write("normal/" + name, content);
-  RunResult converted = testing::runProgram(KALDROV_PATH, {"GAME"}, folder.path() / "normal");
+  RunResult converted = testing::runProgram(KALDROV_PATH, {"GAME", "/O"}, folder.path() / "normal");
   ASSERT_EQ(converted.status, 0) << converted.output;
   std::filesystem::create_directory(folder.path() / "big");
   for (auto [from, to] : {std::pair{".DAB", ".DAT"}, {".MSB", ".MSG"}, {".CMB", ".CMD"}}) {
