@@ -65,7 +65,9 @@ std::string sentenceText(const HeaderParts& parts) {
   std::string line = " ERROR:Illegal Token #" + std::to_string(w) + " IN CMD # " + std::to_string(i);
   out.writeLine(line);
   out.commit();
-  conversion.screen.writeLine(line);
+  report(conversion.screen, line + "\n",
+         {conversion.shownFolder + conversion.gameName + ".DA5", 0, Severity::Error,
+          line.substr(1)});
   throw FatalStop{EXIT_STOPPED};
 }
 
