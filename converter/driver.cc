@@ -1,6 +1,7 @@
 #include "converter/driver.h"
 
 #include <string_view>
+#include <utility>
 #include <vector>
 
 #include "common/command_line.h"
@@ -61,14 +62,22 @@ void parseConverterArguments(Conversion& conversion, int argc, const char* const
     throw FatalStop{0};
   }
   if (arguments.help) showUsage(screen, "VOK", 0);
+  // "/O" may stand anywhere; the rules below see the other parameters.
   std::vector<std::string> p;
-  for (const auto& parameter : arguments.parameters) p.push_back(normalParameter(parameter));
+  for (const auto& parameter : arguments.parameters) {
+    std::string normal = normalParameter(parameter);
+    if (normal == "/O")
+      conversion.originalForm = true;
+    else
+      p.push_back(std::move(normal));
+  }
   std::size_t count = p.size();
   if (p.size() >= 2 && takeSwitch(conversion, p[1])) --count;
   if (p.size() >= 3 && takeSwitch(conversion, p[2])) --count;
   if (count != 1) showUsage(screen, "VOK", EXIT_STOPPED);
   if (p[0] == "?" || p[0] == "HELP") showUsage(screen, "VOK", 0);
   if (isSwitch(p[0])) showUsage(screen, "VOK", EXIT_STOPPED);
+  conversion.shownFolder = typedFolder(arguments.parameters[0]);
   locateGameFiles(conversion, p[0]);
 }
 
@@ -94,8 +103,10 @@ int runConverter(int argc, const char* const* argv, Console& console, FileSystem
   try {
     convert(*conversion, argc, argv);
   } catch (const FatalStop& stop) {
+    screen.writeDiagnostics("kaldrov");
     return stop.status;
   }
+  screen.writeDiagnostics("kaldrov");
   return 0;
 }
 
