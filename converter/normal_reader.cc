@@ -239,7 +239,6 @@ void reportBadGameFile(Screen& screen, std::string_view name, std::string_view w
 }
 
 void readNormalGame(Conversion& conversion) {
-  conversion.game.writtenMarks.fill(false);
   conversion.marks = UseMarks{};
   readDa1(conversion);
   readRecordFiles(conversion);
