@@ -6,7 +6,7 @@
 #include <cstdint>
 #include <vector>
 
-#include "common/line_reader.h"
+#include "common/output_writer.h"
 #include "converter/conversion.h"
 
 namespace zorq {

@@ -6,7 +6,7 @@
 #include <string_view>
 #include <vector>
 
-#include "common/line_reader.h"
+#include "common/output_writer.h"
 #include "converter/conversion.h"
 
 namespace zorq {
