@@ -12,6 +12,7 @@
 #include "common/console.h"
 #include "common/line_reader.h"
 #include "common/screen.h"
+#include "testing/captured_console.h"
 
 namespace zorq {
 namespace {

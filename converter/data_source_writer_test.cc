@@ -5,6 +5,8 @@
 #include <algorithm>
 
 #include "common/text_utilities.h"
+#include "testing/captured_console.h"
+#include "testing/in_memory_file_system.h"
 #include "tests/normal_game_fixture.h"
 
 namespace zorq {
