@@ -88,10 +88,12 @@ std::string_view LineReader::readLineView(std::size_t capacity) {
       std::string_view line(reinterpret_cast<const char*>(&buffer_[position_]),
                             std::min(capacity, end - position_));
       position_ = next;
+      ++lineNumber_;
       return line;
     }
   }
   line_.clear();
+  if (peek() != -1) ++lineNumber_;
   for (int c = peek(); c != -1; c = peek()) {
     // The bytes before the next line end or Ctrl-Z in the buffer go at once.
     std::size_t end = findLineEnd(buffer_.data(), position_, filled_);

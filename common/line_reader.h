@@ -29,6 +29,9 @@ class LineReader {
   // True when no byte of another line is left.
   bool atEnd();
   const std::string& name() const { return name_; }
+  // The number of the line read last, counting physical lines from 1; 0
+  // before the first.
+  int lineNumber() const { return lineNumber_; }
 
  private:
   // The next byte, or -1 at the end of the file (a Ctrl-Z is the end).
@@ -42,6 +45,7 @@ class LineReader {
   std::size_t position_ = 0;
   std::size_t filled_ = 0;
   bool ended_ = false;
+  int lineNumber_ = 0;
   // The line being read, kept so that its storage serves every line.
   std::string line_;
 };

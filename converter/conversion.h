@@ -35,6 +35,9 @@ struct Conversion {
   Screen& screen;
   FileSystem& files;
   std::string gameName;
+  // The folder part of the game parameter with its separator, as typed ("" for
+  // the current folder): reports name the files with it.
+  std::string shownFolder;
   // "/B" was given: BIOS output on the original console; output is the same here.
   bool biosOutput = false;
   // "/O": the documented source form, line for line, instead of the lossless one.

@@ -77,6 +77,7 @@ void parseConverterArguments(Conversion& conversion, int argc, const char* const
   if (count != 1) showUsage(screen, "VOK", EXIT_STOPPED);
   if (p[0] == "?" || p[0] == "HELP") showUsage(screen, "VOK", 0);
   if (isSwitch(p[0])) showUsage(screen, "VOK", EXIT_STOPPED);
+  conversion.shownFolder = typedFolder(arguments.parameters[0]);
   locateGameFiles(conversion, p[0]);
 }
 
@@ -102,8 +103,10 @@ int runConverter(int argc, const char* const* argv, Console& console, FileSystem
   try {
     convert(*conversion, argc, argv);
   } catch (const FatalStop& stop) {
+    screen.writeDiagnostics("kaldrov");
     return stop.status;
   }
+  screen.writeDiagnostics("kaldrov");
   return 0;
 }
 

@@ -12,6 +12,7 @@ class CapturedConsole : public Console {
  public:
   explicit CapturedConsole(bool colourMode = false) : colourMode_(colourMode) {}
   void write(std::string_view text) override { text_ += text; }
+  void writeErrors(std::string_view text) override { errors_ += text; }
   bool interactive() const override { return false; }
   bool colourMode() const override { return colourMode_; }
   void clearScreen() override {}
@@ -21,10 +22,12 @@ class CapturedConsole : public Console {
   std::string readLine() override { return {}; }
   void delay(int) override {}
   const std::string& text() const { return text_; }
+  const std::string& errors() const { return errors_; }
 
  private:
   bool colourMode_;
   std::string text_;
+  std::string errors_;
 };
 
 }  // namespace zorq
