@@ -8,7 +8,7 @@
 #include <sstream>
 #include <vector>
 
-#include "common/line_reader.h"
+#include "common/output_writer.h"
 #include "testing/captured_console.h"
 #include "testing/faulty_file_system.h"
 #include "testing/in_memory_file_system.h"

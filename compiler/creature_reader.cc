@@ -2,6 +2,7 @@
 
 #include <cstdint>
 
+#include "common/line_reader.h"
 #include "common/text_utilities.h"
 #include "compiler/data_reader.h"
 #include "compiler/noun_reader.h"

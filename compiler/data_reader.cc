@@ -5,6 +5,7 @@
 #include <optional>
 #include <utility>
 
+#include "common/line_reader.h"
 #include "common/text_utilities.h"
 #include "common/verb_table.h"
 #include "compiler/creature_reader.h"

@@ -2,6 +2,7 @@
 
 #include <cstdint>
 
+#include "common/line_reader.h"
 #include "common/string_file.h"
 #include "common/text_utilities.h"
 #include "compiler/reference_checks.h"

@@ -1,5 +1,6 @@
 #include "compiler/message_reader.h"
 
+#include "common/line_reader.h"
 #include "common/text_utilities.h"
 #include "compiler/description_store.h"
 #include "compiler/reference_checks.h"

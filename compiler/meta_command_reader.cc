@@ -2,6 +2,7 @@
 
 #include <algorithm>
 
+#include "common/line_reader.h"
 #include "common/text_utilities.h"
 #include "common/token_table.h"
 #include "common/verb_table.h"

@@ -3,6 +3,7 @@
 #include <array>
 #include <cstdint>
 
+#include "common/line_reader.h"
 #include "common/text_utilities.h"
 #include "compiler/data_reader.h"
 #include "compiler/reference_checks.h"

@@ -3,6 +3,7 @@
 #include <array>
 #include <cstdint>
 
+#include "common/line_reader.h"
 #include "common/text_utilities.h"
 #include "common/verb_table.h"
 #include "compiler/data_reader.h"

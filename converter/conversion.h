@@ -17,9 +17,6 @@ namespace zorq {
 // A normal-edition game as read from its final files.
 struct NormalGame : GameData {
   NormalGame() : GameData(NORMAL_EDITION) {}
-  // One mark per noun or creature number 200..399, set once it is written.
-  std::array<bool, 200> writtenMarks{};
-  bool& writtenMark(int n) { return writtenMarks[n - NORMAL_EDITION.firstNoun]; }
 };
 
 // The flags, counters and variables the written meta-commands use.

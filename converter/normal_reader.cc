@@ -245,7 +245,6 @@ void reportBadGameFile(Conversion& conversion, std::string_view name, std::strin
 }
 
 void readNormalGame(Conversion& conversion) {
-  conversion.game.writtenMarks.fill(false);
   conversion.marks = UseMarks{};
   readDa1(conversion);
   readRecordFiles(conversion);
