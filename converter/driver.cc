@@ -4,6 +4,7 @@
 #include <vector>
 
 #include "common/command_line.h"
+#include "common/game_report.h"
 #include "common/text_utilities.h"
 #include "converter/command_source_writer.h"
 #include "converter/data_source_writer.h"
@@ -35,6 +36,11 @@ bool takeSwitch(Conversion& conversion, std::string_view p) {
   return false;
 }
 
+void writeReport(Conversion& c) {
+  std::vector<std::uint8_t> strings = fileBytes(c.files, c.gameName + ".D$$");
+  writeGameReport(c.files, c.screen, {c.game, c.gameName, "kaldrov", strings, c.commandSources});
+}
+
 void convert(Conversion& conversion, int argc, const char* const* argv) {
   Console& console = conversion.screen.console();
   console.setColours(console.colourMode() ? 14 : 15, 0);
@@ -49,6 +55,7 @@ void convert(Conversion& conversion, int argc, const char* const* argv) {
     writeCommandFile(conversion);
   }
   conversion.stringFile.reset();
+  if (conversion.writeReport) writeReport(conversion);
 }
 
 }  // namespace
@@ -61,6 +68,7 @@ void parseConverterArguments(Conversion& conversion, int argc, const char* const
     throw FatalStop{0};
   }
   if (arguments.help) showUsage(screen, "VOK", 0);
+  conversion.writeReport = arguments.report;
   std::vector<std::string> p;
   for (const auto& parameter : arguments.parameters) p.push_back(normalParameter(parameter));
   std::size_t count = p.size();

@@ -1,0 +1,7 @@
+#include "common/cross_references.h"
+
+namespace zorq {
+
+CrossReferences crossReferences(const GameData&) { return {}; }
+
+}  // namespace zorq
