@@ -11,6 +11,8 @@ class Console {
  public:
   virtual ~Console() = default;
   virtual void write(std::string_view text) = 0;
+  // Standard error: the diagnostics at the end of a run.
+  virtual void writeErrors(std::string_view text) = 0;
   // Standard input and output are terminals and waiting was not switched off.
   virtual bool interactive() const = 0;
   // False behaves like a monochrome screen (video mode 7).
@@ -32,6 +34,7 @@ class TerminalConsole : public Console {
   explicit TerminalConsole(bool noWait);
   ~TerminalConsole() override;
   void write(std::string_view text) override;
+  void writeErrors(std::string_view text) override;
   bool interactive() const override { return interactive_; }
   bool colourMode() const override { return colourMode_; }
   void clearScreen() override;
@@ -55,6 +58,7 @@ class CapturedConsole : public Console {
  public:
   explicit CapturedConsole(bool colourMode = false) : colourMode_(colourMode) {}
   void write(std::string_view text) override { text_ += text; }
+  void writeErrors(std::string_view text) override { errors_ += text; }
   bool interactive() const override { return false; }
   bool colourMode() const override { return colourMode_; }
   void clearScreen() override {}
@@ -64,10 +68,12 @@ class CapturedConsole : public Console {
   std::string readLine() override { return {}; }
   void delay(int) override {}
   const std::string& text() const { return text_; }
+  const std::string& errors() const { return errors_; }
 
  private:
   bool colourMode_;
   std::string text_;
+  std::string errors_;
 };
 
 // ANSI escape for a PC colour pair, in the classic palette's appearance.

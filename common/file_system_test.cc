@@ -10,7 +10,7 @@
 #include <string>
 
 #include "common/console.h"
-#include "common/line_reader.h"
+#include "common/output_writer.h"
 #include "common/screen.h"
 
 namespace zorq {

@@ -3,7 +3,7 @@
 #include "common/cross_references.h"
 #include "common/game_map.h"
 #include "common/graphviz.h"
-#include "common/line_reader.h"
+#include "common/output_writer.h"
 
 namespace zorq {
 

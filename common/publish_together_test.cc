@@ -9,7 +9,7 @@
 #include <vector>
 
 #include "common/faulty_file_system.h"
-#include "common/line_reader.h"
+#include "common/output_writer.h"
 
 namespace zorq {
 namespace {

@@ -5,6 +5,7 @@
 #include <memory>
 #include <vector>
 
+#include "common/line_reader.h"
 #include "common/string_file.h"
 #include "common/text_utilities.h"
 

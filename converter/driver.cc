@@ -1,6 +1,7 @@
 #include "converter/driver.h"
 
 #include <string_view>
+#include <utility>
 #include <vector>
 
 #include "common/command_line.h"
@@ -8,8 +9,9 @@
 #include "common/text_utilities.h"
 #include "converter/command_source_writer.h"
 #include "converter/data_source_writer.h"
-#include "converter/descriptions.h"
+#include "converter/message_source_writer.h"
 #include "converter/normal_reader.h"
+#include "converter/normalise.h"
 #include "converter/title_screen.h"
 
 namespace zorq {
@@ -41,6 +43,16 @@ void writeReport(Conversion& c) {
   writeGameReport(c.files, c.screen, {c.game, c.gameName, "kaldrov", strings, c.commandSources});
 }
 
+// The documented form writes messages only for a game with meta-commands.
+bool writesMessages(const Conversion& conversion) {
+  const NormalGame& game = conversion.game;
+  if (game.commandsPresent) return true;
+  if (conversion.originalForm) return false;
+  for (int m = 1; m <= game.edition.maxMessage; ++m)
+    if (game.messageDescr(m).first > 0) return true;
+  return false;
+}
+
 void convert(Conversion& conversion, int argc, const char* const* argv) {
   Console& console = conversion.screen.console();
   console.setColours(console.colourMode() ? 14 : 15, 0);
@@ -49,11 +61,10 @@ void convert(Conversion& conversion, int argc, const char* const* argv) {
   showTitleScreen(conversion, title);
   if (!conversion.finalFilesFound) reportNoFinalFiles(conversion.screen);
   readNormalGame(conversion);
+  normaliseGame(conversion.game, conversion.originalForm);
   writeDataSource(conversion);
-  if (conversion.game.commandsPresent) {
-    writeMessageSource(conversion);
-    writeCommandFile(conversion);
-  }
+  if (writesMessages(conversion)) writeMessageSource(conversion);
+  if (conversion.game.commandsPresent) writeCommandFile(conversion);
   conversion.stringFile.reset();
   if (conversion.writeReport) writeReport(conversion);
 }
@@ -69,14 +80,22 @@ void parseConverterArguments(Conversion& conversion, int argc, const char* const
   }
   if (arguments.help) showUsage(screen, "VOK", 0);
   conversion.writeReport = arguments.report;
+  // "/O" may stand anywhere; the rules below see the other parameters.
   std::vector<std::string> p;
-  for (const auto& parameter : arguments.parameters) p.push_back(normalParameter(parameter));
+  for (const auto& parameter : arguments.parameters) {
+    std::string normal = normalParameter(parameter);
+    if (normal == "/O")
+      conversion.originalForm = true;
+    else
+      p.push_back(std::move(normal));
+  }
   std::size_t count = p.size();
   if (p.size() >= 2 && takeSwitch(conversion, p[1])) --count;
   if (p.size() >= 3 && takeSwitch(conversion, p[2])) --count;
   if (count != 1) showUsage(screen, "VOK", EXIT_STOPPED);
   if (p[0] == "?" || p[0] == "HELP") showUsage(screen, "VOK", 0);
   if (isSwitch(p[0])) showUsage(screen, "VOK", EXIT_STOPPED);
+  conversion.shownFolder = typedFolder(arguments.parameters[0]);
   locateGameFiles(conversion, p[0]);
 }
 
@@ -102,8 +121,10 @@ int runConverter(int argc, const char* const* argv, Console& console, FileSystem
   try {
     convert(*conversion, argc, argv);
   } catch (const FatalStop& stop) {
+    screen.writeDiagnostics("kaldrov");
     return stop.status;
   }
+  screen.writeDiagnostics("kaldrov");
   return 0;
 }
 

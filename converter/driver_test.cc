@@ -76,6 +76,8 @@ TEST(ConverterArguments, UsageTextAndItsExitStatus) {
            {{"/b"}, EXIT_STOPPED},
            {{"/N"}, EXIT_STOPPED},
            {{"/N", "/B"}, EXIT_STOPPED},
+           {{"/O"}, EXIT_STOPPED},
+           {{"/o", "/N"}, EXIT_STOPPED},
            {{"/L", "/B"}, EXIT_STOPPED},
            {{"GAME", "OTHER"}, EXIT_STOPPED},
            {{"GAME", "OTHER", "/L"}, EXIT_STOPPED},
@@ -118,6 +120,29 @@ TEST(ConverterArguments, SwitchesAfterTheGameName) {
     EXPECT_EQ(run.status, 0) << c.parameters[0];
     EXPECT_EQ(run.console.text(), "");
     EXPECT_EQ(run.conversion.biosOutput, c.bios) << c.parameters[0];
+  }
+}
+
+// "/O" is taken out wherever it stands; the other parameters keep their rules.
+TEST(ConverterArguments, OriginalFormSwitchAnywhere) {
+  struct Case {
+    std::vector<const char*> parameters;
+    bool original;
+    bool bios;
+  };
+  for (const Case& c : std::vector<Case>{
+           {{"GAME"}, false, false},
+           {{"/O", "GAME"}, true, false},
+           {{"GAME", "/o"}, true, false},
+           {{"GAME", "/B", " /O "}, true, true},
+           {{"GAME", "/O", "B"}, true, true},
+           {{"/O", "GAME", "/L", "/B"}, true, true},
+       }) {
+    DriverRun run;
+    run.parse(c.parameters);
+    EXPECT_EQ(run.status, 0) << c.parameters[0];
+    EXPECT_EQ(run.conversion.originalForm, c.original) << c.parameters.size();
+    EXPECT_EQ(run.conversion.biosOutput, c.bios) << c.parameters.size();
   }
 }
 

@@ -12,6 +12,7 @@ class RecordingConsole : public Console {
  public:
   explicit RecordingConsole(bool colourMode) : colourMode_(colourMode) {}
   void write(std::string_view text) override { text_ += text; }
+  void writeErrors(std::string_view) override {}
   bool interactive() const override { return false; }
   bool colourMode() const override { return colourMode_; }
   void clearScreen() override { text_ += "<clear>"; }
