@@ -126,6 +126,30 @@ std::string checks(const PageContext& c) {
   return section("checks", "Checks", body);
 }
 
+std::string_view severityWord(Severity severity) {
+  switch (severity) {
+    case Severity::Error: return "error";
+    case Severity::Warning: return "warning";
+    case Severity::Note: return "note";
+  }
+  return "";
+}
+
+std::string diagnostics(const PageContext& c) {
+  const std::vector<Diagnostic>& list = c.page.diagnostics;
+  if (list.empty()) return section("diagnostics", "Diagnostics", "<p class=\"none\">None.</p>\n");
+  std::string body = "<table>\n<thead><tr><th>Where</th><th>Kind</th><th>Text</th></tr></thead>\n"
+                     "<tbody>\n";
+  for (const Diagnostic& d : list) {
+    std::string where = d.file.empty() ? htmlText(c.page.program) : htmlText(d.file);
+    if (d.line > 0) where += ":" + num(d.line);
+    std::string_view kind = severityWord(d.severity);
+    body += "<tr><td class=\"nowrap\">" + where + "</td><td class=\"" + std::string(kind) + "\">" +
+            std::string(kind) + "</td><td>" + htmlText(d.text) + "</td></tr>\n";
+  }
+  return section("diagnostics", "Diagnostics", body + "</tbody></table>\n");
+}
+
 std::string mapLegend() {
   return "<p class=\"legend\"><span class=\"key start\">start</span> "
          "<span class=\"key dark\">dark</span> <span class=\"key end\">game ends</span> "
@@ -161,7 +185,7 @@ std::string map(const PageContext& c) {
 std::string navigation() {
   static const std::pair<std::string_view, std::string_view> parts[] = {
       {"map", "Map"},           {"limits", "Limits"},       {"checks", "Checks"},
-      {"rooms", "Rooms"},       {"nouns", "Nouns"},         {"creatures", "Creatures"},
+      {"diagnostics", "Diagnostics"}, {"rooms", "Rooms"},       {"nouns", "Nouns"},         {"creatures", "Creatures"},
       {"messages", "Messages"}, {"questions", "Questions"}, {"flags", "Flags"},
       {"counters", "Counters"}, {"variables", "Variables"}, {"commands", "Meta-commands"},
       {"verbs", "Verb synonyms"}};
@@ -206,7 +230,7 @@ std::string inlineSvg(std::string_view svg) {
 
 std::string gamePage(const PageInput& page) {
   PageContext c{page, page.game, thingsByLocation(page.game)};
-  return head(page) + navigation() + "<main>\n" + map(c) + limits(c) + checks(c) +
+  return head(page) + navigation() + "<main>\n" + map(c) + limits(c) + checks(c) + diagnostics(c) +
          roomTable(c) + nounTable(c) + creatureTable(c) + messageTable(c) + questionTable(c) +
          useTables(c) + commandTable(c) + verbTable(c) + "</main>\n<footer>Written by " +
          htmlText(page.program) + " " ZORQ_VERSION "</footer>\n</body>\n</html>\n";

@@ -9,6 +9,7 @@
 #include <vector>
 
 #include "common/cross_references.h"
+#include "common/diagnostics.h"
 #include "common/game_data.h"
 #include "common/game_map.h"
 
@@ -30,6 +31,8 @@ struct PageInput {
   // By command record number - 1; records without an entry show none.
   std::vector<CommandSource> commandSources;
   const CrossReferences& references;
+  // Every diagnostic of the run, in the order found.
+  std::vector<Diagnostic> diagnostics;
   std::vector<bool> reachable;  // by room number
   // One drawing per map area; empty when dot could not draw them.
   std::vector<std::string> areaSvgs;

@@ -43,9 +43,9 @@ void writeGameReport(FileSystem& files, Screen& screen, const ReportInput& repor
                report.gameName + ".HTM"};
   writeFile(files, screen, report.gameName + ".DOT", mapDot(map));
   map.linkBase.clear();
-  PageInput page{report.game,           report.gameName, report.program,
-                 report.stringFile,     report.commandSources, references,
-                 map.reachable,         drawAreas(map, report.dotProgram)};
+  PageInput page{report.game,       report.gameName,       report.program,
+                 report.stringFile, report.commandSources, references,
+                 report.diagnostics, map.reachable,        drawAreas(map, report.dotProgram)};
   writeFile(files, screen, report.gameName + ".HTM", gamePage(page));
 }
 

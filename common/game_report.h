@@ -20,6 +20,7 @@ struct ReportInput {
   std::string program;
   std::span<const std::uint8_t> stringFile;
   std::vector<CommandSource> commandSources;
+  std::vector<Diagnostic> diagnostics;
   // The program that draws the map; tests name one that is not there.
   const char* dotProgram = "dot";
 };

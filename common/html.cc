@@ -14,7 +14,6 @@ std::string htmlText(std::string_view text) {
       case '<': out += "&lt;"; break;
       case '>': out += "&gt;"; break;
       case '"': out += "&quot;"; break;
-      case '\'': out += "&#39;"; break;
       default:
         if (byte == 127) out += "^?";
         else if (byte < 32) out += std::string("^") + static_cast<char>(byte + 64);

@@ -12,7 +12,7 @@ TEST(HtmlText, EscapesMarkupShowsControlsAndConvertsHighBytes) {
   };
   const Case cases[] = {
       {"Hall", "Hall"},
-      {"<script>&\"'", "&lt;script&gt;&amp;&quot;&#39;"},
+      {"<script>&\"'", "&lt;script&gt;&amp;&quot;'"},
       {"a\tb\x1B", "a^Ib^["},
       {"\x7F", "^?"},
       {"caf\x82", "caf\xC3\xA9"},

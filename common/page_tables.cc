@@ -124,9 +124,44 @@ std::string nounProperties(const NounRecord& n) {
   return joined(p);
 }
 
-std::string tokenText(const CommandToken& token) {
-  std::string text = htmlText(tokenName(token.code));
-  for (int a = 0; a < token.argumentCount; ++a) text += " " + num(token.arguments[a]);
+std::string kindLink(std::string_view anchor, std::string_view kind, int v) {
+  return "<span class=\"kind\">" + std::string(kind) + "</span> " +
+         htmlLink(std::string(anchor) + "-" + num(v), num(v));
+}
+
+// One argument with what it stands for, linked to the row of what it names.
+std::string argumentText(const GameData& game, ArgumentKind kind, int v) {
+  std::string name(argumentKindName(kind));
+  switch (kind) {
+    case ArgumentKind::Room: return "<span class=\"kind\">room</span> " + roomLink(game, v);
+    case ArgumentKind::Noun:
+    case ArgumentKind::Thing: return "<span class=\"kind\">" + name + "</span> " + thingLink(game, v);
+    case ArgumentKind::Location:
+      return "<span class=\"kind\">location</span> " + locationText(game, v);
+    case ArgumentKind::Flag:
+    case ArgumentKind::Counter:
+    case ArgumentKind::Variable: return kindLink(name, name, v);
+    case ArgumentKind::Message:
+      if (game.isMessageNumber(v)) return kindLink("message", name, v);
+      break;
+    case ArgumentKind::Question:
+      if (v >= 1 && v <= MAX_QUESTION) return kindLink("question", name, v);
+      break;
+    case ArgumentKind::Direction:
+      if (v >= 1 && v <= EXIT_COUNT)
+        return "<span class=\"kind\">direction</span> " + num(v) + " " + std::string(exitLabel(v));
+      break;
+    default: break;
+  }
+  return "<span class=\"kind\">" + name + "</span> " + num(v);
+}
+
+std::string tokenText(const GameData& game, const CommandToken& token) {
+  const TokenRow& row = tokenRow(token.code);
+  std::string text = htmlText(row.displayName.empty() ? row.name : row.displayName);
+  std::span<const TokenArgument> kinds = tokenArguments(token.code);
+  for (int a = 0; a < token.argumentCount; ++a)
+    text += (a == 0 ? " " : ", ") + argumentText(game, kinds[a].kind, token.arguments[a]);
   return text;
 }
 
@@ -291,7 +326,7 @@ std::string commandTable(const PageContext& c) {
   for (int n = 1; n <= g.commandCount; ++n) {
     std::string tokens = "<ul class=\"tokens\">";
     for (const CommandToken& token : commandTokens(g.command(n)))
-      tokens += "<li>" + tokenText(token) + "</li>";
+      tokens += "<li>" + tokenText(g, token) + "</li>";
     body += "<tr id=\"command-" + num(n) + "\"><td class=\"num\">" + num(n) + "</td>" +
             commandSourceCell(c, n) + cell(storedHeader(g.command(n))) + cell(tokens + "</ul>") +
             "</tr>\n";

@@ -103,7 +103,8 @@ void pauseForReturn(Screen& screen) {
 void writeReport(Compilation& c) {
   std::vector<std::uint8_t> strings = fileBytes(c.files, c.names.stringFile);
   writeGameReport(c.files, c.screen,
-                  {c.game, c.names.gameName, "quorlexb", strings, c.commandSources});
+                  {c.game, c.names.gameName, "quorlexb", strings, c.commandSources,
+                   c.screen.diagnostics().list});
 }
 
 void compile(Compilation& c, int argc, const char* const* argv) {

@@ -40,7 +40,8 @@ bool takeSwitch(Conversion& conversion, std::string_view p) {
 
 void writeReport(Conversion& c) {
   std::vector<std::uint8_t> strings = fileBytes(c.files, c.gameName + ".D$$");
-  writeGameReport(c.files, c.screen, {c.game, c.gameName, "kaldrov", strings, c.commandSources});
+  writeGameReport(c.files, c.screen, {c.game, c.gameName, "kaldrov", strings, c.commandSources,
+                                      c.screen.diagnostics().list});
 }
 
 // The documented form writes messages only for a game with meta-commands.

@@ -22,13 +22,22 @@ namespace zorq::testing {
 
 namespace {
 
-// The child's environment: this process's, without any drive mapping, plus
-// the given variables.
+// True when the entry NAME=VALUE sets one of the given variables.
+bool isGiven(std::string_view entry,
+             const std::vector<std::pair<std::string, std::string>>& environment) {
+  for (const auto& [name, value] : environment)
+    if (entry.substr(0, name.size() + 1) == name + "=") return true;
+  return false;
+}
+
+// The child's environment: this process's, without any drive mapping and
+// without the variables given, plus the given variables.
 std::vector<std::string> childEnvironment(
     const std::vector<std::pair<std::string, std::string>>& environment) {
   std::vector<std::string> result;
   for (char** entry = environ; *entry != nullptr; ++entry)
-    if (std::string_view(*entry).substr(0, 11) != "ZORQ_DRIVE_") result.emplace_back(*entry);
+    if (std::string_view(*entry).substr(0, 11) != "ZORQ_DRIVE_" && !isGiven(*entry, environment))
+      result.emplace_back(*entry);
   for (const auto& [name, value] : environment) result.push_back(name + "=" + value);
   return result;
 }
