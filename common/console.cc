@@ -72,6 +72,14 @@ void TerminalConsole::write(std::string_view text) {
   std::fwrite(text.data(), 1, text.size(), stdout);
 }
 
+// Standard output goes first, so that a terminal shows the screen before the
+// diagnostics that follow it.
+void TerminalConsole::writeErrors(std::string_view text) {
+  flush();
+  std::fwrite(text.data(), 1, text.size(), stderr);
+  std::fflush(stderr);
+}
+
 void TerminalConsole::flush() { std::fflush(stdout); }
 
 void TerminalConsole::clearScreen() {

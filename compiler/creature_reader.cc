@@ -2,6 +2,7 @@
 
 #include <cstdint>
 
+#include "common/line_reader.h"
 #include "common/text_utilities.h"
 #include "compiler/data_reader.h"
 #include "compiler/noun_reader.h"
@@ -49,11 +50,12 @@ void applyCreatureKeyword(Compilation& c, CreatureRecord& creature, std::string_
 std::string readCreatureBlock(Compilation& c, LineReader& source, std::string_view headerLine,
                               std::string_view rawHeader) {
   GameDatabase& g = c.game;
+  int openedAt = source.lineNumber();
   std::int16_t n = openBlock(c, headerLine, rawHeader, CheckKind::Creature,
                              g.edition.firstCreature, g.edition.maxCreature, g.maxCreature);
   CreatureRecord& creature = g.creature(n);
   readFixedLines(source, thingText(creature));
-  return readKeywordLines(c, source, rawHeader, "END_CREATURE", [&](const KeywordLine& k) {
+  return readKeywordLines(c, source, rawHeader, openedAt, "END_CREATURE", [&](const KeywordLine& k) {
     applyCreatureKeyword(c, creature, rawHeader, k);
   });
 }

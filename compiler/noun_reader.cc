@@ -3,6 +3,7 @@
 #include <array>
 #include <cstdint>
 
+#include "common/line_reader.h"
 #include "common/text_utilities.h"
 #include "compiler/data_reader.h"
 #include "compiler/reference_checks.h"
@@ -119,11 +120,12 @@ void addSynonyms(const ThingText& thing, std::string_view line) {
 std::string readNounBlock(Compilation& c, LineReader& source, std::string_view headerLine,
                           std::string_view rawHeader) {
   GameDatabase& g = c.game;
+  int openedAt = source.lineNumber();
   std::int16_t n = openBlock(c, headerLine, rawHeader, CheckKind::Noun, g.edition.firstNoun,
                              g.edition.maxNoun, g.maxNoun);
   NounRecord& noun = g.noun(n);
   readFixedLines(source, thingText(noun));
-  return readKeywordLines(c, source, rawHeader, "END_NOUN", [&](const KeywordLine& k) {
+  return readKeywordLines(c, source, rawHeader, openedAt, "END_NOUN", [&](const KeywordLine& k) {
     applyNounKeyword(c, noun, rawHeader, k);
   });
 }

@@ -4,6 +4,7 @@
 #include <string>
 
 #include "common/text_utilities.h"
+#include "compiler/source_reports.h"
 
 namespace zorq {
 
@@ -20,35 +21,28 @@ bool within(std::int16_t value, int low, int high) { return value >= low && valu
 
 std::string number(std::int16_t value) { return std::to_string(value); }
 
-void writeExplanation(Screen& screen, const CheckLimits& limits, CheckKind kind) {
+// The explanation of a failed check; the one of a location has two lines.
+std::string explanation(const CheckLimits& limits, CheckKind kind) {
   switch (kind) {
     case CheckKind::Room:
-      screen.write("ROOMS have only been defined for 2 to " + number(limits.roomLimit));
-      break;
+      return "ROOMS have only been defined for 2 to " + number(limits.roomLimit);
     case CheckKind::Noun:
-      screen.write("NOUNS have only been defined for 300 to " + number(limits.nounLimit));
-      break;
+      return "NOUNS have only been defined for 300 to " + number(limits.nounLimit);
     case CheckKind::Creature:
-      screen.write("CREATURES have only been defined for 500 to " + number(limits.creatureLimit));
-      break;
+      return "CREATURES have only been defined for 500 to " + number(limits.creatureLimit);
     case CheckKind::Location:
-      screen.writeLine("Locations must be 0, 1, 1000 or in a ROOM (2 to " +
-                       number(limits.roomLimit) + ")");
-      screen.write("Locations may also be inside a NOUN (300 to " + number(limits.nounLimit) + ")");
-      break;
+      return "Locations must be 0, 1, 1000 or in a ROOM (2 to " + number(limits.roomLimit) +
+             ")\nLocations may also be inside a NOUN (300 to " + number(limits.nounLimit) + ")";
     case CheckKind::RoomOrNone:
-      screen.write("Valid locations have only been defined for 0 and 2 to " +
-                   number(limits.roomLimit));
-      break;
+      return "Valid locations have only been defined for 0 and 2 to " + number(limits.roomLimit);
     case CheckKind::NounOrNone:
-      break;
+      return {};
     case CheckKind::Message:
-      screen.write("MESSAGES have only been defined for 1 to " + number(limits.messageLimit));
-      break;
+      return "MESSAGES have only been defined for 1 to " + number(limits.messageLimit);
     case CheckKind::Question:
-      screen.write("QUESTIONS have only been defined for 1 to " + number(MAX_QUESTION));
-      break;
+      return "QUESTIONS have only been defined for 1 to " + number(MAX_QUESTION);
   }
+  return {};
 }
 
 // A quoted global: the keyword, one blank and the value.
@@ -127,20 +121,20 @@ void checkRef(Compilation& c, std::int16_t value, std::string_view header, std::
               CheckKind kind) {
   if (isValidReference(c.checks, value, kind)) return;
   c.checks.failureCount = static_cast<std::int16_t>(c.checks.failureCount + 1);
-  Screen& screen = c.screen;
-  screen.endLine();
-  if (!header.empty()) screen.writeLine(cut(header, LINE_CAPACITY));
-  screen.write("  ");
-  screen.write(cut(line, LINE_CAPACITY));
-  screen.write(" <-- ");
-  writeExplanation(screen, c.checks, kind);
-  screen.endLine();
-  screen.noteDiagnostic();
+  std::string text = "\n";
+  if (!header.empty()) {
+    text += cut(header, LINE_CAPACITY);
+    text += "\n";
+  }
+  text += "  ";
+  text += cut(line, LINE_CAPACITY);
+  text += " <-- " + explanation(c.checks, kind) + "\n";
+  reportError(c, text);
 }
 
 void fatalRangeCheck(Compilation& c, std::int16_t value, std::int16_t low, std::int16_t high) {
   if (value >= low && value <= high) return;
-  c.screen.writeLine(FATAL_MESSAGE);
+  reportError(c, std::string(FATAL_MESSAGE) + "\n");
   throw FatalStop{EXIT_STOPPED};
 }
 

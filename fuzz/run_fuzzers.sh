@@ -1,5 +1,5 @@
 #!/usr/bin/env bash
-# Builds the fuzz targets with clang (libFuzzer, AddressSanitizer and
+# Builds the fuzz targets (the fuzz preset: clang with libFuzzer, AddressSanitizer and
 # UndefinedBehaviorSanitizer) and runs each for a bounded time over its seed
 # corpus. Fails on any finding; the input that found it is kept in
 # build-fuzz/findings/. Without a clang that can build libFuzzer targets it
@@ -19,8 +19,8 @@ if ! command -v clang++ >/dev/null ||
   exit 0
 fi
 
-CXX=clang++ cmake -S . -B build-fuzz -G Ninja -DZORQ_FUZZ=ON -DZORQ_TESTS=OFF
-cmake --build build-fuzz --target fuzz_targets
+cmake --preset fuzz
+cmake --build --preset fuzz
 
 rm -rf build-fuzz/corpus build-fuzz/findings
 mkdir -p build-fuzz/findings
