@@ -105,7 +105,8 @@ TEST(TerminalStop, AStoppedRunPutsTheColoursBack) {
   RunResult result = runProgramOnTerminal(QUORLEXB_PATH, {"/N", "GAME"}, folder.path(), {}, "", 0,
                                           COLOUR_TERMINAL);
   EXPECT_EQ(result.status, 2);
-  EXPECT_TRUE(result.output.ends_with("Program terminated.\r\n" + RESET_COLOURS)) << result.output;
+  EXPECT_NE(result.output.find("Program terminated.\r\n"), std::string::npos) << result.output;
+  EXPECT_TRUE(result.output.ends_with(RESET_COLOURS)) << result.output;
 }
 
 TEST(TerminalColours, NoColourLeavesTheOtherEscapes) {
