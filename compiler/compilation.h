@@ -8,6 +8,7 @@
 
 #include "common/file_system.h"
 #include "common/fixed_string.h"
+#include "common/line_reader.h"
 #include "common/output_writer.h"
 #include "common/screen.h"
 #include "compiler/game_database.h"
