@@ -1,5 +1,5 @@
 // The console the programs talk to: standard output, the keyboard, colours
-// and the clock. Tests replace it with a CapturedConsole.
+// and the clock. Tests replace it with a captured one.
 #pragma once
 
 #include <string>
@@ -51,29 +51,6 @@ class TerminalConsole : public Console {
   bool colourMode_;
   bool cursorHidden_ = false;
   bool coloured_ = false;
-};
-
-// Records everything written; never waits. For tests.
-class CapturedConsole : public Console {
- public:
-  explicit CapturedConsole(bool colourMode = false) : colourMode_(colourMode) {}
-  void write(std::string_view text) override { text_ += text; }
-  void writeErrors(std::string_view text) override { errors_ += text; }
-  bool interactive() const override { return false; }
-  bool colourMode() const override { return colourMode_; }
-  void clearScreen() override {}
-  void setColours(int, int) override {}
-  void hideCursor() override {}
-  void restoreCursor() override {}
-  std::string readLine() override { return {}; }
-  void delay(int) override {}
-  const std::string& text() const { return text_; }
-  const std::string& errors() const { return errors_; }
-
- private:
-  bool colourMode_;
-  std::string text_;
-  std::string errors_;
 };
 
 // ANSI escape for a PC colour pair, in the classic palette's appearance.

@@ -6,6 +6,7 @@
 
 #include "common/console.h"
 #include "common/screen.h"
+#include "testing/captured_console.h"
 
 namespace zorq {
 namespace {

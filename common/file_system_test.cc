@@ -12,6 +12,7 @@
 #include "common/console.h"
 #include "common/output_writer.h"
 #include "common/screen.h"
+#include "testing/captured_console.h"
 
 namespace zorq {
 namespace {

@@ -7,6 +7,7 @@
 #include <string>
 
 #include "common/console.h"
+#include "testing/captured_console.h"
 
 namespace zorq {
 namespace {

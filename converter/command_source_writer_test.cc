@@ -11,6 +11,8 @@
 #include "common/string_file.h"
 #include "common/text_utilities.h"
 #include "common/token_table.h"
+#include "testing/captured_console.h"
+#include "testing/in_memory_file_system.h"
 
 namespace zorq {
 namespace {

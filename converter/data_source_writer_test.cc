@@ -6,6 +6,8 @@
 
 #include "common/text_utilities.h"
 #include "converter/normalise.h"
+#include "testing/captured_console.h"
+#include "testing/in_memory_file_system.h"
 #include "tests/normal_game_fixture.h"
 
 namespace zorq {

@@ -6,6 +6,8 @@
 #include "common/file_system.h"
 #include "common/screen.h"
 #include "common/token_table.h"
+#include "testing/captured_console.h"
+#include "testing/in_memory_file_system.h"
 
 namespace zorq {
 namespace {

@@ -15,6 +15,8 @@
 #include "common/text_utilities.h"
 #include "common/token_table.h"
 #include "fuzz/fuzz_harness.h"
+#include "testing/captured_console.h"
+#include "testing/in_memory_file_system.h"
 
 namespace zorq::fuzzing {
 
