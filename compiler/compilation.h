@@ -12,6 +12,7 @@
 #include "common/output_writer.h"
 #include "common/screen.h"
 #include "compiler/game_database.h"
+#include "compiler/value_lines.h"
 #include "compiler/word_index.h"
 
 namespace zorq {
@@ -68,6 +69,7 @@ struct Compilation {
 
   // The source file being read, whose current line a report names.
   const LineReader* source = nullptr;
+  ValueLines valueLines;
 };
 
 }  // namespace zorq

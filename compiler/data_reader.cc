@@ -80,14 +80,18 @@ std::string readVerbSynonyms(Compilation& c, LineReader& source, std::string_vie
 void setGlobal(Compilation& c, std::string_view keyword, std::int16_t n,
                std::string_view rawLine) {
   GameDatabase& g = c.game;
+  ValueLines& lines = c.valueLines;
   if (keyword == "STARTING_ROOM") {
     g.startingRoom = n;
+    lines.startingRoom = currentLine(c);
     checkRef(c, n, "", rawLine, CheckKind::Room);
   } else if (keyword == "RESURRECTION_ROOM") {
     g.resurrectionRoom = n;
+    lines.resurrectionRoom = currentLine(c);
     checkRef(c, n, "", rawLine, CheckKind::Room);
   } else if (keyword == "TREASURE_ROOM") {
     g.treasureRoom = n;
+    lines.treasureRoom = currentLine(c);
   } else if (keyword == "MAX_LIVES") {
     g.maxLives = n;
   } else if (keyword == "MAXIMUM_SCORE") {

@@ -7,6 +7,7 @@
 #include "common/text_utilities.h"
 #include "compiler/data_reader.h"
 #include "compiler/reference_checks.h"
+#include "compiler/source_reports.h"
 
 namespace zorq {
 
@@ -77,8 +78,9 @@ ThingText thingText(NounRecord& noun) {
   return {noun.name, noun.adjective, noun.shortDescription, noun.synonyms, noun.useSynonyms};
 }
 
-void applyNounKeyword(Compilation& c, NounRecord& noun, std::string_view rawHeader,
+void applyNounKeyword(Compilation& c, std::int16_t n, std::string_view rawHeader,
                       const KeywordLine& k) {
+  NounRecord& noun = c.game.noun(n);
   for (const auto& [keyword, field] : NUMBER_KEYWORDS)
     if (k.keyword == keyword) {
       noun.*field = k.number;
@@ -91,9 +93,11 @@ void applyNounKeyword(Compilation& c, NounRecord& noun, std::string_view rawHead
     }
   if (k.keyword == "LOCATION") {
     noun.location = k.number;
+    c.valueLines.noun(n)[NOUN_LOCATION] = currentLine(c);
     checkRef(c, k.number, rawHeader, k.asRead, CheckKind::Location);
   } else if (k.keyword == "KEY") {
     noun.key = k.number;
+    c.valueLines.noun(n)[NOUN_KEY] = currentLine(c);
     checkRef(c, k.number, rawHeader, k.asRead, CheckKind::NounOrNone);
   } else if (k.keyword == "NOUN_SYNONYMS") {
     addSynonyms(thingText(noun), k.line);
@@ -126,7 +130,7 @@ std::string readNounBlock(Compilation& c, LineReader& source, std::string_view h
   NounRecord& noun = g.noun(n);
   readFixedLines(source, thingText(noun));
   return readKeywordLines(c, source, rawHeader, openedAt, "END_NOUN", [&](const KeywordLine& k) {
-    applyNounKeyword(c, noun, rawHeader, k);
+    applyNounKeyword(c, n, rawHeader, k);
   });
 }
 

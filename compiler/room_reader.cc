@@ -7,6 +7,7 @@
 #include "common/text_utilities.h"
 #include "common/verb_table.h"
 #include "compiler/data_reader.h"
+#include "compiler/source_reports.h"
 
 namespace zorq {
 
@@ -78,15 +79,27 @@ void setRoomSynonyms(Compilation& c, RoomRecord& room, std::string_view line) {
   room.roomSynonyms = " " + words + " ";
 }
 
-void applyRoomKeyword(Compilation& c, RoomRecord& room, const KeywordLine& k) {
+// The checked value a number keyword writes, or -1.
+int checkedValueOf(std::int16_t RoomRecord::*field) {
+  if (field == &RoomRecord::specialExit) return ROOM_SPECIAL_EXIT;
+  if (field == &RoomRecord::key) return ROOM_KEY;
+  if (field == &RoomRecord::light) return ROOM_LIGHT;
+  return -1;
+}
+
+void applyRoomKeyword(Compilation& c, std::int16_t n, const KeywordLine& k) {
+  RoomRecord& room = c.game.room(n);
+  auto& lines = c.valueLines.room(n);
   for (std::size_t e = 0; e < EXIT_KEYWORDS.size(); ++e)
     if (k.keyword == EXIT_KEYWORDS[e][0] || k.keyword == EXIT_KEYWORDS[e][1]) {
       room.exits[e] = k.number;
+      lines[e] = currentLine(c);
       return;
     }
   for (const auto& [keyword, field] : NUMBER_KEYWORDS)
     if (k.keyword == keyword) {
       room.*field = k.number;
+      if (int v = checkedValueOf(field); v >= 0) lines[v] = currentLine(c);
       return;
     }
   for (const auto& [word, wholeLine, field] : FLAG_KEYWORDS)
@@ -105,10 +118,9 @@ std::string readRoomBlock(Compilation& c, LineReader& source, std::string_view h
   int openedAt = source.lineNumber();
   std::int16_t n = openBlock(c, headerLine, rawHeader, CheckKind::Room, FIRST_ROOM,
                              g.edition.maxRoom, g.maxRoom);
-  RoomRecord& room = g.room(n);
-  room.name = withoutLeadingBlanks(source.readLine(ROOM_NAME_CAPACITY));
+  g.room(n).name = withoutLeadingBlanks(source.readLine(ROOM_NAME_CAPACITY));
   return readKeywordLines(c, source, rawHeader, openedAt, "END_ROOM",
-                          [&](const KeywordLine& k) { applyRoomKeyword(c, room, k); });
+                          [&](const KeywordLine& k) { applyRoomKeyword(c, n, k); });
 }
 
 }  // namespace zorq
