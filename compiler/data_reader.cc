@@ -13,6 +13,7 @@
 #include "compiler/noun_reader.h"
 #include "compiler/room_reader.h"
 #include "compiler/source_reports.h"
+#include "compiler/text_warnings.h"
 
 namespace zorq {
 
@@ -69,7 +70,9 @@ void attachVerbSynonyms(Compilation& c, const std::string& line) {
   if (!isVerb(verb)) reportInvalidVerb(c, verb);
   std::int16_t index = verbNumber(verb);
   if (index >= 1) {
-    c.game.verbSynonyms[index] = " " + restOfLine(line) + " * ";
+    std::string list = " " + restOfLine(line) + " * ";
+    checkListLength(c, "verb synonym list", list);
+    c.game.verbSynonyms[index] = list;
     return;
   }
   reportError(c, " >>> Ignored: \"" + line + "\"\n");
@@ -80,6 +83,7 @@ std::string readVerbSynonyms(Compilation& c, LineReader& source, std::string_vie
   int openedAt = source.lineNumber();
   while (!source.atEnd()) {
     std::string asRead = source.readLine();
+    warnIfLineCut(c, source, asRead);
     if (isEndLine(asRead)) return asRead;
     attachVerbSynonyms(c, trimUpper(asRead));
   }
@@ -159,6 +163,7 @@ std::string readKeywordLines(Compilation& c, LineReader& source, const KeywordBl
   while (!source.atEnd()) {
     KeywordLine k;
     k.asRead = source.readLineView();
+    warnIfLineCut(c, source, k.asRead);
     k.line = trimUpper(k.asRead);
     k.keyword = firstWord(k.line);
     if (k.keyword == block.open.endWord) return k.line;
@@ -179,6 +184,7 @@ void readDataFile(Compilation& c) {
     ReadingSource reading(c, source);
     while (!source.atEnd()) {
       std::string rawLine = source.readLine();
+      warnIfLineCut(c, source, rawLine);
       std::string lastLine = readStatement(c, source, trimUpper(rawLine), rawLine);
       if (contains(lastLine, STOP_TEXT)) break;
     }

@@ -75,10 +75,7 @@ void warnIgnoredLine(Compilation& c, std::string_view asRead, std::string_view k
                         (line.front() >= 'a' && line.front() <= 'z')))
     return;
   if (block != nullptr && looksLikeOpener(line, Openers::DataFile)) {
-    warnAt(c, currentLine(c),
-           quoted(cut(line, LINE_CAPACITY)) + " inside a block still open is ignored: likely a "
-           "missing " + missingEnd(*block) + " before it");
-    noteOpening(c, *block);
+    warnOpenerInBlock(c, line, *block);
     return;
   }
   std::optional<std::string_view> meant = likelyKeyword(keyword, keywords);
@@ -86,6 +83,14 @@ void warnIgnoredLine(Compilation& c, std::string_view asRead, std::string_view k
   warnAt(c, currentLine(c),
          std::string(keyword) + " is no keyword here, so the line is ignored; did you mean " +
              std::string(*meant) + "?");
+}
+
+void warnOpenerInBlock(Compilation& c, std::string_view asRead, const OpenBlock& block) {
+  warnAt(c, currentLine(c),
+         quoted(cut(withoutLeadingSpace(asRead), LINE_CAPACITY)) +
+             " inside a block still open is not read as its own block: likely a missing " +
+             missingEnd(block) + " before it");
+  noteOpening(c, block);
 }
 
 void warnTextLine(Compilation& c, std::string_view asRead, const OpenBlock& block,

@@ -8,6 +8,8 @@
 #include "common/verb_table.h"
 #include "compiler/sentence.h"
 #include "compiler/source_reports.h"
+#include "compiler/text_warnings.h"
+#include "compiler/line_warnings.h"
 
 namespace zorq {
 
@@ -153,7 +155,11 @@ std::string readCommand(Compilation& c, LineReader& source, std::string_view hea
 
   bool ended = false;
   while (!ended) {
-    command.line = trimUpper(source.readLineView());
+    std::string_view asRead = source.readLineView();
+    warnIfLineCut(c, source, asRead);
+    if (looksLikeOpener(asRead, Openers::CommandFile))
+      warnOpenerInBlock(c, asRead, {command.header, command.headerLine, "END_COMMAND"});
+    command.line = trimUpper(asRead);
     ended = readTokenLine(c, command);
     if (!ended && source.atEnd()) {
       reportMissingEnd(c, headerLine, command.headerLine);
@@ -224,6 +230,7 @@ void readMetaCommands(Compilation& c) {
 
   for (;;) {
     std::string asRead = source.readLine();
+    warnIfLineCut(c, source, asRead);
     if (source.atEnd()) break;
     std::string line = trimUpper(asRead);
     std::string word = firstWord(line);
