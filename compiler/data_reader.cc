@@ -155,6 +155,7 @@ std::int16_t openBlock(Compilation& c, std::string_view headerLine, std::string_
   checkRef(c, n, "", rawHeader, kind);
   fatalRangeCheck(c, n, low, high);
   maximum = std::max(maximum, n);
+  c.valueLines.headers[n] = currentLine(c);
   return n;
 }
 
