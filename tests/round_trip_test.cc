@@ -780,7 +780,13 @@ TEST(RoundTrip, MessagesOfAGameWithoutMetaCommandsAreNotWritten) {
 // and creature defined, locations and references valid, lists short.
 class GameGenerator {
  public:
-  explicit GameGenerator(unsigned seed) : random_(seed) {}
+  // With oddities the games also hold what a compiled game can hold but the
+  // documented conversion loses: undefined numbers, texts of nouns that are
+  // not readable, negative numbers, names of two words or shared by several
+  // things, addressed commands, reserved verbs, tokens after QUITTHISCMD
+  // and in redirect targets.
+  explicit GameGenerator(unsigned seed, bool oddities = false)
+      : random_(seed), oddities_(oddities) {}
 
   void fill(GameData& g, StringFileBuilder& s) {
     g.maxRoom = static_cast<std::int16_t>(2 + below(10));
@@ -793,7 +799,12 @@ class GameGenerator {
     std::vector<std::string> names = pick(kThingNames, nouns + creatures);
     for (int n = 200; n <= g.maxNoun; ++n) noun(g, s, n, names[n - 200]);
     for (int c = 300; c <= g.maxCreature; ++c) creature(g, s, c, names[nouns + c - 300]);
-    commands(g, names);
+    if (oddities_) {
+      oddRecords(g, s);
+      oddCommands(g);
+    } else {
+      commands(g, names);
+    }
   }
 
  private:
@@ -1002,7 +1013,116 @@ class GameGenerator {
     }
   }
 
+  void oddRecords(GameData& g, StringFileBuilder& s) {
+    for (int r = FIRST_ROOM; r < g.maxRoom; ++r) {
+      if (chance(10)) {
+        g.room(r) = RoomRecord{};
+        g.roomDescr(r) = RoomDescriptions{};
+      } else if (chance(10)) {
+        g.room(r).name = "a nonexistent " + g.room(r).name.str();
+      }
+      if (chance(10)) g.room(r).points = static_cast<std::int16_t>(-below(50) - 1);
+    }
+    for (int n = 200; n <= g.maxNoun; ++n) {
+      NounRecord& noun = g.noun(n);
+      if (n < g.maxNoun && chance(5)) {
+        // A text given to a number no NOUN block defines.
+        noun = NounRecord{};
+        g.nounDescr(n) = NounDescriptions{};
+        g.nounDescr(n).noun = description(s, 100);
+        continue;
+      }
+      if (!noun.readable && chance(20)) g.nounDescr(n).text = description(s, 100);
+      if (!noun.isGun && chance(10)) noun.numShots = static_cast<std::int16_t>(1 + below(12));
+      if (chance(10)) noun.weight = static_cast<std::int16_t>(-below(9) - 1);
+      if (chance(15)) {
+        std::string word = noun.name.str();
+        nameThing(noun, "OLD " + word, noun.adjective.str(), word);
+      } else if (n > 200 && chance(15) && g.noun(n - 1).name != "none") {
+        NounRecord& before = g.noun(n - 1);
+        nameThing(noun, before.name.str(), before.adjective == "RUSTY" ? "SHINY" : "RUSTY",
+                  before.useSynonyms ? "" : "");
+        noun.synonyms = before.synonyms.str() == " " + before.name.str() + " "
+                            ? noun.synonyms
+                            : before.synonyms;
+        noun.useSynonyms = before.useSynonyms;
+      }
+    }
+    for (int c = 300; c <= g.maxCreature; ++c)
+      if (chance(10)) g.creature(c).timeThreshold = static_cast<std::int16_t>(-below(9) - 2);
+    // A reserved verb with synonyms for the headers to reach.
+    g.verbSynonyms[60] = "  LEAP BOUND  * ";
+  }
+
+  std::vector<std::int16_t> tokens(const GameData& g, std::size_t room) {
+    std::vector<std::int16_t> words;
+    while (true) {
+      int code = below(TOKEN_COUNT);
+      if (code == TOKEN_NOT || code == TOKEN_OR || code == TOKEN_RELOCATEALL ||
+          code == TOKEN_REDIRECTTO)
+        continue;
+      bool negate = code < 90 && chance(20);
+      int size = argCount(code) + 1 + (negate ? 1 : 0);
+      if (words.size() + size > room) break;
+      if (negate) words.push_back(90);
+      words.push_back(static_cast<std::int16_t>(code));
+      for (int k = 1; k <= argCount(code); ++k) {
+        std::int16_t a = argument(g, code, k);
+        if (!tokenRow(code).arguments[k - 1].renumbered && chance(10)) a = -a;
+        words.push_back(a);
+      }
+      if (code < 90 && chance(20)) words.push_back(91);
+      if (chance(20)) break;
+    }
+    if (!words.empty() && words.back() == TOKEN_OR) words.pop_back();
+    return words;
+  }
+
+  // A header's sentence as the compiler stores it: the canonical name of
+  // the thing each word named.
+  void oddCommands(GameData& g) {
+    if (!chance(80)) return;
+    g.commandsPresent = true;
+    std::vector<std::string> nounNames;
+    for (int n = 200; n <= g.maxNoun; ++n)
+      if (g.noun(n).name != "none") nounNames.push_back(g.noun(n).name.str());
+    int count = below(10);
+    for (int i = 1; i <= count && g.commandCount < 390; ++i) {
+      int at = ++g.commandCount;
+      static constexpr std::array<const char*, 8> kVerbs = {
+          "GET", "DROP", "EXAMINE", "OPEN", "READ", "DUMMY_VERB3", "ANY", "NORTH"};
+      std::string verb = kVerbs[below(8)];
+      std::string noun = "ANY", object = "ANY";
+      if (verb != "NORTH" && verb != "ANY" && !nounNames.empty()) {
+        if (chance(80)) noun = anyOf(nounNames);
+        if (noun != "ANY" && chance(30)) object = anyOf(nounNames);
+      }
+      std::vector<std::int16_t> words = tokens(g, COMMAND_WORDS - 2);
+      if (chance(10) && words.size() < COMMAND_WORDS - 4) {
+        words.push_back(TOKEN_QUITTHISCMD);
+        std::vector<std::int16_t> more = tokens(g, COMMAND_WORDS - 2 - words.size());
+        words.insert(words.end(), more.begin(), more.end());
+      }
+      bool redirect = chance(15) && g.commandCount < 390;
+      if (redirect) words.push_back(127);
+      setCommand(g, at, verb.c_str(), noun.c_str(), object.c_str(), words);
+      if (g.maxCreature > 0 && chance(15))
+        g.command(at).verbCode = between(300, g.maxCreature);
+      else if (chance(5))
+        g.command(at).verbCode = chance(50) ? 106 : 107;
+      if (redirect) {
+        ++g.commandCount;
+        std::vector<std::int16_t> after(words.size(), EMPTY_WORD);
+        std::vector<std::int16_t> more = tokens(g, COMMAND_WORDS - words.size());
+        after.insert(after.end(), more.begin(), more.end());
+        setCommand(g, g.commandCount, "GET", noun.c_str(), "ANY", after);
+        g.command(g.commandCount).verbCode = static_cast<std::int16_t>(2000 + 33);
+      }
+    }
+  }
+
   std::mt19937 random_;
+  bool oddities_;
 };
 
 TEST(RoundTrip, GeneratedGamesComeBackRenumbered) {
@@ -1020,7 +1140,7 @@ TEST(LosslessRoundTrip, GeneratedGamesComeBackExactly) {
     SCOPED_TRACE("seed " + std::to_string(seed));
     GameData g(NORMAL_EDITION);
     StringFileBuilder s;
-    GameGenerator(seed).fill(g, s);
+    GameGenerator(seed, seed % 2 == 0).fill(g, s);
     expectRoundTrip(g, s, Mode::Lossless);
     if (HasFailure()) break;
   }
