@@ -4,7 +4,7 @@
 #include "compiler/driver.h"
 
 int main(int argc, char** argv) {
-  zorq::TerminalConsole console(zorq::scanArguments(argc, argv).noWait);
+  zorq::TerminalConsole console(zorq::scanArguments(argc, argv, zorq::COMPILER_SWITCHES).noWait);
   zorq::RealFileSystem files;
   int status = zorq::runCompiler(argc, argv, console, files);
   console.flush();

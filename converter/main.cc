@@ -4,7 +4,7 @@
 #include "converter/driver.h"
 
 int main(int argc, char** argv) {
-  zorq::TerminalConsole console(zorq::scanArguments(argc, argv).noWait);
+  zorq::TerminalConsole console(zorq::scanArguments(argc, argv, zorq::CONVERTER_SWITCHES).noWait);
   zorq::RealFileSystem files;
   int status = zorq::runConverter(argc, argv, console, files);
   console.flush();
