@@ -14,21 +14,22 @@ namespace zorq {
 inline constexpr std::size_t MAX_GAME_NAME = 18;
 
 // The switches of each program, "/" and one letter in upper case, beside
-// "/N" and "/?" that both take. Any other "/" and one letter is refused.
+// "/N", "/R" and "/?" that both take. Any other "/" and one letter is refused.
 inline constexpr std::string_view COMPILER_SWITCHES[] = {"/B"};
 inline constexpr std::string_view CONVERTER_SWITCHES[] = {"/B", "/L", "/O"};
 
 struct Arguments {
   std::vector<std::string> parameters;  // "/N" removed, each as given
   bool noWait = false;                  // "/N" was given
+  bool report = false;                  // "/R" was given: write the game's page
   bool help = false;                    // --help, -h or /? was given
   bool version = false;                 // --version was given
   bool unknownOption = false;           // a "-" option or "/" switch the program lacks
 };
 
-// Removes "/N" and recognises --help, -h, /? and --version, each in any
-// letter case and any position, and the options the program does not know:
-// a parameter that begins with "-" and is none of these, or "/" and one
+// Removes "/N" and "/R" and recognises --help, -h, /? and --version, each
+// in any letter case and any position, and the options the program does not
+// know: a parameter that begins with "-" and is none of these, or "/" and one
 // letter that is not among its switches.
 Arguments scanArguments(int argc, const char* const* argv,
                         std::span<const std::string_view> switches);

@@ -25,6 +25,14 @@ TEST(ScanArguments, RemovesTheNoWaitSwitchAnywhere) {
   EXPECT_TRUE(scan({}).parameters.empty());
 }
 
+TEST(ScanArguments, RemovesTheReportSwitchAnywhere) {
+  Arguments a = scan({"/r", "GAME", " /R ", "/N"});
+  EXPECT_TRUE(a.report);
+  EXPECT_TRUE(a.noWait);
+  EXPECT_EQ(a.parameters, (Parameters{"GAME"}));
+  EXPECT_FALSE(scan({"GAME", "/RR"}).report);
+}
+
 TEST(ScanArguments, KeepsOtherParametersAsGiven) {
   EXPECT_EQ(scan({" game ", "", "/NN", "N"}).parameters, (Parameters{" game ", "", "/NN", "N"}));
 }
@@ -45,8 +53,8 @@ TEST(ScanArguments, RecognisesHelpAndVersionWordsInAnyCase) {
 TEST(ScanArguments, TellsOptionsThatTheProgramDoesNotKnow) {
   for (std::string p : {"-n", "-", "--", "--foo", "-help", "--h", " -N ", "/X", "/x", "/Z", " /q "})
     EXPECT_TRUE(scan({"GAME", p}).unknownOption) << p;
-  for (std::string p : {"GAME", "/B", "/l", "/O", "/N", "/?", "--help", "-H", "--version", "/",
-                        "/1", "/BB", "/games", "B", "x-y", "GAME-"})
+  for (std::string p : {"GAME", "/B", "/l", "/O", "/N", "/r", "/?", "--help", "-H", "--version",
+                        "/", "/1", "/BB", "/games", "B", "x-y", "GAME-"})
     EXPECT_FALSE(scan({"GAME", p}).unknownOption) << p;
 }
 
