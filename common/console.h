@@ -28,7 +28,8 @@ class Console {
 };
 
 // The real console over standard input and output. Escape sequences are
-// written only when standard output is a terminal.
+// written only when standard output is a terminal whose TERM is not "dumb";
+// while the run has changed the terminal, a stop signal restores it too.
 class TerminalConsole : public Console {
  public:
   explicit TerminalConsole(bool noWait);
@@ -46,7 +47,11 @@ class TerminalConsole : public Console {
   void flush();
 
  private:
+  // Tells the signal handlers how to put back what the run has changed.
+  void updateTerminalRestore();
+
   bool outputIsTerminal_;
+  bool escapes_;
   bool interactive_;
   bool colourMode_;
   bool cursorHidden_ = false;

@@ -43,6 +43,52 @@ TEST_F(LineReaderTest, LinesEndAtLfCrLfOrALoneCr) {
   EXPECT_EQ(allLines("A\n\rB"), (Lines{"A", "", "B"}));
 }
 
+TEST_F(LineReaderTest, CountsPhysicalLinesFromOne) {
+  struct Case {
+    std::string content;
+    std::vector<int> numbers;  // after each line read
+  };
+  const Case cases[] = {
+      {"A\nB\r\nC\rD", {1, 2, 3, 4}},
+      {"A\n\n\nB", {1, 2, 3, 4}},
+      {"A\r\r\nB\r\n", {1, 2, 3}},
+      {std::string(300, 'x') + "\nB\n", {1, 2}},
+      {"A\r\n\x1a" "B\r\n", {1}},
+      // A line end split between two fillings of the buffer.
+      {std::string((1 << 16) - 1, 'x') + "\r\nB", {1, 2}},
+  };
+  for (const Case& k : cases) {
+    LineReader r = reader(k.content);
+    EXPECT_EQ(r.lineNumber(), 0);
+    std::vector<int> numbers;
+    while (!r.atEnd()) {
+      r.readLineView();
+      numbers.push_back(r.lineNumber());
+    }
+    EXPECT_EQ(numbers, k.numbers) << k.content.substr(0, 20);
+    r.readLineView();
+    EXPECT_EQ(r.lineNumber(), k.numbers.back()) << "a read at the end counts no line";
+  }
+}
+
+TEST_F(LineReaderTest, TellsWhatALongLineLost) {
+  std::string longLine = std::string(80, 'k') + "LOST" + std::string(200, 'z');
+  // The second one crosses the end of the first filling of the buffer.
+  for (std::string before : {std::string(), std::string(65500, 'x') + "\n"}) {
+    LineReader r = reader(before + longLine + "\nSHORT\n");
+    if (!before.empty()) r.readLineView();
+    EXPECT_EQ(r.readLineView().size(), 80u);
+    EXPECT_TRUE(r.lastLineCut());
+    EXPECT_EQ(r.lostText(), "LOST" + std::string(LineReader::LOST_TEXT_KEPT - 4, 'z'));
+    EXPECT_EQ(r.readLineView(), "SHORT");
+    EXPECT_FALSE(r.lastLineCut());
+    EXPECT_EQ(r.lostText(), "");
+  }
+  LineReader r = reader("ABCDEFGH");
+  EXPECT_EQ(r.readLineView(5), "ABCDE");
+  EXPECT_EQ(r.lostText(), "FGH");
+}
+
 TEST_F(LineReaderTest, CtrlZEndsTheFile) {
   EXPECT_EQ(allLines("A\r\nB\r\n\x1a"
                      "C\r\n"),

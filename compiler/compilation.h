@@ -5,13 +5,16 @@
 #include <memory>
 #include <optional>
 #include <string>
+#include <vector>
 
 #include "common/file_system.h"
 #include "common/fixed_string.h"
+#include "common/game_page.h"
 #include "common/line_reader.h"
 #include "common/output_writer.h"
 #include "common/screen.h"
 #include "compiler/game_database.h"
+#include "compiler/value_lines.h"
 #include "compiler/word_index.h"
 
 namespace zorq {
@@ -61,6 +64,11 @@ struct Compilation {
   // synonyms are final; the sentence analysis looks its words up here.
   std::optional<WordIndex> wordIndex;
 
+  // "/R": write the game's page after the final files.
+  bool writeReport = false;
+  // Where each kept command's header stands, by record number - 1.
+  std::vector<CommandSource> commandSources;
+
   // The string file, written while the sources are read and published with
   // the final files; nextStringRecord is the number the next record gets.
   std::unique_ptr<OutputWriter> stringFile;
@@ -68,6 +76,7 @@ struct Compilation {
 
   // The source file being read, whose current line a report names.
   const LineReader* source = nullptr;
+  ValueLines valueLines;
 };
 
 }  // namespace zorq

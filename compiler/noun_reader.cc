@@ -7,6 +7,7 @@
 #include "common/text_utilities.h"
 #include "compiler/data_reader.h"
 #include "compiler/reference_checks.h"
+#include "compiler/source_reports.h"
 
 namespace zorq {
 
@@ -77,29 +78,52 @@ ThingText thingText(NounRecord& noun) {
   return {noun.name, noun.adjective, noun.shortDescription, noun.synonyms, noun.useSynonyms};
 }
 
-void applyNounKeyword(Compilation& c, NounRecord& noun, std::string_view rawHeader,
-                      const KeywordLine& k) {
+constexpr std::array<std::string_view, 4> OTHER_KEYWORDS = {"LOCATION", "KEY", "NOUN_SYNONYMS",
+                                                            "POSITION"};
+
+// Every keyword of a noun block, for telling slips from comments.
+constexpr std::array<std::string_view,
+                     NUMBER_KEYWORDS.size() + FLAG_KEYWORDS.size() + OTHER_KEYWORDS.size()>
+    NOUN_KEYWORDS = [] {
+      std::array<std::string_view,
+                 NUMBER_KEYWORDS.size() + FLAG_KEYWORDS.size() + OTHER_KEYWORDS.size()>
+          all{};
+      std::size_t at = 0;
+      for (const auto& number : NUMBER_KEYWORDS) all[at++] = number.keyword;
+      for (const auto& flag : FLAG_KEYWORDS) all[at++] = flag.keyword;
+      for (std::string_view word : OTHER_KEYWORDS) all[at++] = word;
+      return all;
+    }();
+
+LineUse applyNounKeyword(Compilation& c, std::int16_t n, std::string_view rawHeader,
+                         const KeywordLine& k) {
+  NounRecord& noun = c.game.noun(n);
   for (const auto& [keyword, field] : NUMBER_KEYWORDS)
     if (k.keyword == keyword) {
       noun.*field = k.number;
-      return;
+      return LineUse::UsedNumber;
     }
   for (const auto& [keyword, field, value] : FLAG_KEYWORDS)
     if (k.keyword == keyword) {
       noun.*field = value;
-      return;
+      return LineUse::Used;
     }
   if (k.keyword == "LOCATION") {
     noun.location = k.number;
+    c.valueLines.noun(n)[NOUN_LOCATION] = currentLine(c);
     checkRef(c, k.number, rawHeader, k.asRead, CheckKind::Location);
   } else if (k.keyword == "KEY") {
     noun.key = k.number;
+    c.valueLines.noun(n)[NOUN_KEY] = currentLine(c);
     checkRef(c, k.number, rawHeader, k.asRead, CheckKind::NounOrNone);
   } else if (k.keyword == "NOUN_SYNONYMS") {
     addSynonyms(thingText(noun), k.line);
   } else if (k.keyword == "POSITION") {
     noun.position = cut(toLower(restOfLine(k.line)), WORD_CAPACITY);
+  } else {
+    return LineUse::Ignored;
   }
+  return k.keyword == "LOCATION" || k.keyword == "KEY" ? LineUse::UsedNumber : LineUse::Used;
 }
 
 }  // namespace
@@ -125,8 +149,9 @@ std::string readNounBlock(Compilation& c, LineReader& source, std::string_view h
                              g.edition.maxNoun, g.maxNoun);
   NounRecord& noun = g.noun(n);
   readFixedLines(source, thingText(noun));
-  return readKeywordLines(c, source, rawHeader, openedAt, "END_NOUN", [&](const KeywordLine& k) {
-    applyNounKeyword(c, noun, rawHeader, k);
+  KeywordBlock block{{rawHeader, openedAt, "END_NOUN"}, NOUN_KEYWORDS};
+  return readKeywordLines(c, source, block, [&](const KeywordLine& k) {
+    return applyNounKeyword(c, n, rawHeader, k);
   });
 }
 

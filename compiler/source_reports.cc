@@ -20,6 +20,10 @@ void reportAtLine(Compilation& c, int line, Severity severity, std::string_view 
   report(c.screen, screenText, std::move(d));
 }
 
+void reportErrorIn(Compilation& c, std::string_view file, int line, std::string_view screenText) {
+  report(c.screen, screenText, {shownName(c, file), line, Severity::Error, asOneLine(screenText)});
+}
+
 void reportError(Compilation& c, std::string_view screenText) {
   reportAtLine(c, currentLine(c), Severity::Error, screenText, asOneLine(screenText));
 }

@@ -40,6 +40,11 @@ void reportAtLine(Compilation& compilation, int line, Severity severity,
 // An error about the current line whose text is its screen text as one line.
 void reportError(Compilation& compilation, std::string_view screenText);
 
+// The same about a line of a named game file (line 0: the file as a whole),
+// for reports made when the file is no longer being read.
+void reportErrorIn(Compilation& compilation, std::string_view file, int line,
+                   std::string_view screenText);
+
 // A warning or note about a line; it has no screen text.
 void warnAt(Compilation& compilation, int line, std::string text);
 void noteAt(Compilation& compilation, int line, std::string text);

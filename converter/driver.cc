@@ -5,6 +5,7 @@
 #include <vector>
 
 #include "common/command_line.h"
+#include "common/game_report.h"
 #include "common/text_utilities.h"
 #include "converter/command_source_writer.h"
 #include "converter/data_source_writer.h"
@@ -37,6 +38,12 @@ bool takeSwitch(Conversion& conversion, std::string_view p) {
   return false;
 }
 
+void writeReport(Conversion& c) {
+  std::vector<std::uint8_t> strings = fileBytes(c.files, c.gameName + ".D$$");
+  writeGameReport(c.files, c.screen, {c.game, c.gameName, "kaldrov", strings, c.commandSources,
+                                      c.screen.diagnostics().list});
+}
+
 // The documented form writes messages only for a game with meta-commands.
 bool writesMessages(const Conversion& conversion) {
   const NormalGame& game = conversion.game;
@@ -60,26 +67,32 @@ void convert(Conversion& conversion, int argc, const char* const* argv) {
   if (writesMessages(conversion)) writeMessageSource(conversion);
   if (conversion.game.commandsPresent) writeCommandFile(conversion);
   conversion.stringFile.reset();
+  if (conversion.writeReport) writeReport(conversion);
 }
 
 }  // namespace
 
 void parseConverterArguments(Conversion& conversion, int argc, const char* const* argv) {
   Screen& screen = conversion.screen;
-  Arguments arguments = scanArguments(argc, argv);
+  Arguments arguments = scanArguments(argc, argv, CONVERTER_SWITCHES);
   if (arguments.version) {
     screen.writeLine(std::string("kaldrov ") + ZORQ_VERSION);
     throw FatalStop{0};
   }
   if (arguments.help) showUsage(screen, "VOK", 0);
+  if (arguments.unknownOption) showUsage(screen, "VOK", EXIT_STOPPED);
+  conversion.writeReport = arguments.report;
   // "/O" may stand anywhere; the rules below see the other parameters.
   std::vector<std::string> p;
+  std::vector<std::string_view> typed;
   for (const auto& parameter : arguments.parameters) {
     std::string normal = normalParameter(parameter);
-    if (normal == "/O")
+    if (normal == "/O") {
       conversion.originalForm = true;
-    else
-      p.push_back(std::move(normal));
+      continue;
+    }
+    p.push_back(std::move(normal));
+    typed.push_back(parameter);
   }
   std::size_t count = p.size();
   if (p.size() >= 2 && takeSwitch(conversion, p[1])) --count;
@@ -87,14 +100,14 @@ void parseConverterArguments(Conversion& conversion, int argc, const char* const
   if (count != 1) showUsage(screen, "VOK", EXIT_STOPPED);
   if (p[0] == "?" || p[0] == "HELP") showUsage(screen, "VOK", 0);
   if (isSwitch(p[0])) showUsage(screen, "VOK", EXIT_STOPPED);
-  conversion.shownFolder = typedFolder(arguments.parameters[0]);
-  locateGameFiles(conversion, p[0]);
+  conversion.shownFolder = typedFolder(typed[0]);
+  locateGameFiles(conversion, typed[0]);
 }
 
-void locateGameFiles(Conversion& conversion, const std::string& parameter) {
+void locateGameFiles(Conversion& conversion, std::string_view parameter) {
   Screen& screen = conversion.screen;
   FileSystem& files = conversion.files;
-  GamePath path = splitGamePath(parameter);
+  GamePath path = gamePathOf(parameter);
   if (isSwitch(path.name) || !isGameName(path.name)) showUsage(screen, "VOK", EXIT_STOPPED);
   if (!path.directory.empty() && !files.changeDirectory(path.directory)) {
     screen.writeLine("Cannot find directory: " + path.directory);
