@@ -30,6 +30,7 @@
 #include "common/text_utilities.h"
 #include "common/token_table.h"
 #include "common/verb_table.h"
+#include "testing/captured_console.h"
 
 namespace zorq {
 

@@ -1,6 +1,5 @@
-// The condition and action tokens of generated meta-commands: what each
-// argument of a token names, and a plan that goes through every token of the
-// table in turn with arguments that fit the game.
+// The condition and action tokens of generated meta-commands: a plan that goes
+// through every token of the table in turn with arguments that fit the game.
 #pragma once
 
 #include <cstdint>
@@ -8,25 +7,9 @@
 
 #include "bench/game_size.h"
 #include "common/edition.h"
+#include "common/token_table.h"
 
 namespace zorq {
-
-enum class Argument {
-  Room,
-  Noun,
-  Thing,
-  Location,
-  Flag,
-  Counter,
-  Variable,
-  Message,
-  Question,
-  Direction,
-  Number
-};
-
-// What the arguments of a token code (0..171) stand for, in order.
-std::vector<Argument> argumentKinds(int code);
 
 // One token as stored: its code, then its arguments. NOT (90) and OR (91)
 // are tokens of their own with no arguments.
@@ -37,7 +20,7 @@ struct Token {
 
 class TokenPlan {
  public:
-  // relocateAll: whether RELOCATEALL (118), which has no source name in the
+  // relocateAll: whether RELOCATEALL, which has no source line in the
   // converter, may be used.
   TokenPlan(const Edition& edition, const GameSize& size, bool relocateAll);
 
@@ -46,7 +29,7 @@ class TokenPlan {
   std::vector<Token> nextCommand(int words);
 
  private:
-  std::int16_t value(Argument kind);
+  std::int16_t value(ArgumentKind kind);
   Token token(int code);
   int nextCondition();
   int nextAction();

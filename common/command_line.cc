@@ -54,6 +54,12 @@ GamePath splitGamePath(std::string_view parameter) {
   return path;
 }
 
+std::string typedFolder(std::string_view parameter) {
+  while (!parameter.empty() && parameter.front() == ' ') parameter.remove_prefix(1);
+  std::size_t at = parameter.find_last_of("\\/:");
+  return at == std::string_view::npos ? std::string() : std::string(parameter.substr(0, at + 1));
+}
+
 bool isGameName(std::string_view name) {
   return !name.empty() && name != "." && name != ".." && name.size() <= MAX_GAME_NAME;
 }

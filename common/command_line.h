@@ -45,6 +45,10 @@ GamePath splitGamePath(std::string_view parameter);
 // MAX_GAME_NAME characters.
 bool isGameName(std::string_view name);
 
+// The folder part of a game parameter as typed, with its separator ("" when
+// it names none): reports name the game's files with it.
+std::string typedFolder(std::string_view parameter);
+
 // True for "/B", "/N" or "/L" in any letter case: never a game name.
 bool isSwitch(std::string_view parameter);
 

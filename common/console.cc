@@ -9,6 +9,8 @@
 #include <iostream>
 #include <thread>
 
+#include "common/interrupts.h"
+
 namespace zorq {
 
 namespace {
@@ -19,12 +21,20 @@ int ansiBase(int pcColour) {
   return kMap[pcColour & 7];
 }
 
-bool colourAllowed() {
+// A dumb terminal shows escape sequences as text.
+bool escapesAllowed() {
   const char* term = std::getenv("TERM");
+  return term == nullptr || std::strcmp(term, "dumb") != 0;
+}
+
+bool colourAllowed() {
   const char* noColour = std::getenv("NO_COLOR");
-  if (term != nullptr && std::strcmp(term, "dumb") == 0) return false;
   return noColour == nullptr || noColour[0] == '\0';
 }
+
+constexpr std::string_view RESET_COLOURS = "\x1b[0m";
+constexpr std::string_view HIDE_CURSOR = "\x1b[?25l";
+constexpr std::string_view SHOW_CURSOR = "\x1b[?25h";
 
 }  // namespace
 
@@ -40,41 +50,69 @@ std::string ansiColours(int foreground, int background) {
 
 TerminalConsole::TerminalConsole(bool noWait)
     : outputIsTerminal_(isatty(STDOUT_FILENO) == 1),
+      escapes_(outputIsTerminal_ && escapesAllowed()),
       interactive_(!noWait && outputIsTerminal_ && isatty(STDIN_FILENO) == 1),
-      colourMode_(outputIsTerminal_ && colourAllowed()) {}
+      colourMode_(escapes_ && colourAllowed()) {}
 
 TerminalConsole::~TerminalConsole() {
-  if (coloured_) write("\x1b[0m");
+  if (coloured_) write(RESET_COLOURS);
   if (cursorHidden_) restoreCursor();
   flush();
+  setTerminalRestore({});
+}
+
+void TerminalConsole::updateTerminalRestore() {
+  std::string restore;
+  if (coloured_) restore += RESET_COLOURS;
+  if (cursorHidden_) restore += SHOW_CURSOR;
+  setTerminalRestore(restore);
 }
 
 void TerminalConsole::write(std::string_view text) {
   std::fwrite(text.data(), 1, text.size(), stdout);
 }
 
+// Standard output goes first, so that a terminal shows the screen before the
+// diagnostics that follow it.
+void TerminalConsole::writeErrors(std::string_view text) {
+  flush();
+  std::fwrite(text.data(), 1, text.size(), stderr);
+  std::fflush(stderr);
+}
+
 void TerminalConsole::flush() { std::fflush(stdout); }
 
 void TerminalConsole::clearScreen() {
-  if (outputIsTerminal_) write("\x1b[2J\x1b[H");
+  if (escapes_) write("\x1b[2J\x1b[H");
 }
 
+// The handlers learn of a change before its escape goes out.
 void TerminalConsole::setColours(int foreground, int background) {
-  if (!outputIsTerminal_ || !colourMode_) return;
+  if (!colourMode_) return;
+  if (!coloured_) {
+    coloured_ = true;
+    updateTerminalRestore();
+  }
   write(ansiColours(foreground, background));
-  coloured_ = true;
 }
 
 void TerminalConsole::hideCursor() {
-  if (!outputIsTerminal_) return;
-  write("\x1b[?25l");
-  cursorHidden_ = true;
+  if (!escapes_) return;
+  if (!cursorHidden_) {
+    cursorHidden_ = true;
+    updateTerminalRestore();
+  }
+  write(HIDE_CURSOR);
 }
 
 void TerminalConsole::restoreCursor() {
-  if (!outputIsTerminal_) return;
-  write("\x1b[?25h");
-  cursorHidden_ = false;
+  if (!escapes_) return;
+  write(SHOW_CURSOR);
+  flush();
+  if (cursorHidden_) {
+    cursorHidden_ = false;
+    updateTerminalRestore();
+  }
 }
 
 std::string TerminalConsole::readLine() {

@@ -1,5 +1,5 @@
 // The console the programs talk to: standard output, the keyboard, colours
-// and the clock. Tests replace it with a CapturedConsole.
+// and the clock. Tests replace it with a captured one.
 #pragma once
 
 #include <string>
@@ -11,6 +11,8 @@ class Console {
  public:
   virtual ~Console() = default;
   virtual void write(std::string_view text) = 0;
+  // Standard error: the diagnostics at the end of a run.
+  virtual void writeErrors(std::string_view text) = 0;
   // Standard input and output are terminals and waiting was not switched off.
   virtual bool interactive() const = 0;
   // False behaves like a monochrome screen (video mode 7).
@@ -26,12 +28,14 @@ class Console {
 };
 
 // The real console over standard input and output. Escape sequences are
-// written only when standard output is a terminal.
+// written only when standard output is a terminal whose TERM is not "dumb";
+// while the run has changed the terminal, a stop signal restores it too.
 class TerminalConsole : public Console {
  public:
   explicit TerminalConsole(bool noWait);
   ~TerminalConsole() override;
   void write(std::string_view text) override;
+  void writeErrors(std::string_view text) override;
   bool interactive() const override { return interactive_; }
   bool colourMode() const override { return colourMode_; }
   void clearScreen() override;
@@ -43,31 +47,15 @@ class TerminalConsole : public Console {
   void flush();
 
  private:
+  // Tells the signal handlers how to put back what the run has changed.
+  void updateTerminalRestore();
+
   bool outputIsTerminal_;
+  bool escapes_;
   bool interactive_;
   bool colourMode_;
   bool cursorHidden_ = false;
   bool coloured_ = false;
-};
-
-// Records everything written; never waits. For tests.
-class CapturedConsole : public Console {
- public:
-  explicit CapturedConsole(bool colourMode = false) : colourMode_(colourMode) {}
-  void write(std::string_view text) override { text_ += text; }
-  bool interactive() const override { return false; }
-  bool colourMode() const override { return colourMode_; }
-  void clearScreen() override {}
-  void setColours(int, int) override {}
-  void hideCursor() override {}
-  void restoreCursor() override {}
-  std::string readLine() override { return {}; }
-  void delay(int) override {}
-  const std::string& text() const { return text_; }
-
- private:
-  bool colourMode_;
-  std::string text_;
 };
 
 // ANSI escape for a PC colour pair, in the classic palette's appearance.

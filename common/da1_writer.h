@@ -5,7 +5,7 @@
 #include <vector>
 
 #include "common/game_data.h"
-#include "common/line_reader.h"
+#include "common/output_writer.h"
 
 namespace zorq {
 

@@ -1,14 +1,12 @@
 // Files as the programs see them: names relative to a current directory that
 // the program can change, matched exactly first and then ignoring ASCII
 // letter case; output written under a temporary name and renamed over the
-// final name when complete. Tests use the in-memory implementation.
+// final name when complete.
 #pragma once
 
 #include <cstddef>
 #include <cstdint>
-#include <map>
 #include <memory>
-#include <optional>
 #include <span>
 #include <string>
 #include <string_view>
@@ -75,25 +73,6 @@ class RealFileSystem : public FileSystem {
 
  private:
   std::string current_;
-};
-
-// Files held in memory, in one folder; directories are accepted by name.
-class InMemoryFileSystem : public FileSystem {
- public:
-  std::unique_ptr<InputFile> openForReading(std::string_view name) override;
-  std::unique_ptr<OutputFile> createOutput(std::string_view name) override;
-  bool fileExists(std::string_view name) override;
-  bool changeDirectory(std::string_view directory) override;
-  double freeBytes() override { return 1e9; }
-
-  void put(std::string name, std::string content) { files_[std::move(name)] = std::move(content); }
-  // The content of a file, or nullopt when there is none of that name.
-  std::optional<std::string> get(std::string_view name) const;
-  const std::map<std::string, std::string, std::less<>>& files() const { return files_; }
-
- private:
-  std::string resolve(std::string_view name) const;
-  std::map<std::string, std::string, std::less<>> files_;
 };
 
 // True when a and b are equal ignoring ASCII letter case.

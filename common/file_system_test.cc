@@ -10,8 +10,9 @@
 #include <string>
 
 #include "common/console.h"
-#include "common/line_reader.h"
+#include "common/output_writer.h"
 #include "common/screen.h"
+#include "testing/captured_console.h"
 
 namespace zorq {
 namespace {

@@ -2,6 +2,7 @@
 
 #include <unistd.h>
 
+#include <algorithm>
 #include <array>
 #include <atomic>
 #include <cstdlib>
@@ -15,14 +16,25 @@ namespace {
 std::array<std::atomic<char*>, 32> temporaryFiles{};
 static_assert(std::atomic<char*>::is_always_lock_free);
 
+// Written by the handler with write(2): a fixed buffer and its length, set
+// with the length zero meanwhile, so the handler never sees half a text.
+std::array<char, TERMINAL_RESTORE_CAPACITY> terminalRestore{};
+std::atomic<std::size_t> terminalRestoreLength{0};
+static_assert(std::atomic<std::size_t>::is_always_lock_free);
+
 // Interrupt, termination, a closed terminal, and a closed pipe on the screen's
 // side (a write to it would end the run by SIGPIPE).
 constexpr std::array<int, 4> STOP_SIGNALS = {SIGINT, SIGTERM, SIGHUP, SIGPIPE};
 
-// Uses only unlink and raise, which are safe in a signal handler.
+// Uses only unlink, write and raise, which are safe in a signal handler.
+// The files go first: a write to a closed screen could end the run at once.
 extern "C" void removeTemporaryFilesAndStop(int signal) {
   for (auto& slot : temporaryFiles)
     if (char* path = slot.load()) unlink(path);
+  if (std::size_t length = terminalRestoreLength.load(); length > 0) {
+    ssize_t ignored = write(STDOUT_FILENO, terminalRestore.data(), length);
+    static_cast<void>(ignored);
+  }
   // SA_RESETHAND has put back the default action and SA_NODEFER lets it act
   // at once: the process ends by this signal.
   raise(signal);
@@ -61,6 +73,14 @@ int rememberTemporaryFile(const std::string& path) {
   }
   std::free(copy);
   return -1;
+}
+
+void setTerminalRestore(std::string_view bytes) {
+  if (!bytes.empty()) installHandlers();
+  std::size_t length = std::min(bytes.size(), terminalRestore.size());
+  terminalRestoreLength.store(0);
+  std::copy_n(bytes.data(), length, terminalRestore.data());
+  terminalRestoreLength.store(length);
 }
 
 void forgetTemporaryFile(int ticket) {

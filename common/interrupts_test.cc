@@ -11,6 +11,8 @@
 #include <fstream>
 #include <functional>
 #include <sstream>
+#include <string>
+#include <utility>
 
 #include "common/file_system.h"
 
@@ -132,6 +134,63 @@ TEST_F(InterruptedRun, DeferredSignalActsWhenTheStepIsDone) {
   ASSERT_TRUE(WIFSIGNALED(status));
   EXPECT_EQ(WTERMSIG(status), SIGTERM);
   EXPECT_EQ(entries(), std::vector<std::string>{"GAME.DAB"});
+}
+
+// Runs body in a child whose standard output is a pipe; returns its wait
+// status and what it wrote there.
+std::pair<int, std::string> withOutputCaptured(const std::function<void()>& body) {
+  int pipeEnds[2];
+  if (pipe(pipeEnds) != 0) return {-1, ""};
+  pid_t pid = fork();
+  if (pid == 0) {
+    for (int signal : {SIGINT, SIGTERM, SIGHUP}) std::signal(signal, SIG_DFL);
+    dup2(pipeEnds[1], STDOUT_FILENO);
+    close(pipeEnds[0]);
+    body();
+    _exit(0);
+  }
+  close(pipeEnds[1]);
+  std::string output;
+  char buffer[256];
+  for (ssize_t n; (n = read(pipeEnds[0], buffer, sizeof buffer)) > 0;) output.append(buffer, n);
+  close(pipeEnds[0]);
+  int status = 0;
+  waitpid(pid, &status, 0);
+  return {status, output};
+}
+
+TEST(TerminalRestore, IsWrittenWhenASignalEndsTheRun) {
+  for (int signal : {SIGINT, SIGTERM, SIGHUP}) {
+    SCOPED_TRACE(signal);
+    auto [status, output] = withOutputCaptured([signal] {
+      setTerminalRestore("first");
+      setTerminalRestore("\x1b[0m\x1b[?25h");
+      raise(signal);
+    });
+    ASSERT_TRUE(WIFSIGNALED(status));
+    EXPECT_EQ(WTERMSIG(status), signal);
+    EXPECT_EQ(output, "\x1b[0m\x1b[?25h");
+  }
+}
+
+TEST(TerminalRestore, NothingOnceTheRunHasPutTheTerminalBack) {
+  auto [status, output] = withOutputCaptured([] {
+    setTerminalRestore("\x1b[0m");
+    setTerminalRestore({});
+    rememberTemporaryFile("/nonexistent/zorq-restore-test");
+    raise(SIGTERM);
+  });
+  ASSERT_TRUE(WIFSIGNALED(status));
+  EXPECT_EQ(output, "");
+}
+
+TEST(TerminalRestore, LongTextsAreCut) {
+  auto [status, output] = withOutputCaptured([] {
+    setTerminalRestore(std::string(TERMINAL_RESTORE_CAPACITY + 10, 'x'));
+    raise(SIGINT);
+  });
+  ASSERT_TRUE(WIFSIGNALED(status));
+  EXPECT_EQ(output, std::string(TERMINAL_RESTORE_CAPACITY, 'x'));
 }
 
 }  // namespace

@@ -4,7 +4,6 @@
 #include <bit>
 #include <cstring>
 
-#include "common/interrupts.h"
 
 namespace zorq {
 
@@ -88,10 +87,12 @@ std::string_view LineReader::readLineView(std::size_t capacity) {
       std::string_view line(reinterpret_cast<const char*>(&buffer_[position_]),
                             std::min(capacity, end - position_));
       position_ = next;
+      ++lineNumber_;
       return line;
     }
   }
   line_.clear();
+  if (peek() != -1) ++lineNumber_;
   for (int c = peek(); c != -1; c = peek()) {
     // The bytes before the next line end or Ctrl-Z in the buffer go at once.
     std::size_t end = findLineEnd(buffer_.data(), position_, filled_);
@@ -118,58 +119,6 @@ LineReader openLineReader(FileSystem& files, Screen& screen, const std::string& 
     throw FatalStop{EXIT_STOPPED};
   }
   return LineReader(std::move(file), name, screen);
-}
-
-OutputWriter::OutputWriter(FileSystem& files, Screen& screen, std::string name)
-    : file_(files.createOutput(name)), screen_(screen), name_(std::move(name)) {
-  if (!file_) fail();
-}
-
-void OutputWriter::fail() {
-  file_.reset();
-  screen_.writeLine("Cannot write " + name_);
-  throw FatalStop{EXIT_STOPPED};
-}
-
-void OutputWriter::writeBytes(std::span<const std::uint8_t> bytes) {
-  if (!file_->write(bytes)) fail();
-}
-
-void OutputWriter::writeText(std::string_view text) {
-  writeBytes({reinterpret_cast<const std::uint8_t*>(text.data()), text.size()});
-}
-
-void OutputWriter::writeLine(std::string_view text) {
-  // A line of the usual length goes out with its line end in one write.
-  std::array<std::uint8_t, 256> line;
-  if (text.size() + 2 <= line.size()) {
-    if (!text.empty()) std::memcpy(line.data(), text.data(), text.size());
-    line[text.size()] = '\r';
-    line[text.size() + 1] = '\n';
-    writeBytes({line.data(), text.size() + 2});
-    return;
-  }
-  writeText(text);
-  writeText("\r\n");
-}
-
-void OutputWriter::writeNumberLine(long value) { writeLine(std::to_string(value)); }
-
-void OutputWriter::commit() {
-  if (!file_->commit()) fail();
-  file_.reset();
-}
-
-void publishTogether(std::span<OutputWriter* const> writers) {
-  InterruptsDeferred deferred;
-  for (std::size_t i = 0; i < writers.size(); ++i) {
-    OutputFile& file = *writers[i]->file_;
-    if (file.keepReplaced() && file.commit()) continue;
-    for (std::size_t j = 0; j < i; ++j) writers[j]->file_->revert();
-    writers[i]->fail();
-  }
-  // Removes the files kept aside while interrupts still wait.
-  for (OutputWriter* writer : writers) writer->file_.reset();
 }
 
 }  // namespace zorq

@@ -7,7 +7,6 @@
 #include <cstddef>
 #include <cstdint>
 #include <memory>
-#include <span>
 #include <string>
 #include <string_view>
 
@@ -29,6 +28,9 @@ class LineReader {
   // True when no byte of another line is left.
   bool atEnd();
   const std::string& name() const { return name_; }
+  // The number of the line read last, counting physical lines from 1; 0
+  // before the first.
+  int lineNumber() const { return lineNumber_; }
 
  private:
   // The next byte, or -1 at the end of the file (a Ctrl-Z is the end).
@@ -42,6 +44,7 @@ class LineReader {
   std::size_t position_ = 0;
   std::size_t filled_ = 0;
   bool ended_ = false;
+  int lineNumber_ = 0;
   // The line being read, kept so that its storage serves every line.
   std::string line_;
 };
@@ -49,33 +52,5 @@ class LineReader {
 // Opens a text file that exists for reading line by line. When it cannot be
 // opened, writes "Cannot read " and the name and stops the run.
 LineReader openLineReader(FileSystem& files, Screen& screen, const std::string& name);
-
-// An output file written under a temporary name. Lines end with CR LF. A
-// failure to create, write or publish it writes "Cannot write " and the name
-// and stops the run.
-class OutputWriter {
- public:
-  OutputWriter(FileSystem& files, Screen& screen, std::string name);
-  void writeBytes(std::span<const std::uint8_t> bytes);
-  void writeText(std::string_view text);
-  void writeLine(std::string_view text);
-  void writeNumberLine(long value);
-  // Closes the file and renames it over its final name.
-  void commit();
-  const std::string& name() const { return name_; }
-
-  friend void publishTogether(std::span<OutputWriter* const> writers);
-
- private:
-  [[noreturn]] void fail();
-  std::unique_ptr<OutputFile> file_;
-  Screen& screen_;
-  std::string name_;
-};
-
-// Commits the writers as one: when one of them cannot be published, every
-// one already published is reverted, so either all their final files are
-// replaced or none is. Interrupts wait until it is done.
-void publishTogether(std::span<OutputWriter* const> writers);
 
 }  // namespace zorq

@@ -8,6 +8,8 @@
 #include "common/console.h"
 #include "common/file_system.h"
 #include "common/screen.h"
+#include "testing/captured_console.h"
+#include "testing/in_memory_file_system.h"
 
 namespace zorq {
 namespace {
@@ -39,6 +41,34 @@ TEST_F(LineReaderTest, LinesEndAtLfCrLfOrALoneCr) {
   EXPECT_EQ(allLines("A\r\rB\r\n\r\n"), (Lines{"A", "", "B", ""}));
   // LF CR is two line ends.
   EXPECT_EQ(allLines("A\n\rB"), (Lines{"A", "", "B"}));
+}
+
+TEST_F(LineReaderTest, CountsPhysicalLinesFromOne) {
+  struct Case {
+    std::string content;
+    std::vector<int> numbers;  // after each line read
+  };
+  const Case cases[] = {
+      {"A\nB\r\nC\rD", {1, 2, 3, 4}},
+      {"A\n\n\nB", {1, 2, 3, 4}},
+      {"A\r\r\nB\r\n", {1, 2, 3}},
+      {std::string(300, 'x') + "\nB\n", {1, 2}},
+      {"A\r\n\x1a" "B\r\n", {1}},
+      // A line end split between two fillings of the buffer.
+      {std::string((1 << 16) - 1, 'x') + "\r\nB", {1, 2}},
+  };
+  for (const Case& k : cases) {
+    LineReader r = reader(k.content);
+    EXPECT_EQ(r.lineNumber(), 0);
+    std::vector<int> numbers;
+    while (!r.atEnd()) {
+      r.readLineView();
+      numbers.push_back(r.lineNumber());
+    }
+    EXPECT_EQ(numbers, k.numbers) << k.content.substr(0, 20);
+    r.readLineView();
+    EXPECT_EQ(r.lineNumber(), k.numbers.back()) << "a read at the end counts no line";
+  }
 }
 
 TEST_F(LineReaderTest, CtrlZEndsTheFile) {
@@ -172,86 +202,6 @@ TEST_F(LineReaderTest, AReadErrorReportsCannotReadAndStopsTheRun) {
     EXPECT_EQ(stop.status, 2);
   }
   EXPECT_EQ(console.text(), "Cannot read GAME.MSG\n");
-}
-
-TEST(OutputWriter, EndsEveryLineWithCrLf) {
-  InMemoryFileSystem files;
-  CapturedConsole console;
-  Screen screen(console);
-  OutputWriter out(files, screen, "GAME.BAT");
-  out.writeLine("VOKB GAME");
-  out.writeLine("");
-  out.writeNumberLine(-25536);
-  out.writeText("x");
-  out.commit();
-  EXPECT_EQ(files.get("GAME.BAT"), "VOKB GAME\r\n\r\n-25536\r\nx");
-  EXPECT_EQ(console.text(), "");
-}
-
-TEST(OutputWriter, IsPublishedOnlyByCommit) {
-  InMemoryFileSystem files;
-  CapturedConsole console;
-  Screen screen(console);
-  {
-    OutputWriter out(files, screen, "GAME.DA1");
-    out.writeLine("2");
-  }
-  EXPECT_EQ(files.get("GAME.DA1"), std::nullopt);
-}
-
-TEST(OutputWriter, ReplacesAnEntryThatMatchesIgnoringCase) {
-  InMemoryFileSystem files;
-  files.put("game.bat", "old");
-  CapturedConsole console;
-  Screen screen(console);
-  OutputWriter out(files, screen, "GAME.BAT");
-  out.writeText("new");
-  out.commit();
-  EXPECT_EQ(files.get("game.bat"), "new");
-  EXPECT_EQ(files.get("GAME.BAT"), std::nullopt);
-}
-
-// An output file whose every step can be made to fail.
-class BrokenOutput : public OutputFile {
- public:
-  BrokenOutput(bool failWrite, bool failCommit) : failWrite_(failWrite), failCommit_(failCommit) {}
-  bool write(std::span<const std::uint8_t>) override { return !failWrite_; }
-  bool commit() override { return !failCommit_; }
-
- private:
-  bool failWrite_, failCommit_;
-};
-
-class BrokenFileSystem : public InMemoryFileSystem {
- public:
-  enum class Failure { create, write, commit };
-  explicit BrokenFileSystem(Failure f) : failure_(f) {}
-  std::unique_ptr<OutputFile> createOutput(std::string_view) override {
-    if (failure_ == Failure::create) return nullptr;
-    return std::make_unique<BrokenOutput>(failure_ == Failure::write, failure_ == Failure::commit);
-  }
-
- private:
-  Failure failure_;
-};
-
-TEST(OutputWriter, AnyFailureReportsCannotWriteAndStopsTheRun) {
-  using Failure = BrokenFileSystem::Failure;
-  for (Failure failure : {Failure::create, Failure::write, Failure::commit}) {
-    SCOPED_TRACE(static_cast<int>(failure));
-    BrokenFileSystem files(failure);
-    CapturedConsole console;
-    Screen screen(console);
-    try {
-      OutputWriter out(files, screen, "GAME.D$$");
-      out.writeLine("line");
-      out.commit();
-      ADD_FAILURE() << "no stop";
-    } catch (const FatalStop& stop) {
-      EXPECT_EQ(stop.status, 2);
-    }
-    EXPECT_EQ(console.text(), "Cannot write GAME.D$$\n");
-  }
 }
 
 }  // namespace

@@ -8,8 +8,10 @@
 #include <sstream>
 #include <vector>
 
-#include "common/faulty_file_system.h"
-#include "common/line_reader.h"
+#include "common/output_writer.h"
+#include "testing/captured_console.h"
+#include "testing/faulty_file_system.h"
+#include "testing/in_memory_file_system.h"
 
 namespace zorq {
 namespace {

@@ -6,7 +6,7 @@
 
 #include "common/file_system.h"
 #include "common/game_data.h"
-#include "common/line_reader.h"
+#include "common/output_writer.h"
 
 namespace zorq {
 

@@ -5,6 +5,8 @@
 #include "common/console.h"
 #include "common/file_system.h"
 #include "common/screen.h"
+#include "testing/captured_console.h"
+#include "testing/in_memory_file_system.h"
 
 namespace zorq {
 namespace {

@@ -1,11 +1,12 @@
 // The screen as the programs see it: text, line ends, pauses and waits over a
-// Console, with a count of the source diagnostics reported on it.
+// Console, with the diagnostics reported on it.
 #pragma once
 
 #include <string>
 #include <string_view>
 
 #include "common/console.h"
+#include "common/diagnostics.h"
 
 namespace zorq {
 
@@ -26,15 +27,19 @@ class Screen {
   // Waits only in an interactive run.
   void delay(int milliseconds);
 
-  // Counts one source diagnostic (its text is written by the caller).
-  void noteDiagnostic() { ++diagnosticCount_; }
-  int diagnosticCount() const { return diagnosticCount_; }
+  // What report() has recorded so far.
+  Diagnostics& diagnostics() { return diagnostics_; }
+  const Diagnostics& diagnostics() const { return diagnostics_; }
+  // Writes every diagnostic to standard error; called once, at the end of a run.
+  void writeDiagnostics(std::string_view program);
+  // The errors reported: a run with any ends with exit status 1.
+  int diagnosticCount() const { return diagnostics_.errors; }
 
   Console& console() { return console_; }
 
  private:
   Console& console_;
-  int diagnosticCount_ = 0;
+  Diagnostics diagnostics_;
 };
 
 // Thrown to end a run early; main catches it and returns the status. The

@@ -7,6 +7,7 @@
 #include <string>
 
 #include "common/console.h"
+#include "testing/captured_console.h"
 
 namespace zorq {
 namespace {
@@ -64,13 +65,26 @@ TEST(Screen, WaitsOnlyInAnInteractiveRun) {
   EXPECT_EQ(batch.waited, 0);
 }
 
-TEST(Screen, CountsDiagnostics) {
+TEST(Screen, CountsErrorsButNotWarningsOrNotes) {
   CapturedConsole console;
   Screen screen(console);
   EXPECT_EQ(screen.diagnosticCount(), 0);
-  screen.noteDiagnostic();
-  screen.noteDiagnostic();
+  report(screen, "", {"A.DAT", 1, Severity::Error, "one"});
+  report(screen, "", {"A.DAT", 2, Severity::Warning, "two"});
+  report(screen, "", {"A.DAT", 3, Severity::Note, "three"});
+  report(screen, "", {"A.DAT", 4, Severity::Error, "four"});
   EXPECT_EQ(screen.diagnosticCount(), 2);
+}
+
+TEST(Screen, WritesTheDiagnosticsToStandardErrorOnlyWhenThereAreAny) {
+  CapturedConsole console;
+  Screen screen(console);
+  screen.writeDiagnostics("quorlexb");
+  EXPECT_EQ(console.errors(), "");
+  report(screen, "shown\n", {"A.DAT", 7, Severity::Error, "shown"});
+  screen.writeDiagnostics("quorlexb");
+  EXPECT_EQ(console.text(), "shown\n");
+  EXPECT_EQ(console.errors(), "A.DAT:7: error: shown\nquorlexb: 1 error, 0 warnings\n");
 }
 
 // Reads one line through a terminal console from the given keyboard input and

@@ -2,10 +2,18 @@
 
 #include <gtest/gtest.h>
 
+#include <cctype>
 #include <set>
+#include <span>
 #include <string>
+#include <vector>
 
 namespace zorq {
+
+void PrintTo(TokenArgument a, std::ostream* out) {
+  *out << (a.renumbered ? "M(" : "") << argumentKindName(a.kind) << (a.renumbered ? ")" : "");
+}
+
 namespace {
 
 // The argument counts as listed: every code has one argument but these.
@@ -125,6 +133,85 @@ TEST(TokenTable, LookupIsExact) {
   for (std::string word :
        {"AtLocation", "atlocation", "ATLOCATION5", "ATLOCATION ", "", "NOTT", "QUITTHISCMDS"})
     EXPECT_EQ(tokenCode(word), std::nullopt) << word;
+}
+
+TEST(TokenTable, DisplayNamesAreTheCompilerNamesInMixedCase) {
+  for (int code = 0; code < TOKEN_COUNT; ++code) {
+    std::string upper(tokenRow(code).displayName);
+    for (char& c : upper) c = static_cast<char>(std::toupper(static_cast<unsigned char>(c)));
+    EXPECT_EQ(upper, tokenName(code)) << code;
+  }
+  EXPECT_EQ(tokenRow(0).displayName, "AtLocation");
+  EXPECT_EQ(tokenRow(44).displayName, "NOUNisUnLocked");
+  EXPECT_EQ(tokenRow(TOKEN_REDIRECTTO).displayName, "ReDirectTo");
+}
+
+struct KindCase {
+  int code;
+  std::vector<TokenArgument> arguments;
+};
+
+TEST(TokenTable, ArgumentsSayWhatTheyStandForAndWhichTheConverterRenumbers) {
+  using K = ArgumentKind;
+  const KindCase cases[] = {
+      {0, {{K::Room}}},
+      {3, {}},
+      {8, {{K::Points}}},
+      {12, {{K::Weight}}},
+      {13, {{K::Thing, true}}},
+      {19, {{K::Thing, true}, {K::Location, true}}},
+      {20, {{K::Thing, true}, {K::Thing, true}}},
+      {38, {{K::Location, true}}},
+      {57, {{K::Flag}}},
+      {64, {{K::Number}}},
+      {69, {{K::Turns}}},
+      {72, {{K::Counter}, {K::Value}}},
+      {76, {{K::Variable}, {K::Variable}}},
+      {77, {{K::Variable}, {K::Bound}}},
+      {82, {{K::Noun, true}}},
+      {83, {{K::Percent}}},
+      {93, {{K::Room}, {K::Room}}},
+      {98, {{K::Thing, true}, {K::Variable}}},
+      {113, {{K::Thing, true}, {K::Location, true}}},
+      {117, {{K::Room, true}, {K::Points}}},
+      {118, {{K::Value}, {K::Value}}},
+      {121, {{K::Noun, true}, {K::Noun, true}}},
+      {126, {{K::Room}}},
+      {128, {{K::Message}, {K::Message}}},
+      {144, {{K::Seconds}}},
+      {148, {{K::Message}}},
+      {150, {{K::Hertz}, {K::Milliseconds}}},
+      {151, {{K::Minimum}, {K::Maximum}}},
+      {152, {{K::Question}}},
+      {153, {{K::Direction}, {K::Room}}},
+      {158, {{K::Counter}}},
+      {164, {{K::Variable}, {K::Bound}}},
+  };
+  for (const KindCase& c : cases) {
+    std::span<const TokenArgument> arguments = tokenArguments(c.code);
+    EXPECT_EQ(std::vector<TokenArgument>(arguments.begin(), arguments.end()), c.arguments)
+        << "code " << c.code;
+  }
+}
+
+TEST(TokenTable, NounAndThingArgumentsAreRenumberedAndNoPlainNumberIs) {
+  for (int code = 0; code < TOKEN_COUNT; ++code)
+    for (TokenArgument a : tokenArguments(code)) {
+      bool entity = a.kind == ArgumentKind::Noun || a.kind == ArgumentKind::Thing;
+      if (a.kind != ArgumentKind::Room && a.kind != ArgumentKind::Location) {
+        EXPECT_EQ(a.renumbered, entity) << code;
+      }
+    }
+}
+
+TEST(TokenTable, KindsHaveTheirWordsAndPlainNumbersAreTold) {
+  EXPECT_EQ(argumentKindName(ArgumentKind::Room), "room");
+  EXPECT_EQ(argumentKindName(ArgumentKind::Direction), "direction");
+  EXPECT_EQ(argumentKindName(ArgumentKind::Milliseconds), "milliseconds");
+  EXPECT_EQ(argumentKindName(ArgumentKind::Value), "value");
+  EXPECT_FALSE(isPlainNumber(ArgumentKind::Direction));
+  EXPECT_TRUE(isPlainNumber(ArgumentKind::Points));
+  EXPECT_TRUE(isPlainNumber(ArgumentKind::Value));
 }
 
 }  // namespace

@@ -9,14 +9,19 @@
 #include "common/file_system.h"
 #include "common/fixed_string.h"
 #include "common/line_reader.h"
+#include "common/output_writer.h"
 #include "common/screen.h"
 #include "compiler/game_database.h"
+#include "compiler/value_lines.h"
 #include "compiler/word_index.h"
 
 namespace zorq {
 
 // The names of the game's files, each the game name and an extension.
 struct FileSet {
+  // The folder part of the game parameter with its separator, as typed ("" for
+  // the current folder): reports name the files with it.
+  std::string shownFolder;
   std::string gameName;
   std::string dataSource;       // .DAT
   std::string messages;         // .MSG
@@ -61,17 +66,10 @@ struct Compilation {
   // the final files; nextStringRecord is the number the next record gets.
   std::unique_ptr<OutputWriter> stringFile;
   std::int32_t nextStringRecord = 0;
+
+  // The source file being read, whose current line a report names.
+  const LineReader* source = nullptr;
+  ValueLines valueLines;
 };
-
-}  // namespace zorq
-
-namespace zorq {
-
-// A block that reached the end of its file without its END_ line.
-inline void reportMissingEnd(Screen& screen, std::string_view openingLine) {
-  screen.write("Missing END_ line for: ");
-  screen.writeLine(openingLine);
-  screen.noteDiagnostic();
-}
 
 }  // namespace zorq

@@ -2,10 +2,12 @@
 
 #include <cstdint>
 
+#include "common/line_reader.h"
 #include "common/text_utilities.h"
 #include "compiler/data_reader.h"
 #include "compiler/noun_reader.h"
 #include "compiler/reference_checks.h"
+#include "compiler/source_reports.h"
 
 namespace zorq {
 
@@ -19,11 +21,13 @@ ThingText thingText(CreatureRecord& creature) {
           creature.useSynonyms};
 }
 
-void applyCreatureKeyword(Compilation& c, CreatureRecord& creature, std::string_view rawHeader,
+void applyCreatureKeyword(Compilation& c, std::int16_t n, std::string_view rawHeader,
                           const KeywordLine& k) {
+  CreatureRecord& creature = c.game.creature(n);
   const std::string& w = k.keyword;
   if (w == "LOCATION") {
     creature.location = k.number;
+    c.valueLines.creature(n) = currentLine(c);
     checkRef(c, k.number, rawHeader, k.line, CheckKind::RoomOrNone);
   } else if (w == "WEAPON") {
     creature.weapon = k.number;
@@ -49,12 +53,13 @@ void applyCreatureKeyword(Compilation& c, CreatureRecord& creature, std::string_
 std::string readCreatureBlock(Compilation& c, LineReader& source, std::string_view headerLine,
                               std::string_view rawHeader) {
   GameDatabase& g = c.game;
+  int openedAt = source.lineNumber();
   std::int16_t n = openBlock(c, headerLine, rawHeader, CheckKind::Creature,
                              g.edition.firstCreature, g.edition.maxCreature, g.maxCreature);
   CreatureRecord& creature = g.creature(n);
   readFixedLines(source, thingText(creature));
-  return readKeywordLines(c, source, rawHeader, "END_CREATURE", [&](const KeywordLine& k) {
-    applyCreatureKeyword(c, creature, rawHeader, k);
+  return readKeywordLines(c, source, rawHeader, openedAt, "END_CREATURE", [&](const KeywordLine& k) {
+    applyCreatureKeyword(c, n, rawHeader, k);
   });
 }
 

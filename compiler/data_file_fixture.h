@@ -14,6 +14,8 @@
 #include "compiler/compilation.h"
 #include "compiler/data_reader.h"
 #include "compiler/description_store.h"
+#include "testing/captured_console.h"
+#include "testing/in_memory_file_system.h"
 
 namespace zorq {
 

@@ -5,12 +5,14 @@
 #include <optional>
 #include <utility>
 
+#include "common/line_reader.h"
 #include "common/text_utilities.h"
 #include "common/verb_table.h"
 #include "compiler/creature_reader.h"
 #include "compiler/description_store.h"
 #include "compiler/noun_reader.h"
 #include "compiler/room_reader.h"
+#include "compiler/source_reports.h"
 
 namespace zorq {
 
@@ -54,38 +56,42 @@ std::string readQuestion(Compilation& c, std::string_view line, std::string_view
 // One line of the verb synonym block: the verb word and the list after it.
 void attachVerbSynonyms(Compilation& c, const std::string& line) {
   std::string verb = firstWord(line);
-  if (!isVerb(verb)) reportInvalidVerb(c.screen, verb);
+  if (!isVerb(verb)) reportInvalidVerb(c, verb);
   std::int16_t index = verbNumber(verb);
   if (index >= 1) {
     c.game.verbSynonyms[index] = " " + restOfLine(line) + " * ";
     return;
   }
-  c.screen.writeLine(" >>> Ignored: \"" + line + "\"");
-  c.screen.noteDiagnostic();
+  reportError(c, " >>> Ignored: \"" + line + "\"\n");
 }
 
 // Returns the end line as read, or "" when the file ended first.
 std::string readVerbSynonyms(Compilation& c, LineReader& source, std::string_view openingLine) {
+  int openedAt = source.lineNumber();
   while (!source.atEnd()) {
     std::string asRead = source.readLine();
     if (isEndLine(asRead)) return asRead;
     attachVerbSynonyms(c, trimUpper(asRead));
   }
-  reportMissingEnd(c.screen, openingLine);
+  reportMissingEnd(c, openingLine, openedAt);
   return {};
 }
 
 void setGlobal(Compilation& c, std::string_view keyword, std::int16_t n,
                std::string_view rawLine) {
   GameDatabase& g = c.game;
+  ValueLines& lines = c.valueLines;
   if (keyword == "STARTING_ROOM") {
     g.startingRoom = n;
+    lines.startingRoom = currentLine(c);
     checkRef(c, n, "", rawLine, CheckKind::Room);
   } else if (keyword == "RESURRECTION_ROOM") {
     g.resurrectionRoom = n;
+    lines.resurrectionRoom = currentLine(c);
     checkRef(c, n, "", rawLine, CheckKind::Room);
   } else if (keyword == "TREASURE_ROOM") {
     g.treasureRoom = n;
+    lines.treasureRoom = currentLine(c);
   } else if (keyword == "MAX_LIVES") {
     g.maxLives = n;
   } else if (keyword == "MAXIMUM_SCORE") {
@@ -113,9 +119,8 @@ std::string readStatement(Compilation& c, LineReader& source, const std::string&
 
 }  // namespace
 
-void reportInvalidVerb(Screen& screen, std::string_view verb) {
-  screen.writeLine("ERROR: \"" + std::string(verb) + "\" is not a valid verb!");
-  screen.noteDiagnostic();
+void reportInvalidVerb(Compilation& c, std::string_view verb) {
+  reportError(c, "ERROR: \"" + std::string(verb) + "\" is not a valid verb!\n");
 }
 
 std::int16_t openBlock(Compilation& c, std::string_view headerLine, std::string_view rawHeader,
@@ -129,7 +134,7 @@ std::int16_t openBlock(Compilation& c, std::string_view headerLine, std::string_
 }
 
 std::string readKeywordLines(Compilation& c, LineReader& source, std::string_view openingLine,
-                             std::string_view endWord,
+                             int openedAt, std::string_view endWord,
                              const std::function<void(const KeywordLine&)>& apply) {
   while (!source.atEnd()) {
     KeywordLine k;
@@ -140,13 +145,14 @@ std::string readKeywordLines(Compilation& c, LineReader& source, std::string_vie
     k.number = numberInText(k.line);
     apply(k);
   }
-  reportMissingEnd(c.screen, openingLine);
+  reportMissingEnd(c, openingLine, openedAt);
   return {};
 }
 
 void readDataFile(Compilation& c) {
   {
     LineReader source = openLineReader(c.files, c.screen, c.names.dataSource);
+    ReadingSource reading(c, source);
     while (!source.atEnd()) {
       std::string rawLine = source.readLine();
       std::string lastLine = readStatement(c, source, trimUpper(rawLine), rawLine);

@@ -19,7 +19,7 @@ namespace zorq {
 void readDataFile(Compilation& compilation);
 
 // Writes the report for a word that is not a built-in verb.
-void reportInvalidVerb(Screen& screen, std::string_view verb);
+void reportInvalidVerb(Compilation& compilation, std::string_view verb);
 
 // The number of a room, noun or creature header: checked against its kind
 // with the header as read, then against low .. high, where a number outside
@@ -38,9 +38,10 @@ struct KeywordLine {
 
 // Hands every keyword line of a block to apply, up to the line whose first
 // word is endWord. Returns that line trimmed and upper-cased, or "" when the
-// file ended first, which is reported with the block's opening line.
+// file ended first, which is reported with the block's opening line and its
+// line number.
 std::string readKeywordLines(Compilation& compilation, LineReader& source,
-                             std::string_view openingLine, std::string_view endWord,
+                             std::string_view openingLine, int openedAt, std::string_view endWord,
                              const std::function<void(const KeywordLine&)>& apply);
 
 }  // namespace zorq

@@ -8,6 +8,8 @@
 #include "common/string_file.h"
 #include "common/text_utilities.h"
 #include "compiler/data_file_fixture.h"
+#include "testing/captured_console.h"
+#include "testing/in_memory_file_system.h"
 
 namespace zorq {
 namespace {

@@ -2,9 +2,11 @@
 
 #include <cstdint>
 
+#include "common/line_reader.h"
 #include "common/string_file.h"
 #include "common/text_utilities.h"
 #include "compiler/reference_checks.h"
+#include "compiler/source_reports.h"
 
 namespace zorq {
 
@@ -109,6 +111,7 @@ DescrPtr* descriptionEntry(GameDatabase& game, DescriptionTable table, std::int1
 
 std::string readBlockLines(Compilation& c, LineReader& source, DescrPtr* entry,
                            std::string_view openingLine) {
+  int openedAt = source.lineNumber();
   if (entry != nullptr) *entry = {recordNumber(c.nextStringRecord), 0};
   while (!source.atEnd()) {
     std::string_view line = source.readLineView();
@@ -116,7 +119,7 @@ std::string readBlockLines(Compilation& c, LineReader& source, DescrPtr* entry,
     appendDescriptionLine(c, line);
     if (entry != nullptr) entry->count = recordNumber(entry->count + 1);
   }
-  reportMissingEnd(c.screen, openingLine);
+  reportMissingEnd(c, openingLine, openedAt);
   return {};
 }
 

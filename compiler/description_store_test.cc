@@ -5,8 +5,11 @@
 #include <memory>
 #include <vector>
 
+#include "common/line_reader.h"
 #include "common/string_file.h"
 #include "common/text_utilities.h"
+#include "testing/captured_console.h"
+#include "testing/in_memory_file_system.h"
 
 namespace zorq {
 namespace {

@@ -12,6 +12,7 @@
 #include "compiler/message_reader.h"
 #include "compiler/meta_command_reader.h"
 #include "compiler/reference_checks.h"
+#include "compiler/source_reports.h"
 
 namespace zorq {
 
@@ -26,7 +27,18 @@ void writeCentered(Screen& screen, std::string_view text) {
   screen.writeLine(text);
 }
 
-void makeFileSet(Compilation& c, const std::string& parameter) {
+[[noreturn]] void stopNoDataFile(Compilation& c) {
+  std::string folder = c.names.shownFolder.empty() ? "the current folder" : c.names.shownFolder;
+  report(c.screen,
+         "\nData file not present on default drive.\n"
+         "You must specify a data file name on the DOS command line.\n"
+         " (i.e. \"QUORLEXB TARSELL\")\n"
+         "Program terminated.\n",
+         {"", 0, Severity::Error, "data file " + c.names.dataSource + " not found in " + folder});
+  throw FatalStop{EXIT_STOPPED};
+}
+
+void makeFileSet(Compilation& c, const std::string& parameter, std::string_view typed) {
   GamePath path = splitGamePath(parameter);
   // "/B" alone would split into the root and a game "B".
   if (parameter == "/B" || !isGameName(path.name)) showUsage(c.screen, "QUORLEX", EXIT_STOPPED);
@@ -35,6 +47,7 @@ void makeFileSet(Compilation& c, const std::string& parameter) {
     throw FatalStop{EXIT_STOPPED};
   }
   FileSet& n = c.names;
+  n.shownFolder = typedFolder(typed);
   n.gameName = path.name;
   n.dataSource = n.gameName + ".DAT";
   n.messages = n.gameName + ".MSG";
@@ -48,14 +61,7 @@ void makeFileSet(Compilation& c, const std::string& parameter) {
     batch.writeLine("VOKB " + n.gameName);
     batch.commit();
   }
-  if (!c.files.fileExists(n.dataSource)) {
-    c.screen.endLine();
-    c.screen.writeLine("Data file not present on default drive.");
-    c.screen.writeLine("You must specify a data file name on the DOS command line.");
-    c.screen.writeLine(" (i.e. \"QUORLEXB TARSELL\")");
-    c.screen.writeLine("Program terminated.");
-    throw FatalStop{EXIT_STOPPED};
-  }
+  if (!c.files.fileExists(n.dataSource)) stopNoDataFile(c);
 }
 
 void parseCommandLine(Compilation& c, int argc, const char* const* argv) {
@@ -69,9 +75,9 @@ void parseCommandLine(Compilation& c, int argc, const char* const* argv) {
   for (const auto& parameter : arguments.parameters) p.push_back(normalParameter(parameter));
   if (p.empty() || p.size() > 2) showUsage(c.screen, "QUORLEX", EXIT_STOPPED);
   if (p.size() == 1 && (p[0] == "HELP" || p[0] == "?")) showUsage(c.screen, "QUORLEX", 0);
-  if (p.size() == 2 && p[0] == "/B") std::swap(p[0], p[1]);
+  std::size_t game = p.size() == 2 && p[0] == "/B" ? 1 : 0;
   // "/B" selects BIOS output on the original console; output is the same here.
-  makeFileSet(c, p[0]);
+  makeFileSet(c, p[game], arguments.parameters[game]);
 }
 
 void showBanner(Compilation& c) {
@@ -115,8 +121,10 @@ int runCompiler(int argc, const char* const* argv, Console& console, FileSystem&
   try {
     compile(*compilation, argc, argv);
   } catch (const FatalStop& stop) {
+    screen.writeDiagnostics("quorlexb");
     return stop.status;
   }
+  screen.writeDiagnostics("quorlexb");
   return screen.diagnosticCount() > 0 ? EXIT_DIAGNOSTICS : 0;
 }
 

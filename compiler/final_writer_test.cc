@@ -6,6 +6,8 @@
 #include <vector>
 
 #include "compiler/description_store.h"
+#include "testing/captured_console.h"
+#include "testing/in_memory_file_system.h"
 
 namespace zorq {
 namespace {

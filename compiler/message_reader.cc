@@ -1,8 +1,10 @@
 #include "compiler/message_reader.h"
 
+#include "common/line_reader.h"
 #include "common/text_utilities.h"
 #include "compiler/description_store.h"
 #include "compiler/reference_checks.h"
+#include "compiler/source_reports.h"
 
 namespace zorq {
 
@@ -22,6 +24,7 @@ std::string readMessage(Compilation& c, LineReader& source, std::string_view lin
 void readMessages(Compilation& c) {
   if (!c.files.fileExists(c.names.messages)) return;  // no messages
   LineReader source = openLineReader(c.files, c.screen, c.names.messages);
+  ReadingSource reading(c, source);
   while (!source.atEnd()) {
     std::string lineAsRead = source.readLine();
     std::string current = trimUpper(lineAsRead);

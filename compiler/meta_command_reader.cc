@@ -2,10 +2,12 @@
 
 #include <algorithm>
 
+#include "common/line_reader.h"
 #include "common/text_utilities.h"
 #include "common/token_table.h"
 #include "common/verb_table.h"
 #include "compiler/sentence.h"
+#include "compiler/source_reports.h"
 
 namespace zorq {
 
@@ -47,30 +49,40 @@ void storeSentence(CommandRecord& record, std::int16_t verbCode, const CommandSe
   record.object = s.object;
 }
 
-[[noreturn]] void stopTooManyCommands(Screen& screen) {
-  screen.writeLine("Too many commands!  Processing halted");
+[[noreturn]] void stopTooManyCommands(Compilation& c) {
+  reportError(c, "Too many commands!  Processing halted\n");
   throw FatalStop{EXIT_STOPPED};
 }
 
 int nextRecord(Compilation& c, int number) {
-  if (number > c.game.edition.maxCommands) stopTooManyCommands(c.screen);
+  if (number > c.game.edition.maxCommands) stopTooManyCommands(c);
   return number;
+}
+
+std::string_view withoutOuterBlanks(std::string_view text) {
+  while (!text.empty() && (text.front() == ' ' || text.front() == '\t')) text.remove_prefix(1);
+  while (!text.empty() && (text.back() == ' ' || text.back() == '\t')) text.remove_suffix(1);
+  return text;
+}
+
+// The header as the author wrote it, where a report on a token line shows
+// the stored form of the sentence.
+void noteHeader(Compilation& c, const CommandInProgress& command) {
+  noteAt(c, command.headerLine, "in the command " + std::string(withoutOuterBlanks(command.header)));
 }
 
 void reportCommandError(Compilation& c, const CommandInProgress& command,
                         std::string_view problem) {
-  c.screen.writeLine("For Command # " + std::to_string(command.number) + "  " +
-                     command.verb.str() + " " + command.noun.str() + " " + command.object.str());
-  c.screen.writeLine(problem);
-  c.screen.noteDiagnostic();
+  reportError(c, "For Command # " + std::to_string(command.number) + "  " + command.verb.str() +
+                     " " + command.noun.str() + " " + command.object.str() + "\n" +
+                     std::string(problem) + "\n");
+  noteHeader(c, command);
 }
 
 void reportIllegalToken(Compilation& c, const CommandInProgress& command) {
-  c.screen.writeLine("Illegal Token: " + command.line);
-  c.screen.writeLine("For Command: " + command.verb.str() + " " + command.noun.str() + " " +
-                     command.object.str());
-  c.screen.endLine();
-  c.screen.noteDiagnostic();
+  reportError(c, "Illegal Token: " + command.line + "\nFor Command: " + command.verb.str() + " " +
+                     command.noun.str() + " " + command.object.str() + "\n\n");
+  noteHeader(c, command);
 }
 
 // REDIRECTTO: the rest of the line is a sentence that becomes the next
@@ -113,6 +125,8 @@ std::string readCommand(Compilation& c, LineReader& source, std::string_view hea
                         const std::string& header) {
   GameDatabase& game = c.game;
   CommandInProgress command;
+  command.header = headerLine;
+  command.headerLine = currentLine(c);
   command.number = nextRecord(c, game.commandCount + 1);
   command.current = command.number;
   std::string text = restOfLine(header);
@@ -133,7 +147,7 @@ std::string readCommand(Compilation& c, LineReader& source, std::string_view hea
     command.line = trimUpper(source.readLineView());
     ended = readTokenLine(c, command);
     if (!ended && source.atEnd()) {
-      reportMissingEnd(c.screen, headerLine);
+      reportMissingEnd(c, headerLine, command.headerLine);
       break;
     }
   }
@@ -194,6 +208,7 @@ void readMetaCommands(Compilation& c) {
   c.screen.writeLine("Please be patient, just a minute or two longer!");
   game.commandsPresent = true;
   LineReader source = openLineReader(c.files, c.screen, name);
+  ReadingSource reading(c, source);
   for (int r = 1; r <= game.edition.maxCommands; ++r) game.command(r) = CommandRecord{};
   c.wordIndex.emplace(game);
 

@@ -24,6 +24,9 @@ struct CommandInProgress {
   Str22 object{"ANY"};
   // The token line, after a leading NOT: its arguments are taken from here.
   std::string line;
+  // The header line as written and its line number, for the notes of reports.
+  std::string header;
+  int headerLine = 0;
 };
 
 void readMetaCommands(Compilation& compilation);

@@ -9,6 +9,8 @@
 #include "common/console.h"
 #include "common/file_system.h"
 #include "common/token_table.h"
+#include "testing/captured_console.h"
+#include "testing/in_memory_file_system.h"
 
 namespace zorq {
 namespace {

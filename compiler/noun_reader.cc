@@ -3,9 +3,11 @@
 #include <array>
 #include <cstdint>
 
+#include "common/line_reader.h"
 #include "common/text_utilities.h"
 #include "compiler/data_reader.h"
 #include "compiler/reference_checks.h"
+#include "compiler/source_reports.h"
 
 namespace zorq {
 
@@ -76,8 +78,9 @@ ThingText thingText(NounRecord& noun) {
   return {noun.name, noun.adjective, noun.shortDescription, noun.synonyms, noun.useSynonyms};
 }
 
-void applyNounKeyword(Compilation& c, NounRecord& noun, std::string_view rawHeader,
+void applyNounKeyword(Compilation& c, std::int16_t n, std::string_view rawHeader,
                       const KeywordLine& k) {
+  NounRecord& noun = c.game.noun(n);
   for (const auto& [keyword, field] : NUMBER_KEYWORDS)
     if (k.keyword == keyword) {
       noun.*field = k.number;
@@ -90,9 +93,11 @@ void applyNounKeyword(Compilation& c, NounRecord& noun, std::string_view rawHead
     }
   if (k.keyword == "LOCATION") {
     noun.location = k.number;
+    c.valueLines.noun(n)[NOUN_LOCATION] = currentLine(c);
     checkRef(c, k.number, rawHeader, k.asRead, CheckKind::Location);
   } else if (k.keyword == "KEY") {
     noun.key = k.number;
+    c.valueLines.noun(n)[NOUN_KEY] = currentLine(c);
     checkRef(c, k.number, rawHeader, k.asRead, CheckKind::NounOrNone);
   } else if (k.keyword == "NOUN_SYNONYMS") {
     addSynonyms(thingText(noun), k.line);
@@ -119,12 +124,13 @@ void addSynonyms(const ThingText& thing, std::string_view line) {
 std::string readNounBlock(Compilation& c, LineReader& source, std::string_view headerLine,
                           std::string_view rawHeader) {
   GameDatabase& g = c.game;
+  int openedAt = source.lineNumber();
   std::int16_t n = openBlock(c, headerLine, rawHeader, CheckKind::Noun, g.edition.firstNoun,
                              g.edition.maxNoun, g.maxNoun);
   NounRecord& noun = g.noun(n);
   readFixedLines(source, thingText(noun));
-  return readKeywordLines(c, source, rawHeader, "END_NOUN", [&](const KeywordLine& k) {
-    applyNounKeyword(c, noun, rawHeader, k);
+  return readKeywordLines(c, source, rawHeader, openedAt, "END_NOUN", [&](const KeywordLine& k) {
+    applyNounKeyword(c, n, rawHeader, k);
   });
 }
 

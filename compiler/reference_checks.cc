@@ -4,6 +4,7 @@
 #include <string>
 
 #include "common/text_utilities.h"
+#include "compiler/source_reports.h"
 
 namespace zorq {
 
@@ -20,35 +21,28 @@ bool within(std::int16_t value, int low, int high) { return value >= low && valu
 
 std::string number(std::int16_t value) { return std::to_string(value); }
 
-void writeExplanation(Screen& screen, const CheckLimits& limits, CheckKind kind) {
+// The explanation of a failed check; the one of a location has two lines.
+std::string explanation(const CheckLimits& limits, CheckKind kind) {
   switch (kind) {
     case CheckKind::Room:
-      screen.write("ROOMS have only been defined for 2 to " + number(limits.roomLimit));
-      break;
+      return "ROOMS have only been defined for 2 to " + number(limits.roomLimit);
     case CheckKind::Noun:
-      screen.write("NOUNS have only been defined for 300 to " + number(limits.nounLimit));
-      break;
+      return "NOUNS have only been defined for 300 to " + number(limits.nounLimit);
     case CheckKind::Creature:
-      screen.write("CREATURES have only been defined for 500 to " + number(limits.creatureLimit));
-      break;
+      return "CREATURES have only been defined for 500 to " + number(limits.creatureLimit);
     case CheckKind::Location:
-      screen.writeLine("Locations must be 0, 1, 1000 or in a ROOM (2 to " +
-                       number(limits.roomLimit) + ")");
-      screen.write("Locations may also be inside a NOUN (300 to " + number(limits.nounLimit) + ")");
-      break;
+      return "Locations must be 0, 1, 1000 or in a ROOM (2 to " + number(limits.roomLimit) +
+             ")\nLocations may also be inside a NOUN (300 to " + number(limits.nounLimit) + ")";
     case CheckKind::RoomOrNone:
-      screen.write("Valid locations have only been defined for 0 and 2 to " +
-                   number(limits.roomLimit));
-      break;
+      return "Valid locations have only been defined for 0 and 2 to " + number(limits.roomLimit);
     case CheckKind::NounOrNone:
-      break;
+      return {};
     case CheckKind::Message:
-      screen.write("MESSAGES have only been defined for 1 to " + number(limits.messageLimit));
-      break;
+      return "MESSAGES have only been defined for 1 to " + number(limits.messageLimit);
     case CheckKind::Question:
-      screen.write("QUESTIONS have only been defined for 1 to " + number(MAX_QUESTION));
-      break;
+      return "QUESTIONS have only been defined for 1 to " + number(MAX_QUESTION);
   }
+  return {};
 }
 
 // A quoted global: the keyword, one blank and the value.
@@ -56,45 +50,78 @@ std::string quoted(std::string_view keyword, std::int16_t value) {
   return std::string(keyword) + " " + number(value);
 }
 
-// Checks one field of a record. The header and the quoted line are made
-// only for a report: every field of every record comes here.
+// The screen text of a failed check: an empty line, the header (when not
+// empty), then two blanks, the line, " <-- " and the explanation.
+std::string failureText(const CheckLimits& limits, std::string_view header, std::string_view line,
+                        CheckKind kind) {
+  std::string text = "\n";
+  if (!header.empty()) {
+    text += cut(header, LINE_CAPACITY);
+    text += "\n";
+  }
+  text += "  ";
+  text += cut(line, LINE_CAPACITY);
+  text += " <-- " + explanation(limits, kind) + "\n";
+  return text;
+}
+
+void countFailure(CheckLimits& limits) {
+  limits.failureCount = static_cast<std::int16_t>(limits.failureCount + 1);
+}
+
+// Checks one field of a record, reporting at the data file's line that wrote
+// it. The header and the quoted line are made only for a report: every field
+// of every record comes here.
 template <typename Header>
-void checkField(Compilation& c, std::int16_t value, Header header, std::string_view keyword,
-                CheckKind kind) {
+void checkField(Compilation& c, std::int16_t value, int sourceLine, Header header,
+                std::string_view keyword, CheckKind kind) {
   if (isValidReference(c.checks, value, kind)) return;
-  checkRef(c, value, header(), quoted(keyword, value), kind);
+  countFailure(c.checks);
+  reportErrorIn(c, c.names.dataSource, sourceLine,
+                failureText(c.checks, header(), quoted(keyword, value), kind));
 }
 
 std::string noHeader() { return {}; }
 
 void checkGlobals(Compilation& c) {
   const GameDatabase& g = c.game;
-  checkField(c, g.startingRoom, noHeader, "STARTING_ROOM", CheckKind::Room);
-  checkField(c, g.resurrectionRoom, noHeader, "RESURRECTION_ROOM", CheckKind::RoomOrNone);
+  const ValueLines& lines = c.valueLines;
+  checkField(c, g.startingRoom, lines.startingRoom, noHeader, "STARTING_ROOM", CheckKind::Room);
+  // The resurrection room follows the starting room unless it was set.
+  int resurrectionLine = lines.resurrectionRoom != 0 ? lines.resurrectionRoom : lines.startingRoom;
+  checkField(c, g.resurrectionRoom, resurrectionLine, noHeader, "RESURRECTION_ROOM",
+             CheckKind::RoomOrNone);
   if (g.treasureRoom != NO_TREASURE_ROOM)
-    checkField(c, g.treasureRoom, noHeader, "TREASURE_ROOM", CheckKind::Location);
+    checkField(c, g.treasureRoom, lines.treasureRoom, noHeader, "TREASURE_ROOM",
+               CheckKind::Location);
 }
 
 void checkRoom(Compilation& c, int r) {
   const RoomRecord& room = c.game.room(r);
+  const auto& lines = c.valueLines.room(r);
   auto header = [r] { return "ROOM " + std::to_string(r); };
   for (int e = 0; e < EXIT_COUNT; ++e)
-    checkField(c, room.exits[e], header, EXIT_NAMES[e], CheckKind::RoomOrNone);
-  if (room.specialExit != 0) checkField(c, room.specialExit, header, "SPECIAL", CheckKind::Room);
-  if (room.key != 0) checkField(c, room.key, header, "KEY", CheckKind::Noun);
-  if (room.light > 1) checkField(c, room.light, header, "LIGHT", CheckKind::Noun);
+    checkField(c, room.exits[e], lines[e], header, EXIT_NAMES[e], CheckKind::RoomOrNone);
+  if (room.specialExit != 0)
+    checkField(c, room.specialExit, lines[ROOM_SPECIAL_EXIT], header, "SPECIAL", CheckKind::Room);
+  if (room.key != 0) checkField(c, room.key, lines[ROOM_KEY], header, "KEY", CheckKind::Noun);
+  if (room.light > 1)
+    checkField(c, room.light, lines[ROOM_LIGHT], header, "LIGHT", CheckKind::Noun);
 }
 
 void checkNoun(Compilation& c, int n) {
   const NounRecord& noun = c.game.noun(n);
+  const auto& lines = c.valueLines.noun(n);
   auto header = [n] { return "NOUN " + std::to_string(n); };
-  checkField(c, noun.location, header, "LOCATION", CheckKind::Location);
-  if (noun.key != 0) checkField(c, noun.key, header, "KEY", CheckKind::Noun);
+  checkField(c, noun.location, lines[NOUN_LOCATION], header, "LOCATION", CheckKind::Location);
+  if (noun.key != 0)
+    checkField(c, noun.key, lines[NOUN_KEY], header, "KEY", CheckKind::Noun);
 }
 
 void checkCreature(Compilation& c, int n) {
   auto header = [n] { return "CREATURE " + std::to_string(n); };
-  checkField(c, c.game.creature(n).location, header, "LOCATION", CheckKind::RoomOrNone);
+  checkField(c, c.game.creature(n).location, c.valueLines.creature(n), header, "LOCATION",
+             CheckKind::RoomOrNone);
 }
 
 }  // namespace
@@ -126,21 +153,13 @@ bool isValidReference(const CheckLimits& limits, std::int16_t value, CheckKind k
 void checkRef(Compilation& c, std::int16_t value, std::string_view header, std::string_view line,
               CheckKind kind) {
   if (isValidReference(c.checks, value, kind)) return;
-  c.checks.failureCount = static_cast<std::int16_t>(c.checks.failureCount + 1);
-  Screen& screen = c.screen;
-  screen.endLine();
-  if (!header.empty()) screen.writeLine(cut(header, LINE_CAPACITY));
-  screen.write("  ");
-  screen.write(cut(line, LINE_CAPACITY));
-  screen.write(" <-- ");
-  writeExplanation(screen, c.checks, kind);
-  screen.endLine();
-  screen.noteDiagnostic();
+  countFailure(c.checks);
+  reportError(c, failureText(c.checks, header, line, kind));
 }
 
 void fatalRangeCheck(Compilation& c, std::int16_t value, std::int16_t low, std::int16_t high) {
   if (value >= low && value <= high) return;
-  c.screen.writeLine(FATAL_MESSAGE);
+  reportError(c, std::string(FATAL_MESSAGE) + "\n");
   throw FatalStop{EXIT_STOPPED};
 }
 

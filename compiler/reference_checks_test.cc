@@ -1,4 +1,6 @@
 #include "compiler/reference_checks.h"
+#include "testing/captured_console.h"
+#include "testing/in_memory_file_system.h"
 
 #include <gtest/gtest.h>
 

@@ -3,9 +3,11 @@
 #include <array>
 #include <cstdint>
 
+#include "common/line_reader.h"
 #include "common/text_utilities.h"
 #include "common/verb_table.h"
 #include "compiler/data_reader.h"
+#include "compiler/source_reports.h"
 
 namespace zorq {
 
@@ -67,25 +69,37 @@ std::string withoutLeadingBlanks(std::string_view text) {
 }
 
 // ROOM_SYNONYMS verb word word ...: the words stand for the verb in this room.
-void setRoomSynonyms(Screen& screen, RoomRecord& room, std::string_view line) {
+void setRoomSynonyms(Compilation& c, RoomRecord& room, std::string_view line) {
   std::string rest = restOfLine(line);
   std::string verb = firstWord(rest);
   std::string words = rest.substr(rest.find(verb) + verb.size());
   if (verb == "CHANGE_LOCATION") verb = "CHANGE_LOCATIONS";
-  if (!isVerb(verb)) reportInvalidVerb(screen, verb);
+  if (!isVerb(verb)) reportInvalidVerb(c, verb);
   room.roomVerb = verb;
   room.roomSynonyms = " " + words + " ";
 }
 
-void applyRoomKeyword(Screen& screen, RoomRecord& room, const KeywordLine& k) {
+// The checked value a number keyword writes, or -1.
+int checkedValueOf(std::int16_t RoomRecord::*field) {
+  if (field == &RoomRecord::specialExit) return ROOM_SPECIAL_EXIT;
+  if (field == &RoomRecord::key) return ROOM_KEY;
+  if (field == &RoomRecord::light) return ROOM_LIGHT;
+  return -1;
+}
+
+void applyRoomKeyword(Compilation& c, std::int16_t n, const KeywordLine& k) {
+  RoomRecord& room = c.game.room(n);
+  auto& lines = c.valueLines.room(n);
   for (std::size_t e = 0; e < EXIT_KEYWORDS.size(); ++e)
     if (k.keyword == EXIT_KEYWORDS[e][0] || k.keyword == EXIT_KEYWORDS[e][1]) {
       room.exits[e] = k.number;
+      lines[e] = currentLine(c);
       return;
     }
   for (const auto& [keyword, field] : NUMBER_KEYWORDS)
     if (k.keyword == keyword) {
       room.*field = k.number;
+      if (int v = checkedValueOf(field); v >= 0) lines[v] = currentLine(c);
       return;
     }
   for (const auto& [word, wholeLine, field] : FLAG_KEYWORDS)
@@ -93,7 +107,7 @@ void applyRoomKeyword(Screen& screen, RoomRecord& room, const KeywordLine& k) {
       room.*field = true;
       return;
     }
-  if (k.keyword == "ROOM_SYNONYMS") setRoomSynonyms(screen, room, k.line);
+  if (k.keyword == "ROOM_SYNONYMS") setRoomSynonyms(c, room, k.line);
 }
 
 }  // namespace
@@ -101,12 +115,12 @@ void applyRoomKeyword(Screen& screen, RoomRecord& room, const KeywordLine& k) {
 std::string readRoomBlock(Compilation& c, LineReader& source, std::string_view headerLine,
                           std::string_view rawHeader) {
   GameDatabase& g = c.game;
+  int openedAt = source.lineNumber();
   std::int16_t n = openBlock(c, headerLine, rawHeader, CheckKind::Room, FIRST_ROOM,
                              g.edition.maxRoom, g.maxRoom);
-  RoomRecord& room = g.room(n);
-  room.name = withoutLeadingBlanks(source.readLine(ROOM_NAME_CAPACITY));
-  return readKeywordLines(c, source, rawHeader, "END_ROOM",
-                          [&](const KeywordLine& k) { applyRoomKeyword(c.screen, room, k); });
+  g.room(n).name = withoutLeadingBlanks(source.readLine(ROOM_NAME_CAPACITY));
+  return readKeywordLines(c, source, rawHeader, openedAt, "END_ROOM",
+                          [&](const KeywordLine& k) { applyRoomKeyword(c, n, k); });
 }
 
 }  // namespace zorq

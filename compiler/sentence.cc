@@ -2,6 +2,7 @@
 
 #include "common/text_utilities.h"
 #include "common/verb_table.h"
+#include "compiler/source_reports.h"
 
 namespace zorq {
 
@@ -35,15 +36,14 @@ bool continuesWord(char c) {
 }
 
 // Every sentence diagnostic is one line and counts once.
-void report(Screen& screen, std::string_view text) {
-  screen.writeLine(text);
-  screen.noteDiagnostic();
+void reportSentence(Compilation& c, std::string_view text) {
+  reportError(c, std::string(text) + "\n");
 }
 
-void reportWord(Screen& screen, const Str22& word, std::string_view role) {
+void reportWord(Compilation& c, const Str22& word, std::string_view role) {
   std::string text = "I don't understand " + word.str();
   text += role;
-  report(screen, text);
+  reportSentence(c, text);
 }
 
 struct Adjectives {
@@ -66,11 +66,11 @@ void examineRest(Compilation& c, WordList& words, Adjectives& adjectives, bool& 
     if (isPreposition(words[3].view())) {
       adjectives.object = mergeAdjective(lookup, words, 4);
       if (!words[4].empty() && !isThingWord(lookup, words[4].view())) {
-        reportWord(c.screen, words[4], " as the object of a preposition.");
+        reportWord(c, words[4], " as the object of a preposition.");
         error = true;
       }
     } else {
-      reportWord(c.screen, words[3], " as a preposition.");
+      reportWord(c, words[3], " as a preposition.");
       error = true;
       c.screen.readLine();
     }
@@ -85,11 +85,11 @@ void examineRest(Compilation& c, WordList& words, Adjectives& adjectives, bool& 
       adjectives.noun = adjective;
       adjectives.object = adjective;
     } else {
-      reportWord(c.screen, words[3], " as the object of a preposition.");
+      reportWord(c, words[3], " as the object of a preposition.");
       error = true;
     }
   } else {
-    reportWord(c.screen, words[2], " as a noun.");
+    reportWord(c, words[2], " as a noun.");
     error = true;
   }
 }
@@ -143,7 +143,7 @@ void detectAddressee(Compilation& c, std::string& sentence) {
   if (firstWord(sentence) == "AND") sentence = restOfLine(sentence);
 }
 
-WordList splitWords(Screen& screen, std::string_view sentence, bool& error) {
+WordList splitWords(Compilation& c, std::string_view sentence, bool& error) {
   WordList words;
   std::size_t position = 0;
   const std::size_t end = sentence.size();
@@ -155,7 +155,7 @@ WordList splitWords(Screen& screen, std::string_view sentence, bool& error) {
     skipSeparators(sentence, position, end);
   }
   if (position < end) {
-    report(screen, "Too many words in sentence");
+    reportSentence(c, "Too many words in sentence");
     error = true;
   }
   for (int k = 1; k <= words.count();) {
@@ -184,14 +184,14 @@ SentenceParts analyseSentence(Compilation& c, std::string_view sentence) {
   const GameDatabase& game = c.game;
   SentenceParts parts;
   if (sentence.empty()) {
-    report(c.screen, "Eh?");
+    reportSentence(c, "Eh?");
     parts.error = true;
     return parts;
   }
-  WordList words = splitWords(c.screen, sentence, parts.error);
+  WordList words = splitWords(c, sentence, parts.error);
   Adjectives adjectives;
   if (!foldVerb(lookup, words)) {
-    reportWord(c.screen, words[1], " as a verb.");
+    reportWord(c, words[1], " as a verb.");
     parts.error = true;
   } else if (!isDirection(words[1].view()) && words.count() != 1) {
     examineRest(c, words, adjectives, parts.error);

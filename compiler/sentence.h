@@ -28,7 +28,7 @@ void detectAddressee(Compilation& compilation, std::string& sentence);
 
 // Splits the sentence into at most 12 words of at most 22 characters and
 // drops the noise words. Sets error (after its message) when words are left.
-WordList splitWords(Screen& screen, std::string_view sentence, bool& error);
+WordList splitWords(Compilation& compilation, std::string_view sentence, bool& error);
 
 // When word k is the adjective of a defined thing named by word k+1, deletes
 // word k and answers it; otherwise answers the empty word.

@@ -10,6 +10,8 @@
 #include "common/console.h"
 #include "common/file_system.h"
 #include "common/text_utilities.h"
+#include "testing/captured_console.h"
+#include "testing/in_memory_file_system.h"
 
 namespace zorq {
 namespace {
@@ -168,7 +170,7 @@ TEST_F(SentenceTest, SplitWordsKeepsApostrophesAndHyphensInsideWords) {
   };
   for (const Case& k : cases) {
     bool error = false;
-    EXPECT_EQ(wordsIn(splitWords(screen, k.sentence, error)), k.words) << k.sentence;
+    EXPECT_EQ(wordsIn(splitWords(c, k.sentence, error)), k.words) << k.sentence;
     EXPECT_FALSE(error);
   }
   EXPECT_EQ(screenText(), "");
@@ -176,10 +178,10 @@ TEST_F(SentenceTest, SplitWordsKeepsApostrophesAndHyphensInsideWords) {
 
 TEST_F(SentenceTest, SplitWordsTakesTwelveWords) {
   bool error = false;
-  WordList words = splitWords(screen, " A1 A2 A3 A4 A5 A6 A7 A8 A9 A10 A11 A12 ", error);
+  WordList words = splitWords(c, " A1 A2 A3 A4 A5 A6 A7 A8 A9 A10 A11 A12 ", error);
   EXPECT_EQ(words.count(), 12);
   EXPECT_FALSE(error);
-  words = splitWords(screen, " A1 A2 A3 A4 A5 A6 A7 A8 A9 A10 A11 A12 A13 ", error);
+  words = splitWords(c, " A1 A2 A3 A4 A5 A6 A7 A8 A9 A10 A11 A12 A13 ", error);
   EXPECT_EQ(words.count(), 12);
   EXPECT_EQ(words[12], "A12");
   EXPECT_TRUE(error);

@@ -2,7 +2,7 @@
 // commented source for the BIG compiler.
 #pragma once
 
-#include "common/line_reader.h"
+#include "common/output_writer.h"
 #include "converter/conversion.h"
 
 namespace zorq {

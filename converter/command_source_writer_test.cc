@@ -11,6 +11,8 @@
 #include "common/string_file.h"
 #include "common/text_utilities.h"
 #include "common/token_table.h"
+#include "testing/captured_console.h"
+#include "testing/in_memory_file_system.h"
 
 namespace zorq {
 namespace {
@@ -49,8 +51,10 @@ const std::string kTitle = "\r\nREM  ----  The TARSELL Adventure  *.CMD file\r\n
 // the old troll (300), and message 7 with one line of text.
 class CommandSourceWriterTest : public ::testing::Test {
  protected:
+  // The documented form, unless a test turns it off.
   CommandSourceWriterTest() {
     conversion.gameName = "TARSELL";
+    conversion.originalForm = true;
     game.maxRoom = 5;
     game.room(2).name = "Hall";
     game.room(3).name = "Kitchen";

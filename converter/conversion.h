@@ -17,9 +17,6 @@ namespace zorq {
 // A normal-edition game as read from its final files.
 struct NormalGame : GameData {
   NormalGame() : GameData(NORMAL_EDITION) {}
-  // One mark per noun or creature number 200..399, set once it is written.
-  std::array<bool, 200> writtenMarks{};
-  bool& writtenMark(int n) { return writtenMarks[n - NORMAL_EDITION.firstNoun]; }
 };
 
 // The flags, counters and variables the written meta-commands use.
@@ -35,6 +32,9 @@ struct Conversion {
   Screen& screen;
   FileSystem& files;
   std::string gameName;
+  // The folder part of the game parameter with its separator, as typed ("" for
+  // the current folder): reports name the files with it.
+  std::string shownFolder;
   // "/B" was given: BIOS output on the original console; output is the same here.
   bool biosOutput = false;
   // "/O": the documented source form, line for line, instead of the lossless one.

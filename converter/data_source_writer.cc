@@ -1,14 +1,17 @@
 #include "converter/data_source_writer.h"
 
 #include <array>
+#include <optional>
 #include <string>
 #include <string_view>
 
+#include "common/string_file.h"
 #include "common/text_utilities.h"
 #include "common/verb_table.h"
 #include "converter/descriptions.h"
 #include "converter/labels.h"
 #include "converter/source_file.h"
+#include "converter/source_forms.h"
 
 namespace zorq {
 
@@ -25,7 +28,6 @@ constexpr std::array<std::string_view, EXIT_COUNT> kExitKeywords = {
 };
 
 std::string str(int value) { return std::to_string(value); }
-std::string mapped(std::int16_t value) { return str(mapNormalNumber(value)); }
 
 std::string commented(std::string_view statement, std::string_view comment) {
   std::string line;
@@ -38,6 +40,9 @@ bool isGameRoom(const NormalGame& game, int n) { return n >= FIRST_ROOM && n <= 
 bool isGameNoun(const NormalGame& game, int n) {
   return n >= game.edition.firstNoun && n <= game.maxNoun;
 }
+bool isGameCreature(const NormalGame& game, int n) {
+  return n >= game.edition.firstCreature && n <= game.maxCreature;
+}
 
 std::string roomName(const NormalGame& game, std::int16_t n) {
   return isGameRoom(game, n) ? game.room(n).name.str() : std::string(NUMBER_ERROR);
@@ -45,6 +50,25 @@ std::string roomName(const NormalGame& game, std::int16_t n) {
 std::string nounName(const NormalGame& game, std::int16_t n) {
   return isGameNoun(game, n) ? game.noun(n).name.str() : std::string(NUMBER_ERROR);
 }
+
+// What differs between the two forms: how a number is written, and the
+// REM line that stands above a value the source language cannot carry.
+struct Form {
+  bool original;
+  OutputWriter& out;
+
+  std::string number(std::int16_t value) const {
+    return original ? str(value) : wrappedNumber(value);
+  }
+  std::string mapped(std::int16_t value) const { return number(mapNormalNumber(value)); }
+  // A line that stores the value only nearly: the REM line says what it was.
+  void nearly(std::string_view what, std::string_view line) const {
+    out.writeLine("REM  ----  Not carried over exactly: " + std::string(what));
+    out.writeLine(line);
+  }
+};
+
+Form formOf(const DataSourceWriter& w) { return {w.conversion.originalForm, w.out}; }
 
 // A keyword line with its number and comment, the description's lines, the
 // closing line and an empty line; nothing when there is no description.
@@ -55,64 +79,106 @@ struct Block {
   DescrPtr descr;
 };
 
-void writeDescriptionBlock(Conversion& conversion, OutputWriter& out, const Block& block,
-                           std::int16_t number, std::string_view comment) {
-  if (block.descr.first <= 0) return;
-  out.writeLine(commented(std::string(block.keyword) + " " + mapped(number), comment));
-  copyDescription(conversion, block.kind, number, out);
-  out.writeLine(block.closing);
-  out.writeLine("");
+// A description line the compiler stores as it was: not an end line, of the
+// stored length and on a line of its own.
+bool storesBack(std::string_view line) {
+  return !isEndLine(line) && padLine(line) == line && fitsOnALine(line);
 }
 
-void writeGlobals(const NormalGame& game, OutputWriter& out) {
-  if (game.startingRoom != 2) out.writeLine("STARTING_ROOM " + str(game.startingRoom));
+void writeDescriptionBlock(DataSourceWriter& w, const Block& block, std::int16_t number,
+                           std::string_view comment) {
+  if (block.descr.first <= 0) return;
+  Form form = formOf(w);
+  std::string keywordLine = commented(std::string(block.keyword) + " " + form.mapped(number),
+                                      comment);
+  if (form.original) {
+    w.out.writeLine(keywordLine);
+    copyDescription(w.conversion, block.kind, number, w.out);
+  } else {
+    std::vector<std::string> lines = descriptionLines(w.conversion, block.kind, number);
+    for (std::size_t i = 0; i < lines.size(); ++i)
+      if (!storesBack(lines[i]))
+        w.out.writeLine("REM  ----  Not carried over exactly: line " + str(int(i) + 1) +
+                        " of the text below, which the compiler reads as another line");
+    w.out.writeLine(keywordLine);
+    for (const std::string& line : lines) w.out.writeLine(line);
+  }
+  w.out.writeLine(block.closing);
+  w.out.writeLine("");
+}
+
+void writeGlobals(const NormalGame& game, const Form& form) {
+  OutputWriter& out = form.out;
+  if (game.startingRoom != 2) out.writeLine("STARTING_ROOM " + form.number(game.startingRoom));
   if (game.treasureRoom != NO_TREASURE_ROOM)
-    out.writeLine("TREASURE_ROOM " + str(game.treasureRoom));
+    out.writeLine("TREASURE_ROOM " + form.number(game.treasureRoom));
   if (game.resurrectionRoom != 2)
-    out.writeLine("RESURRECTION_ROOM " + str(game.resurrectionRoom));
-  if (game.maxLives != 3) out.writeLine("MAX_LIVES " + str(game.maxLives));
-  if (game.maximumScore != 0) out.writeLine("MAXIMUM_SCORE " + str(game.maximumScore));
+    out.writeLine("RESURRECTION_ROOM " + form.number(game.resurrectionRoom));
+  if (game.maxLives != 3) out.writeLine("MAX_LIVES " + form.number(game.maxLives));
+  if (game.maximumScore != 0) out.writeLine("MAXIMUM_SCORE " + form.number(game.maximumScore));
   out.writeLine("");
   out.writeLine("REM -- MAXIMUM ROOMS " + str(game.maxRoom));
-  out.writeLine("REM -- MAXIMUM NOUNS " + mapped(game.maxNoun));
-  out.writeLine("REM -- MAXIMUM CREATURES " + mapped(game.maxCreature));
+  out.writeLine("REM -- MAXIMUM NOUNS " + str(mapNormalNumber(game.maxNoun)));
+  out.writeLine("REM -- MAXIMUM CREATURES " + str(mapNormalNumber(game.maxCreature)));
   out.writeLine("REM -- LAST META-COMMAND " + str(game.commandCount));
   out.writeLine("REM -- ITEMS BEING CARRIED " + str(game.carriedCount));
   out.writeLine("REM -- ITEMS BEING WORN " + str(game.wornCount));
   out.writeLine("");
 }
 
-void writeQuestions(const NormalGame& game, OutputWriter& out) {
+void writeQuestion(const Form& form, std::string_view keyword, int i, const Str80& text) {
+  if (text == "NONE") return;
+  std::string opening = std::string(keyword) + " " + str(i);
+  if (form.original) {
+    form.out.writeLine(opening + "  " + text.str());
+  } else if (std::optional<std::string> exact = questionText(opening, text.view())) {
+    form.out.writeLine(opening + *exact);
+  } else {
+    form.nearly(opening + " \"" + text.str() + "\"", opening + "  " + text.str());
+  }
+}
+
+void writeQuestions(const NormalGame& game, const Form& form) {
   for (int i = 1; i <= MAX_QUESTION; ++i) {
-    if (game.questions[i] != "NONE")
-      out.writeLine("QUESTION " + str(i) + "  " + game.questions[i].str());
-    if (game.answers[i] != "NONE") out.writeLine("ANSWER " + str(i) + "  " + game.answers[i].str());
+    writeQuestion(form, "QUESTION", i, game.questions[i]);
+    writeQuestion(form, "ANSWER", i, game.answers[i]);
   }
-  out.writeLine("");
+  form.out.writeLine("");
 }
 
-// A synonym list is cut before its "*" in the game itself: the meta-command
-// writer reads it so.
-void writeVerbSynonyms(NormalGame& game, OutputWriter& out) {
-  out.writeLine("VERB");
+// The documented form writes a list as the normalising step left it (cut
+// before its "*"); the lossless form writes what makes the compiler store
+// the list as it was read.
+void writeVerbSynonyms(const NormalGame& game, const Form& form) {
+  form.out.writeLine("VERB");
   for (int v = 0; v < VERB_COUNT; ++v) {
-    Str80& synonyms = game.verbSynonyms[v];
+    std::string_view synonyms = game.verbSynonyms[v].view();
     if (synonyms == "none") continue;
-    std::size_t star = synonyms.view().find('*');
-    if (star != std::string_view::npos && star > 0)
-      synonyms = std::string(synonyms.view().substr(0, star));
-    out.writeLine(std::string(verbName(v)) + "  " + synonyms.str());
+    std::string verb(verbName(v));
+    if (form.original) {
+      form.out.writeLine(verb + "  " + std::string(synonyms));
+      continue;
+    }
+    std::optional<std::string> exact =
+        v == 0 ? std::nullopt : verbSynonymText(verb, synonyms);
+    if (exact) {
+      form.out.writeLine(verb + *exact);
+    } else {
+      std::string_view words = synonyms.substr(0, synonyms.find('*'));
+      form.nearly("synonyms of " + verb + " \"" + std::string(synonyms) + "\"",
+                  verb + "  " + std::string(words.empty() ? synonyms : words));
+    }
   }
-  out.writeLine("END_VERB");
-  out.writeLine("");
+  form.out.writeLine("END_VERB");
+  form.out.writeLine("");
 }
 
-void writeIntroduction(Conversion& conversion, OutputWriter& out) {
-  if (conversion.game.introDescr.first <= 0) return;
-  out.writeLine("INTRODUCTION");
-  copyDescription(conversion, DescriptionKind::Intro, 0, out);
-  out.writeLine("END_INTRODUCTION");
-  out.writeLine("");
+void writeIntroduction(DataSourceWriter& w) {
+  if (w.game.introDescr.first <= 0) return;
+  w.out.writeLine("INTRODUCTION");
+  copyDescription(w.conversion, DescriptionKind::Intro, 0, w.out);
+  w.out.writeLine("END_INTRODUCTION");
+  w.out.writeLine("");
 }
 
 void writeSectionTitle(OutputWriter& out, std::string_view title) {
@@ -121,17 +187,44 @@ void writeSectionTitle(OutputWriter& out, std::string_view title) {
   out.writeLine("");
 }
 
-// The room's verb and synonyms as the BIG compiler reads them: the plural
-// CHANGE_LOCATIONS becomes the singular, and a synonym list is kept only from
-// after the CHANGE_LOCATIONS it holds. Both changes stay in the record.
-void writeRoomSynonyms(RoomRecord& room, OutputWriter& out) {
-  if (room.roomVerb == "none") return;
-  if (room.roomVerb == "CHANGE_LOCATIONS") room.roomVerb = "CHANGE_LOCATION";
-  std::string synonyms = room.roomSynonyms.str();
-  std::size_t at = synonyms.find("HANGE_LOCATION");
-  if (at != std::string::npos)
-    room.roomSynonyms = at + 15 < synonyms.size() ? synonyms.substr(at + 15) : "";
-  out.writeLine("ROOM_SYNONYMS " + room.roomVerb.str() + " " + room.roomSynonyms.str());
+void writeRoomSynonyms(const RoomRecord& room, const Form& form) {
+  bool none = room.roomVerb == "none";
+  if (form.original) {
+    if (!none)
+      form.out.writeLine("ROOM_SYNONYMS " + room.roomVerb.str() + " " + room.roomSynonyms.str());
+    return;
+  }
+  if (none && room.roomSynonyms == "none") return;
+  std::string opening = "ROOM_SYNONYMS " + room.roomVerb.str();
+  std::optional<std::string> exact;
+  // The compiler turns a singular CHANGE_LOCATION into the plural.
+  if (!none && room.roomVerb != "CHANGE_LOCATION")
+    exact = roomSynonymText(room.roomVerb.view(), room.roomSynonyms.view());
+  if (exact)
+    form.out.writeLine(opening + *exact);
+  else
+    form.nearly("room verb " + room.roomVerb.str() + " with \"" + room.roomSynonyms.str() + "\"",
+                opening + " " + room.roomSynonyms.str());
+}
+
+// A name or adjective line, which the compiler reads trimmed and upper-cased.
+void writeUpperLine(const Form& form, std::string_view what, const Str22& text) {
+  if (form.original || upperLine(text.view()))
+    form.out.writeLine(text.view());
+  else
+    form.nearly(std::string(what) + " \"" + text.str() + "\"", trimUpper(text.view()));
+}
+
+// A line the compiler stores as it stands.
+void writePlainLine(const Form& form, std::string_view what, std::string_view text) {
+  if (form.original || fitsOnALine(text)) {
+    form.out.writeLine(text);
+    return;
+  }
+  std::string line(text);
+  for (char& c : line)
+    if (!fitsOnALine(std::string_view(&c, 1))) c = ' ';
+  form.nearly(std::string(what) + " with a line end or Ctrl-Z", line);
 }
 
 // The text of a property line is made only when the line is written.
@@ -140,14 +233,56 @@ void writeIf(OutputWriter& out, bool condition, Text text) {
   if (condition) out.writeLine(text());
 }
 
-void writeNounProperties(const NormalGame& game, const NounRecord& noun, OutputWriter& out) {
+void writeUnwritten(const Form& form, std::string_view what, int value) {
+  if (form.original || value == 0) return;
+  form.out.writeLine("REM  ----  Not carried over: " + std::string(what) + " " + str(value) +
+                     " (the source language has no line for it)");
+}
+
+// The synonym list of a noun or creature, which the compiler starts with
+// the name line.
+void writeThingSynonyms(const Form& form, std::string_view keyword, std::string_view name,
+                        bool used, const Str80& synonyms) {
+  if (form.original) {
+    if (used) form.out.writeLine(std::string(keyword) + " " + synonyms.str());
+    return;
+  }
+  std::string fromName = " " + std::string(name) + " ";
+  if (!used) {
+    if (synonyms != fromName)
+      form.out.writeLine("REM  ----  Not carried over: unused synonym list \"" + synonyms.str() +
+                         "\"");
+    return;
+  }
+  if (std::optional<std::string> exact = thingSynonymText(keyword, name, synonyms.view()))
+    form.out.writeLine(std::string(keyword) + *exact);
+  else
+    form.nearly("synonym list \"" + synonyms.str() + "\"",
+                std::string(keyword) + " " + synonyms.str());
+}
+
+void writePosition(const Form& form, const Str22& position) {
+  if (position == "none") return;
+  if (form.original) {
+    form.out.writeLine("POSITION " + position.str());
+  } else if (std::optional<std::string> exact = positionText(position.view())) {
+    form.out.writeLine("POSITION" + *exact);
+  } else {
+    form.nearly("position \"" + position.str() + "\"", "POSITION " + position.str());
+  }
+}
+
+void writeNounProperties(const NormalGame& game, const NounRecord& noun, const Form& form) {
+  OutputWriter& out = form.out;
   auto line = [&](bool condition, std::string_view text) {
     if (condition) out.writeLine(text);
   };
-  writeIf(out, noun.position != "none", [&] { return "POSITION " + noun.position.str(); });
-  writeIf(out, noun.points > 0, [&] { return "POINTS " + str(noun.points); });
-  writeIf(out, noun.weight != 1, [&] { return "WEIGHT " + str(noun.weight); });
-  writeIf(out, noun.size != 1, [&] { return "SIZE " + str(noun.size); });
+  bool original = form.original;
+  writePosition(form, noun.position);
+  writeIf(out, original ? noun.points > 0 : noun.points != 0,
+          [&] { return "POINTS " + form.number(noun.points); });
+  writeIf(out, noun.weight != 1, [&] { return "WEIGHT " + form.number(noun.weight); });
+  writeIf(out, noun.size != 1, [&] { return "SIZE " + form.number(noun.size); });
   line(!noun.movable, "UNMOVABLE");
   line(noun.wearable, "WEARABLE");
   line(noun.readable, "READABLE");
@@ -156,7 +291,7 @@ void writeNounProperties(const NormalGame& game, const NounRecord& noun, OutputW
   line(noun.lockable, "LOCKABLE");
   line(noun.isLocked, "LOCKED");
   writeIf(out, noun.key != 0,
-          [&] { return commented("KEY " + mapped(noun.key), locationLabel(game, noun.key)); });
+          [&] { return commented("KEY " + form.mapped(noun.key), locationLabel(game, noun.key)); });
   line(noun.edible, "EDIBLE");
   line(noun.drinkable, "DRINKABLE");
   line(noun.poisonous, "POISONOUS");
@@ -167,99 +302,185 @@ void writeNounProperties(const NormalGame& game, const NounRecord& noun, OutputW
   line(noun.pullable, "PULLABLE");
   line(noun.playable, "PLAYABLE");
   line(noun.isGun, "CAN_SHOOT");
-  writeIf(out, noun.isGun, [&] { return "NUM_SHOTS " + str(noun.numShots); });
+  writeIf(out, original ? noun.isGun : noun.numShots != 0,
+          [&] { return "NUM_SHOTS " + form.number(noun.numShots); });
   line(noun.gameWin, "GAME_WIN");
   line(noun.plural, "PLURAL");
-  writeIf(out, noun.useSynonyms, [&] { return "NOUN_SYNONYMS " + noun.synonyms.str(); });
+  writeThingSynonyms(form, "NOUN_SYNONYMS", noun.name.view(), noun.useSynonyms, noun.synonyms);
+  writeUnwritten(form, "reserved flag", noun.reservedFlag);
+  writeUnwritten(form, "reserved word", noun.reservedWord);
+}
+
+void writeGender(const CreatureRecord& creature, const Form& form) {
+  constexpr std::uint8_t FEMALE = 1;
+  constexpr std::uint8_t MALE = 2;
+  std::uint8_t gender = creature.gender;
+  if (gender == MALE) {
+    form.out.writeLine("MAN");
+  } else if (gender == FEMALE || (form.original && gender != 0)) {
+    form.out.writeLine("WOMAN");
+  } else if (gender != 0) {
+    form.nearly("gender " + str(gender), "WOMAN");
+  }
 }
 
 void writeCreatureProperties(const NormalGame& game, const CreatureRecord& creature,
-                             OutputWriter& out) {
+                             const Form& form) {
+  OutputWriter& out = form.out;
   auto line = [&](bool condition, std::string_view text) {
     if (condition) out.writeLine(text);
   };
-  writeIf(out, creature.points > 0, [&] { return "POINTS " + str(creature.points); });
+  writeIf(out, form.original ? creature.points > 0 : creature.points != 0,
+          [&] { return "POINTS " + form.number(creature.points); });
   line(creature.hostile, "HOSTILE");
   writeIf(out, creature.weapon != 0, [&] {
-    return commented("WEAPON " + mapped(creature.weapon), locationLabel(game, creature.weapon));
+    return commented("WEAPON " + form.mapped(creature.weapon),
+                     locationLabel(game, creature.weapon));
   });
-  writeIf(out, creature.threshold != 3, [&] { return "THRESHOLD " + str(creature.threshold); });
+  writeIf(out, creature.threshold != 3,
+          [&] { return "THRESHOLD " + form.number(creature.threshold); });
   writeIf(out, creature.timeThreshold != -1,
-          [&] { return "TIMETHRESH " + str(creature.timeThreshold); });
+          [&] { return "TIMETHRESH " + form.number(creature.timeThreshold); });
   line(creature.groupMember, "GROUPMEMBER");
-  line(creature.gender == 2, "MAN");
-  line(creature.gender != 2 && creature.gender != 0, "WOMAN");
-  writeIf(out, creature.useSynonyms,
-          [&] { return "CREATURE_SYNONYMS " + creature.synonyms.str(); });
+  writeGender(creature, form);
+  writeThingSynonyms(form, "CREATURE_SYNONYMS", creature.name.view(), creature.useSynonyms,
+                     creature.synonyms);
+  writeUnwritten(form, "reserved word 1", creature.reservedWord1);
+  writeUnwritten(form, "reserved word 2", creature.reservedWord2);
+}
+
+// The location line. A noun held by a creature keeps the creature's number,
+// which the compiler reports but stores.
+template <typename Thing>
+void writeLocation(const NormalGame& game, const Thing& thing, const Form& form, bool isNoun) {
+  std::string line = commented("LOCATION " + form.mapped(thing.location),
+                               locationLabel(game, thing.location));
+  if (!form.original && isNoun && isGameCreature(game, thing.location))
+    form.nearly("a noun held by creature " + str(mapNormalNumber(thing.location)) +
+                    ", which the compiler reports",
+                line);
+  else
+    form.out.writeLine(line);
 }
 
 // The beginning of a noun or creature block: its screen line and mark, the
 // keyword line, name, adjective and short description, and its location.
 // Returns the thing's label, the comment of its description blocks.
 template <typename Thing>
-std::string writeThingHead(Conversion& conversion, OutputWriter& out, std::string_view shown,
-                           std::string_view keyword, std::int16_t n, const Thing& thing) {
-  NormalGame& game = conversion.game;
+std::string writeThingHead(DataSourceWriter& w, std::string_view shown, std::string_view keyword,
+                           std::int16_t n, const Thing& thing) {
+  const NormalGame& game = w.game;
+  Form form = formOf(w);
   std::string label = locationLabel(game, n);
-  conversion.screen.writeLine(std::string(shown) + " " + mapped(n));
-  game.writtenMark(n) = true;
-  out.writeLine(commented(std::string(keyword) + " " + mapped(n), label));
-  out.writeLine(thing.name.view());
-  out.writeLine(thing.adjective.view());
-  out.writeLine(thing.shortDescription.view());
-  out.writeLine(
-      commented("LOCATION " + mapped(thing.location), locationLabel(game, thing.location)));
+  std::string number = str(mapNormalNumber(n));
+  w.conversion.screen.writeLine(std::string(shown) + " " + number);
+  w.written[n - game.edition.firstNoun] = true;
+  w.out.writeLine(commented(std::string(keyword) + " " + number, label));
+  writeUpperLine(form, "name", thing.name);
+  writeUpperLine(form, "adjective", thing.adjective);
+  writePlainLine(form, "short description", thing.shortDescription.view());
+  writeLocation(game, thing, form, keyword == "NOUN");
   return label;
+}
+
+// The lossless form leaves out only the numbers the game never defined: a
+// default record without a text below the highest number. The documented
+// form leaves out every record whose label holds "none".
+bool isDefinedRoom(const NormalGame& game, std::int16_t r) {
+  const RoomDescriptions& d = game.roomDescr(r);
+  return r == game.maxRoom || game.room(r) != RoomRecord{} || d.room.first > 0 ||
+         d.help.first > 0 || d.special.first > 0;
+}
+
+bool isDefinedNoun(const NormalGame& game, std::int16_t n) {
+  const NounDescriptions& d = game.nounDescr(n);
+  return n == game.maxNoun || game.noun(n) != NounRecord{} || d.noun.first > 0 ||
+         d.push.first > 0 || d.pull.first > 0 || d.text.first > 0 || d.turn.first > 0 ||
+         d.play.first > 0;
+}
+
+bool isDefinedCreature(const NormalGame& game, std::int16_t c) {
+  return c == game.maxCreature || game.creature(c) != CreatureRecord{} ||
+         game.creatureDescr(c).first > 0;
+}
+
+bool writesRoom(const DataSourceWriter& w, std::int16_t r) {
+  if (w.conversion.originalForm) return locationLabel(w.game, r) != "none";
+  return isDefinedRoom(w.game, r);
+}
+
+bool writesNoun(const DataSourceWriter& w, std::int16_t n) {
+  if (w.conversion.originalForm) return ownerLabel(w.game, n) != "none";
+  return isDefinedNoun(w.game, n);
+}
+
+bool writesCreature(const DataSourceWriter& w, std::int16_t c) {
+  if (w.conversion.originalForm) return ownerLabel(w.game, c) != "none";
+  return isDefinedCreature(w.game, c);
 }
 
 }  // namespace
 
-void writeRoomBlock(Conversion& conversion, OutputWriter& out, std::int16_t r) {
-  NormalGame& game = conversion.game;
-  RoomRecord& room = game.room(r);
+DataSourceWriter::DataSourceWriter(Conversion& c, OutputWriter& o)
+    : conversion(c),
+      game(c.game),
+      out(o),
+      written(c.game.edition.maxCreature - c.game.edition.firstNoun + 1, false) {}
+
+void writeRoomBlock(DataSourceWriter& w, std::int16_t r) {
+  const NormalGame& game = w.game;
+  const RoomRecord& room = game.room(r);
   const RoomDescriptions& descr = game.roomDescr(r);
+  Form form = formOf(w);
+  OutputWriter& out = w.out;
   std::string name = room.name.str();
-  conversion.screen.writeLine("Room " + str(r));
-  writeDescriptionBlock(conversion, out,
-                        {"SPECIAL", "END_SPECIAL", DescriptionKind::Special, descr.special}, r,
+  w.conversion.screen.writeLine("Room " + str(r));
+  writeDescriptionBlock(w, {"SPECIAL", "END_SPECIAL", DescriptionKind::Special, descr.special}, r,
                         name);
   out.writeLine(commented("ROOM " + str(r), name));
-  out.writeLine(name);
+  // The compiler reads the name line without its leading blanks.
+  if (form.original || (fitsOnALine(name) && !name.starts_with(' ')))
+    out.writeLine(name);
+  else
+    form.nearly("room name \"" + name + "\"", name);
   for (int i = 0; i < EXIT_COUNT; ++i)
     if (room.exits[i] != 0)
-      out.writeLine(commented(std::string(kExitKeywords[i]) + str(room.exits[i]),
+      out.writeLine(commented(std::string(kExitKeywords[i]) + form.number(room.exits[i]),
                               roomName(game, room.exits[i])));
   if (room.specialExit != 0)
-    out.writeLine(
-        commented("SPECIAL " + str(room.specialExit), roomName(game, room.specialExit)));
-  if (room.key != 0) out.writeLine(commented("KEY " + mapped(room.key), nounName(game, room.key)));
+    out.writeLine(commented("SPECIAL " + form.number(room.specialExit),
+                            roomName(game, room.specialExit)));
+  if (room.key != 0)
+    out.writeLine(commented("KEY " + form.mapped(room.key), nounName(game, room.key)));
   if (room.light != 0)
-    out.writeLine(commented("LIGHT " + mapped(room.light),
+    out.writeLine(commented("LIGHT " + form.mapped(room.light),
                             room.light == 1 ? "Any light will do" : nounName(game, room.light)));
-  if (room.points > 0) out.writeLine("POINTS " + str(room.points));
+  if (form.original ? room.points > 0 : room.points != 0)
+    out.writeLine("POINTS " + form.number(room.points));
   if (room.lockedDoor) out.writeLine("LOCKED_DOOR");
   if (room.gameEnd) out.writeLine("GAME_END");
   if (room.gameWon) out.writeLine("GAME_WIN");
   if (room.playerDead) out.writeLine("PLAYER_DEAD");
-  writeRoomSynonyms(room, out);
+  writeRoomSynonyms(room, form);
+  writeUnwritten(form, "reserved flag", room.reservedFlag);
   out.writeLine("END_ROOM");
   out.writeLine("");
-  writeDescriptionBlock(conversion, out,
-                        {"ROOM_DESCR", "END_ROOM_DESCR", DescriptionKind::RoomDescr, descr.room},
+  writeDescriptionBlock(w, {"ROOM_DESCR", "END_ROOM_DESCR", DescriptionKind::RoomDescr, descr.room},
                         r, name);
-  writeDescriptionBlock(conversion, out,
-                        {"HELP", "END_HELP_DESCR ", DescriptionKind::Help, descr.help}, r, name);
+  writeDescriptionBlock(w, {"HELP", "END_HELP_DESCR ", DescriptionKind::Help, descr.help}, r,
+                        name);
 }
 
-void writeNounBlock(Conversion& conversion, OutputWriter& out, std::int16_t n) {
-  NormalGame& game = conversion.game;
+void writeNounBlock(DataSourceWriter& w, std::int16_t n) {
+  const NormalGame& game = w.game;
   const NounRecord& noun = game.noun(n);
-  std::string label = writeThingHead(conversion, out, "Noun", "NOUN", n, noun);
-  writeNounProperties(game, noun, out);
-  out.writeLine("END_NOUN");
-  out.writeLine("");
+  std::string label = writeThingHead(w, "Noun", "NOUN", n, noun);
+  writeNounProperties(game, noun, formOf(w));
+  w.out.writeLine("END_NOUN");
+  w.out.writeLine("");
   const NounDescriptions& d = game.nounDescr(n);
-  DescrPtr text = noun.readable ? d.text : DescrPtr{};
+  // The documented form writes a text only for a readable noun.
+  DescrPtr text = noun.readable || !w.conversion.originalForm ? d.text : DescrPtr{};
   for (const Block& block : {
            Block{"NOUN_DESCR", "END_NOUN_DESCR", DescriptionKind::NounDescr, d.noun},
            Block{"TEXT", "END_TEXT", DescriptionKind::Text, text},
@@ -268,66 +489,67 @@ void writeNounBlock(Conversion& conversion, OutputWriter& out, std::int16_t n) {
            Block{"PUSH_DESCR", "END_PUSH_DESCR", DescriptionKind::PushDescr, d.push},
            Block{"TURN_DESCR", "END_TURN_DESCR", DescriptionKind::TurnDescr, d.turn},
        })
-    writeDescriptionBlock(conversion, out, block, n, label);
+    writeDescriptionBlock(w, block, n, label);
 }
 
-void writeCreatureBlock(Conversion& conversion, OutputWriter& out, std::int16_t c) {
-  NormalGame& game = conversion.game;
+void writeCreatureBlock(DataSourceWriter& w, std::int16_t c) {
+  const NormalGame& game = w.game;
   const CreatureRecord& creature = game.creature(c);
-  std::string label = writeThingHead(conversion, out, "Creature", "CREATURE", c, creature);
-  writeCreatureProperties(game, creature, out);
-  out.writeLine("END_CREATURE");
-  out.writeLine("");
-  writeDescriptionBlock(conversion, out,
+  std::string label = writeThingHead(w, "Creature", "CREATURE", c, creature);
+  writeCreatureProperties(game, creature, formOf(w));
+  w.out.writeLine("END_CREATURE");
+  w.out.writeLine("");
+  writeDescriptionBlock(w,
                         {"CREATURE_DESCR", "END_CREATURE_DESCR", DescriptionKind::CreatureDescr,
                          game.creatureDescr(c)},
                         c, label);
 }
 
-void writeContents(Conversion& conversion, OutputWriter& out, std::int16_t location) {
-  const NormalGame& game = conversion.game;
+void writeContents(DataSourceWriter& w, std::int16_t location) {
+  const NormalGame& game = w.game;
   for (std::int16_t n = game.edition.firstNoun; n <= game.maxNoun; ++n)
     if (game.noun(n).location == location) {
-      writeNounBlock(conversion, out, n);
-      writeContents(conversion, out, n);
+      writeNounBlock(w, n);
+      writeContents(w, n);
     }
 }
 
-void writeCreaturesAt(Conversion& conversion, OutputWriter& out, std::int16_t location) {
-  const NormalGame& game = conversion.game;
+void writeCreaturesAt(DataSourceWriter& w, std::int16_t location) {
+  const NormalGame& game = w.game;
   for (std::int16_t c = game.edition.firstCreature; c <= game.maxCreature; ++c)
-    if (game.creature(c).location == location) writeCreatureBlock(conversion, out, c);
+    if (game.creature(c).location == location) writeCreatureBlock(w, c);
 }
 
 void writeDataSource(Conversion& conversion) {
-  NormalGame& game = conversion.game;
+  const NormalGame& game = conversion.game;
   const Edition& e = game.edition;
   OutputWriter out = createSourceFile(conversion, ".DAT");
-  writeGlobals(game, out);
-  writeQuestions(game, out);
-  writeVerbSynonyms(game, out);
-  writeIntroduction(conversion, out);
+  DataSourceWriter w(conversion, out);
+  Form form = formOf(w);
+  writeGlobals(game, form);
+  writeQuestions(game, form);
+  writeVerbSynonyms(game, form);
+  writeIntroduction(w);
   if (game.carriedCount > 0) {
     writeSectionTitle(out, "REM LISTING ITEMS BEING CARRIED");
-    writeContents(conversion, out, LOC_CARRIED);
+    writeContents(w, LOC_CARRIED);
   }
   if (game.wornCount > 0) {
     writeSectionTitle(out, "REM LISTING ITEMS BEING WORN");
-    writeContents(conversion, out, LOC_WORN);
+    writeContents(w, LOC_WORN);
   }
   writeSectionTitle(out, "REM LISTING ROOMS AND ITEMS AND CREATURES IN THEM");
   for (std::int16_t r = FIRST_ROOM; r <= game.maxRoom; ++r) {
-    if (locationLabel(game, r) == "none") continue;
-    writeRoomBlock(conversion, out, r);
-    writeContents(conversion, out, r);
-    writeCreaturesAt(conversion, out, r);
+    if (!writesRoom(w, r)) continue;
+    writeRoomBlock(w, r);
+    writeContents(w, r);
+    writeCreaturesAt(w, r);
   }
   writeSectionTitle(out, "REM NOW LIST NOWHERE ITEMS AND CREATURES");
   for (std::int16_t n = e.firstNoun; n <= game.maxNoun; ++n)
-    if (!game.writtenMark(n) && ownerLabel(game, n) != "none") writeNounBlock(conversion, out, n);
+    if (!w.isWritten(n) && writesNoun(w, n)) writeNounBlock(w, n);
   for (std::int16_t c = e.firstCreature; c <= game.maxCreature; ++c)
-    if (!game.writtenMark(c) && ownerLabel(game, c) != "none")
-      writeCreatureBlock(conversion, out, c);
+    if (!w.isWritten(c) && writesCreature(w, c)) writeCreatureBlock(w, c);
   out.commit();
 }
 

@@ -5,6 +5,9 @@
 #include <algorithm>
 
 #include "common/text_utilities.h"
+#include "converter/normalise.h"
+#include "testing/captured_console.h"
+#include "testing/in_memory_file_system.h"
 #include "tests/normal_game_fixture.h"
 
 namespace zorq {
@@ -19,7 +22,12 @@ struct WriterRun {
   Conversion conversion{screen, files};
   NormalGame& game = conversion.game;
 
-  WriterRun() { conversion.gameName = "GAME"; }
+  // The documented form unless a test turns it off; the normalising step
+  // runs before every write, as in the driver.
+  WriterRun() {
+    conversion.gameName = "GAME";
+    conversion.originalForm = true;
+  }
 
   // Makes the string file's records readable by the description copier.
   void useStrings(const testing::StringFileBuilder& strings) {
@@ -28,25 +36,32 @@ struct WriterRun {
   }
 
   Lines dataSource() {
+    normaliseGame(game, conversion.originalForm);
     writeDataSource(conversion);
     return testing::textLines(*files.get("GAME.DAB"));
   }
   template <typename Write>
   Lines block(Write write) {
+    normaliseGame(game, conversion.originalForm);
     OutputWriter out(files, screen, "BLOCK");
-    write(out);
+    DataSourceWriter writer(conversion, out);
+    write(writer);
+    written = writer.written;
     out.commit();
     return testing::textLines(*files.get("BLOCK"));
   }
   Lines noun(std::int16_t n) {
-    return block([&](OutputWriter& out) { writeNounBlock(conversion, out, n); });
+    return block([&](DataSourceWriter& w) { writeNounBlock(w, n); });
   }
   Lines creature(std::int16_t c) {
-    return block([&](OutputWriter& out) { writeCreatureBlock(conversion, out, c); });
+    return block([&](DataSourceWriter& w) { writeCreatureBlock(w, c); });
   }
   Lines room(std::int16_t r) {
-    return block([&](OutputWriter& out) { writeRoomBlock(conversion, out, r); });
+    return block([&](DataSourceWriter& w) { writeRoomBlock(w, r); });
   }
+  // The nouns and creatures the last block wrote.
+  std::vector<bool> written;
+  bool isWritten(int n) const { return written[n - NORMAL_EDITION.firstNoun]; }
 };
 
 // The lines from the one equal to `first` up to the next empty line.
@@ -144,7 +159,7 @@ TEST(DataSourceWriter, NounNumbersAndLocationsAreRenumbered) {
   EXPECT_EQ(run.noun(205), (Lines{"NOUN 305  ; BRASS LAMP", "LAMP", "BRASS", "A brass lamp",
                                   "LOCATION 2  ; Hall", "END_NOUN", ""}));
   EXPECT_EQ(run.console.text(), "Noun 305\n");
-  EXPECT_TRUE(run.game.writtenMark(205));
+  EXPECT_TRUE(run.isWritten(205));
 }
 
 TEST(DataSourceWriter, LocationCommentsNameTheHolder) {
@@ -232,7 +247,7 @@ TEST(DataSourceWriter, CreatureBlockWithEveryLine) {
                    "THRESHOLD 5", "TIMETHRESH 2", "GROUPMEMBER", "MAN",
                    "CREATURE_SYNONYMS  OGRE BRUTE ", "END_CREATURE", ""}));
   EXPECT_EQ(run.console.text(), "Creature 510\n");
-  EXPECT_TRUE(run.game.writtenMark(310));
+  EXPECT_TRUE(run.isWritten(310));
 }
 
 TEST(DataSourceWriter, CreatureGenderLines) {

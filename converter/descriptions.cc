@@ -7,7 +7,6 @@
 #include "common/fixed_string.h"
 #include "common/string_file.h"
 #include "common/text_utilities.h"
-#include "converter/source_file.h"
 
 namespace zorq {
 
@@ -120,6 +119,17 @@ void copyDescription(Conversion& conversion, DescriptionKind kind, std::int16_t 
     out.writeLine(readDescriptionLine(conversion, description->first + line, text));
 }
 
+std::vector<std::string> descriptionLines(Conversion& conversion, DescriptionKind kind,
+                                          std::int16_t number) {
+  std::vector<std::string> lines;
+  std::optional<DescrPtr> description = descriptionOf(conversion.game, kind, number);
+  if (!description || description->first < 1) return lines;
+  RecordText text;
+  for (int line = 0; line < description->count; ++line)
+    lines.emplace_back(readDescriptionLine(conversion, description->first + line, text));
+  return lines;
+}
+
 std::string messageHeadline(Conversion& conversion, int message) {
   std::optional<DescrPtr> description =
       descriptionOf(conversion.game, DescriptionKind::Message, message);
@@ -127,19 +137,6 @@ std::string messageHeadline(Conversion& conversion, int message) {
   RecordText text;
   std::string_view line = readDescriptionLine(conversion, description->first, text);
   return std::string(cut(line, HEADLINE_LENGTH));
-}
-
-void writeMessageSource(Conversion& conversion) {
-  OutputWriter out = createSourceFile(conversion, ".MSG");
-  for (int m = 1; m <= conversion.game.edition.maxMessage; ++m) {
-    if (conversion.game.messageDescr(m).first <= 0) continue;
-    conversion.screen.writeLine("Message " + std::to_string(m));
-    out.writeLine("MESSAGE " + std::to_string(m) + "  ; " + messageHeadline(conversion, m));
-    copyDescription(conversion, DescriptionKind::Message, static_cast<std::int16_t>(m), out);
-    out.writeLine("END_MESSAGE");
-    out.writeLine("");
-  }
-  out.commit();
 }
 
 }  // namespace zorq

@@ -4,8 +4,9 @@
 #include <cstdint>
 #include <string>
 #include <string_view>
+#include <vector>
 
-#include "common/line_reader.h"
+#include "common/output_writer.h"
 #include "converter/conversion.h"
 
 namespace zorq {
@@ -23,11 +24,13 @@ enum class DescriptionKind {
 void copyDescription(Conversion& conversion, DescriptionKind kind, std::int16_t number,
                      OutputWriter& out);
 
+// The description's lines, unscrambled, each with its full stored length;
+// none when the number lies outside the kind's table or it has no text.
+std::vector<std::string> descriptionLines(Conversion& conversion, DescriptionKind kind,
+                                          std::int16_t number);
+
 // The first line of message m, unscrambled and cut to 50 characters; empty
 // when the game has no message m or it has no text.
 std::string messageHeadline(Conversion& conversion, int message);
-
-// Writes the .MSB file.
-void writeMessageSource(Conversion& conversion);
 
 }  // namespace zorq

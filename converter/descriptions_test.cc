@@ -10,6 +10,8 @@
 #include "common/file_system.h"
 #include "common/string_file.h"
 #include "common/text_utilities.h"
+#include "testing/captured_console.h"
+#include "testing/in_memory_file_system.h"
 
 namespace zorq {
 namespace {
@@ -166,50 +168,6 @@ TEST_F(DescriptionsTest, HeadlineOfAMessageWithoutTextIsEmpty) {
   EXPECT_EQ(messageHeadline(conversion, 0), "");
   EXPECT_EQ(messageHeadline(conversion, 251), "");
   EXPECT_EQ(console.text(), "");
-}
-
-TEST_F(DescriptionsTest, MessageSourceHoldsEveryMessageWithText) {
-  useStringFile(stringFile({"Hello there.", "Second line.", "Not counted.", "Last one."}));
-  game.messageDescr(1) = {1, 2};
-  game.messageDescr(7) = {3, 0};
-  game.messageDescr(250) = {4, 1};
-  writeMessageSource(conversion);
-  const std::string expected =
-      "\r\n"
-      "REM  ----  The TARSELL Adventure  *.MSG file\r\n"
-      "\r\n"
-      "MESSAGE 1  ; Hello there." +
-      std::string(38, ' ') + "\r\n" + padLine("Hello there.") + "\r\n" + padLine("Second line.") +
-      "\r\n" +
-      "END_MESSAGE\r\n"
-      "\r\n"
-      "MESSAGE 7  ; Not counted." +
-      std::string(38, ' ') +
-      "\r\n"
-      "END_MESSAGE\r\n"
-      "\r\n"
-      "MESSAGE 250  ; Last one." +
-      std::string(41, ' ') + "\r\n" + padLine("Last one.") + "\r\n" +
-      "END_MESSAGE\r\n"
-      "\r\n";
-  EXPECT_EQ(files.get("TARSELL.MSB"), expected);
-  EXPECT_EQ(console.text(), "Writing TARSELL.MSG file\nMessage 1\nMessage 7\nMessage 250\n");
-}
-
-TEST_F(DescriptionsTest, MessageSourceWithoutMessagesHasTheTitleOnly) {
-  useStringFile(stringFile({}));
-  writeMessageSource(conversion);
-  EXPECT_EQ(files.get("TARSELL.MSB"), "\r\nREM  ----  The TARSELL Adventure  *.MSG file\r\n\r\n");
-}
-
-TEST_F(DescriptionsTest, MessageSourceThatCannotBeReadIsNotLeftBehind) {
-  useStringFile(stringFile({"one"}));
-  game.messageDescr(1) = {1, 1};
-  game.messageDescr(2) = {1, 5};
-  EXPECT_THROW(writeMessageSource(conversion), FatalStop);
-  EXPECT_FALSE(files.get("TARSELL.MSB").has_value());
-  EXPECT_EQ(console.text(),
-            "Writing TARSELL.MSG file\nMessage 1\nMessage 2\nCannot read TARSELL.D$$\n");
 }
 
 }  // namespace

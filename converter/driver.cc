@@ -8,8 +8,9 @@
 #include "common/text_utilities.h"
 #include "converter/command_source_writer.h"
 #include "converter/data_source_writer.h"
-#include "converter/descriptions.h"
+#include "converter/message_source_writer.h"
 #include "converter/normal_reader.h"
+#include "converter/normalise.h"
 #include "converter/title_screen.h"
 
 namespace zorq {
@@ -36,6 +37,16 @@ bool takeSwitch(Conversion& conversion, std::string_view p) {
   return false;
 }
 
+// The documented form writes messages only for a game with meta-commands.
+bool writesMessages(const Conversion& conversion) {
+  const NormalGame& game = conversion.game;
+  if (game.commandsPresent) return true;
+  if (conversion.originalForm) return false;
+  for (int m = 1; m <= game.edition.maxMessage; ++m)
+    if (game.messageDescr(m).first > 0) return true;
+  return false;
+}
+
 void convert(Conversion& conversion, int argc, const char* const* argv) {
   Console& console = conversion.screen.console();
   console.setColours(console.colourMode() ? 14 : 15, 0);
@@ -44,11 +55,10 @@ void convert(Conversion& conversion, int argc, const char* const* argv) {
   showTitleScreen(conversion, title);
   if (!conversion.finalFilesFound) reportNoFinalFiles(conversion.screen);
   readNormalGame(conversion);
+  normaliseGame(conversion.game, conversion.originalForm);
   writeDataSource(conversion);
-  if (conversion.game.commandsPresent) {
-    writeMessageSource(conversion);
-    writeCommandFile(conversion);
-  }
+  if (writesMessages(conversion)) writeMessageSource(conversion);
+  if (conversion.game.commandsPresent) writeCommandFile(conversion);
   conversion.stringFile.reset();
 }
 
@@ -77,6 +87,7 @@ void parseConverterArguments(Conversion& conversion, int argc, const char* const
   if (count != 1) showUsage(screen, "VOK", EXIT_STOPPED);
   if (p[0] == "?" || p[0] == "HELP") showUsage(screen, "VOK", 0);
   if (isSwitch(p[0])) showUsage(screen, "VOK", EXIT_STOPPED);
+  conversion.shownFolder = typedFolder(arguments.parameters[0]);
   locateGameFiles(conversion, p[0]);
 }
 
@@ -102,8 +113,10 @@ int runConverter(int argc, const char* const* argv, Console& console, FileSystem
   try {
     convert(*conversion, argc, argv);
   } catch (const FatalStop& stop) {
+    screen.writeDiagnostics("kaldrov");
     return stop.status;
   }
+  screen.writeDiagnostics("kaldrov");
   return 0;
 }
 

@@ -22,7 +22,7 @@ constexpr std::size_t TRUE_LINE_CAPACITY = 22;
 class Da1Reader {
  public:
   Da1Reader(Conversion& conversion, std::unique_ptr<InputFile> file, std::string name)
-      : screen_(conversion.screen), reader_(std::move(file), name, conversion.screen),
+      : conversion_(conversion), reader_(std::move(file), name, conversion.screen),
         name_(std::move(name)) {}
 
   std::string text(std::size_t capacity = LINE_CAPACITY) { return std::string(view(capacity)); }
@@ -60,17 +60,20 @@ class Da1Reader {
         std::to_string(value) + " is out of range");
   }
 
-  [[noreturn]] void bad(const std::string& what) { reportBadGameFile(screen_, name_, what); }
+  [[noreturn]] void bad(const std::string& what) {
+    reportBadGameFile(conversion_, name_, what, line_);
+  }
 
  private:
   // The next line, valid until the one after it is read.
   std::string_view view(std::size_t capacity) {
-    if (reader_.atEnd()) bad("file ends before line " + std::to_string(line_ + 1));
+    if (reader_.atEnd())
+      reportBadGameFile(conversion_, name_, "file ends before line " + std::to_string(line_ + 1));
     ++line_;
     return reader_.readLineView(capacity);
   }
 
-  Screen& screen_;
+  Conversion& conversion_;
   LineReader reader_;
   std::string name_;
   int line_ = 0;
@@ -127,7 +130,7 @@ void readTables(Da1Reader& in, NormalGame& game) {
 void readDa1(Conversion& conversion) {
   std::string name = conversion.gameName + ".DA1";
   auto file = conversion.files.openForReading(name);
-  if (!file) reportBadGameFile(conversion.screen, name, "file not found");
+  if (!file) reportBadGameFile(conversion, name, "file not found");
   conversion.screen.writeLine("Reading " + name + " file");
   Da1Reader in(conversion, std::move(file), name);
   readHeader(in, conversion.game);
@@ -140,7 +143,7 @@ template <std::size_t Size, typename Store>
 void readRecords(Conversion& conversion, std::string_view extension, int count, Store store) {
   std::string name = conversion.gameName + std::string(extension);
   auto file = conversion.files.openForReading(name);
-  if (!file && count > 0) reportBadGameFile(conversion.screen, name, "file not found");
+  if (!file && count > 0) reportBadGameFile(conversion, name, "file not found");
   conversion.screen.writeLine("Reading " + name + " file");
   if (count <= 0) return;
   std::vector<std::uint8_t> bytes(static_cast<std::size_t>(count) * Size);
@@ -150,7 +153,7 @@ void readRecords(Conversion& conversion, std::string_view extension, int count, 
     throw FatalStop{EXIT_STOPPED};
   }
   if (got < bytes.size())
-    reportBadGameFile(conversion.screen, name,
+    reportBadGameFile(conversion, name,
                       std::to_string(count) + " records expected, " +
                           std::to_string(got / Size) + " found");
   for (int i = 0; i < count; ++i)
@@ -184,7 +187,7 @@ void readRecordFiles(Conversion& conversion) {
 void openStringFile(Conversion& conversion) {
   std::string name = conversion.gameName + ".D$$";
   auto file = conversion.files.openForReading(name);
-  if (!file) reportBadGameFile(conversion.screen, name, "file not found");
+  if (!file) reportBadGameFile(conversion, name, "file not found");
   std::array<std::uint8_t, 1 << 16> buffer;
   std::uint64_t size = 0;
   for (std::size_t got; (got = readFully(*file, buffer)) > 0;) size += got;
@@ -207,7 +210,7 @@ void checkDescriptions(Conversion& conversion) {
     std::int32_t last = std::int32_t{p.first} + std::max<std::int32_t>(p.count, 1) - 1;
     if (last < conversion.stringRecordCount) return;
     std::string what = n < 0 ? std::string(keyword) : keyword + std::to_string(n);
-    reportBadGameFile(conversion.screen, conversion.gameName + ".DA1",
+    reportBadGameFile(conversion, conversion.gameName + ".DA1",
                       what + " lies beyond the end of " + conversion.gameName + ".D$$");
   };
   check(game.introDescr, "INTRODUCTION", -1);
@@ -233,13 +236,15 @@ void checkDescriptions(Conversion& conversion) {
 
 }  // namespace
 
-void reportBadGameFile(Screen& screen, std::string_view name, std::string_view what) {
-  screen.writeLine("Bad game file " + std::string(name) + ": " + std::string(what));
+void reportBadGameFile(Conversion& conversion, std::string_view name, std::string_view what,
+                       int line) {
+  std::string text = "Bad game file " + std::string(name) + ": " + std::string(what);
+  report(conversion.screen, text + "\n",
+         {conversion.shownFolder + std::string(name), line, Severity::Error, text});
   throw FatalStop{EXIT_STOPPED};
 }
 
 void readNormalGame(Conversion& conversion) {
-  conversion.game.writtenMarks.fill(false);
   conversion.marks = UseMarks{};
   readDa1(conversion);
   readRecordFiles(conversion);

@@ -13,6 +13,8 @@ namespace zorq {
 void readNormalGame(Conversion& conversion);
 
 // Writes "Bad game file " + name + ": " + what is wrong, and stops the run.
-[[noreturn]] void reportBadGameFile(Screen& screen, std::string_view name, std::string_view what);
+// The report names the line of the file when line is not 0.
+[[noreturn]] void reportBadGameFile(Conversion& conversion, std::string_view name,
+                                    std::string_view what, int line = 0);
 
 }  // namespace zorq

@@ -4,6 +4,8 @@
 
 #include <functional>
 
+#include "testing/captured_console.h"
+#include "testing/in_memory_file_system.h"
 #include "tests/normal_game_fixture.h"
 
 namespace zorq {

@@ -3,7 +3,7 @@
 
 #include <string_view>
 
-#include "common/line_reader.h"
+#include "common/output_writer.h"
 #include "converter/conversion.h"
 
 namespace zorq {

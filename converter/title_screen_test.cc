@@ -1,4 +1,6 @@
 #include "converter/title_screen.h"
+#include "testing/captured_console.h"
+#include "testing/in_memory_file_system.h"
 
 #include <gtest/gtest.h>
 
@@ -12,6 +14,7 @@ class RecordingConsole : public Console {
  public:
   explicit RecordingConsole(bool colourMode) : colourMode_(colourMode) {}
   void write(std::string_view text) override { text_ += text; }
+  void writeErrors(std::string_view) override {}
   bool interactive() const override { return false; }
   bool colourMode() const override { return colourMode_; }
   void clearScreen() override { text_ += "<clear>"; }

@@ -14,6 +14,8 @@
 #include "common/string_file.h"
 #include "compiler/driver.h"
 #include "converter/driver.h"
+#include "testing/captured_console.h"
+#include "testing/in_memory_file_system.h"
 
 namespace zorq::fuzzing {
 

@@ -13,6 +13,8 @@
 #include "converter/driver.h"
 #include "fuzz/fuzz_harness.h"
 #include "fuzz/sample_games.h"
+#include "testing/captured_console.h"
+#include "testing/in_memory_file_system.h"
 
 namespace fs = std::filesystem;
 using namespace zorq;

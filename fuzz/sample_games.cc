@@ -15,6 +15,8 @@
 #include "common/text_utilities.h"
 #include "common/token_table.h"
 #include "fuzz/fuzz_harness.h"
+#include "testing/captured_console.h"
+#include "testing/in_memory_file_system.h"
 
 namespace zorq::fuzzing {
 
@@ -131,8 +133,9 @@ std::int16_t argumentFor(const GameData& game, int code, int k) {
 int fillWords(const GameData& game, CommandRecord& command, std::size_t p, int code) {
   while (p < command.words.size()) {
     // A redirect and the end mark end the list, an OR stands only between
-    // two conditions, and RELOCATEALL (118) has no name in the converter.
-    while (code == TOKEN_REDIRECTTO || code == TOKEN_QUITTHISCMD || code == TOKEN_OR || code == 118)
+    // two conditions, and RELOCATEALL has no line in the converter.
+    while (code == TOKEN_REDIRECTTO || code == TOKEN_QUITTHISCMD || code == TOKEN_OR ||
+           code == TOKEN_RELOCATEALL)
       code = (code + 1) % TOKEN_COUNT;
     std::size_t k = static_cast<std::size_t>(argCount(code));
     if (p + k >= command.words.size()) {

@@ -55,13 +55,20 @@ Files filesBelow(const fs::path& folder) {
   return files;
 }
 
+// Standard error of a run that found no data file in the folder shown.
+std::string missingDataErrors(const std::string& dataFile, const std::string& folder) {
+  return "quorlexb: error: data file " + dataFile + " not found in " + folder +
+         "\nquorlexb: 1 error, 0 warnings\n";
+}
+
 class CompilerRun : public ::testing::Test {
  protected:
   RunResult run(const Parameters& parameters, const std::string& where = "",
-                const std::vector<std::pair<std::string, std::string>>& environment = {}) {
+                const std::vector<std::pair<std::string, std::string>>& environment = {},
+                const std::string& errors = "") {
     fs::create_directories(folder.path() / where);
     RunResult result = runProgram(QUORLEXB_PATH, parameters, folder.path() / where, environment);
-    EXPECT_EQ(result.errors, "");
+    EXPECT_EQ(result.errors, errors);
     return result;
   }
   TemporaryFolder folder;
@@ -89,7 +96,7 @@ TEST_F(CompilerRun, ShowsItsVersionOnOneLine) {
 }
 
 TEST_F(CompilerRun, AMissingDataFileGetsTheBatchFileAndTheMessage) {
-  RunResult result = run({"game"});
+  RunResult result = run({"game"}, "", {}, missingDataErrors("GAME.DAT", "the current folder"));
   EXPECT_EQ(result.output, MISSING_DATA);
   EXPECT_EQ(result.status, 2);
   EXPECT_EQ(filesBelow(folder.path()), Files{"GAME.BAT"});
@@ -98,7 +105,7 @@ TEST_F(CompilerRun, AMissingDataFileGetsTheBatchFileAndTheMessage) {
 
 TEST_F(CompilerRun, AnExistingBatchFileIsLeftUnchanged) {
   folder.write("GAME.BAT", "my own line\n");
-  RunResult result = run({"GAME"});
+  RunResult result = run({"GAME"}, "", {}, missingDataErrors("GAME.DAT", "the current folder"));
   EXPECT_EQ(result.output, MISSING_DATA);
   EXPECT_EQ(folder.read("GAME.BAT"), "my own line\n");
   EXPECT_EQ(filesBelow(folder.path()), Files{"GAME.BAT"});
@@ -106,7 +113,7 @@ TEST_F(CompilerRun, AnExistingBatchFileIsLeftUnchanged) {
 
 TEST_F(CompilerRun, EntersADirectoryPartWithEitherSeparator) {
   fs::create_directories(folder.path() / "ADV" / "SUB");
-  RunResult result = run({"adv\\sub/game"});
+  RunResult result = run({"adv\\sub/game"}, "", {}, missingDataErrors("GAME.DAT", "adv\\sub/"));
   EXPECT_EQ(result.output, MISSING_DATA);
   EXPECT_EQ(filesBelow(folder.path()), Files{"ADV/SUB/GAME.BAT"});
 }
@@ -115,9 +122,12 @@ TEST_F(CompilerRun, EntersADriveMappedByItsVariable) {
   fs::create_directories(folder.path() / "drive" / "ADV");
   std::vector<std::pair<std::string, std::string>> drive = {
       {"ZORQ_DRIVE_Q", (folder.path() / "drive").string()}};
-  EXPECT_EQ(run({"q:\\adv/GAME"}, "work", drive).output, MISSING_DATA);
-  EXPECT_EQ(run({"Q:OTHER"}, "work", drive).output, MISSING_DATA);
-  EXPECT_EQ(run({"Q:\\ROOT"}, "work", drive).output, MISSING_DATA);
+  EXPECT_EQ(run({"q:\\adv/GAME"}, "work", drive, missingDataErrors("GAME.DAT", "q:\\adv/")).output,
+            MISSING_DATA);
+  EXPECT_EQ(run({"Q:OTHER"}, "work", drive, missingDataErrors("OTHER.DAT", "Q:")).output,
+            MISSING_DATA);
+  EXPECT_EQ(run({"Q:\\ROOT"}, "work", drive, missingDataErrors("ROOT.DAT", "Q:\\")).output,
+            MISSING_DATA);
   EXPECT_EQ(filesBelow(folder.path()),
             (Files{"drive/ADV/GAME.BAT", "drive/OTHER.BAT", "drive/ROOT.BAT"}));
 }
@@ -155,7 +165,7 @@ TEST_F(CompilerRun, FindsALowerCaseFolderAndFilesFromTheUpperCasedName) {
 
 TEST_F(CompilerRun, ALowerCaseBatchFileCountsAsPresent) {
   folder.write("tarsell.bat", "vokb tarsell\r\n");
-  RunResult result = run({"TARSELL"});
+  RunResult result = run({"TARSELL"}, "", {}, missingDataErrors("TARSELL.DAT", "the current folder"));
   EXPECT_EQ(result.output, MISSING_DATA);
   EXPECT_EQ(filesBelow(folder.path()), Files{"tarsell.bat"});
   EXPECT_EQ(folder.read("tarsell.bat"), "vokb tarsell\r\n");
@@ -191,6 +201,7 @@ struct BadInput {
   Parameters parameters;
   std::string output;
   Files files;  // every file afterwards
+  std::string errors = "";
 };
 
 void PrintTo(const BadInput& c, std::ostream* out) {
@@ -206,7 +217,7 @@ TEST_P(BadInputTest, GetsItsMessageAndWritesNothingElse) {
   RunResult result = runProgram(QUORLEXB_PATH, GetParam().parameters, folder.path() / "work");
   EXPECT_EQ(result.output, GetParam().output);
   EXPECT_EQ(result.status, 2);
-  EXPECT_EQ(result.errors, "");
+  EXPECT_EQ(result.errors, GetParam().errors);
   EXPECT_EQ(filesBelow(folder.path()), GetParam().files);
 }
 
@@ -222,10 +233,13 @@ INSTANTIATE_TEST_SUITE_P(
         BadInput{{"/B", "/B"}, USAGE, {}}, BadInput{{"A", "B", "C"}, USAGE, {}},
         BadInput{{"sub/"}, USAGE, {}}, BadInput{{"sub\\"}, USAGE, {}}, BadInput{{"C:"}, USAGE, {}},
         BadInput{{".."}, USAGE, {}}, BadInput{{"."}, USAGE, {}}, BadInput{{"sub/.."}, USAGE, {}},
-        BadInput{{"../.."}, USAGE, {}}, BadInput{{"../GAME"}, MISSING_DATA, {"GAME.BAT"}},
-        BadInput{{"sub\\..\\sub/GAME"}, MISSING_DATA, {"work/sub/GAME.BAT"}},
-        BadInput{{"GAME.."}, MISSING_DATA, {"work/GAME...BAT"}},
-        BadInput{{std::string(18, 'x')}, MISSING_DATA, {"work/" + std::string(18, 'X') + ".BAT"}},
+        BadInput{{"../.."}, USAGE, {}}, BadInput{{"../GAME"}, MISSING_DATA, {"GAME.BAT"}, missingDataErrors("GAME.DAT", "../")},
+        BadInput{{"sub\\..\\sub/GAME"}, MISSING_DATA, {"work/sub/GAME.BAT"},
+                 missingDataErrors("GAME.DAT", "sub\\..\\sub/")},
+        BadInput{{"GAME.."}, MISSING_DATA, {"work/GAME...BAT"},
+                 missingDataErrors("GAME...DAT", "the current folder")},
+        BadInput{{std::string(18, 'x')}, MISSING_DATA, {"work/" + std::string(18, 'X') + ".BAT"},
+                 missingDataErrors(std::string(18, 'X') + ".DAT", "the current folder")},
         BadInput{{"nosuch/GAME"}, "Cannot find directory: NOSUCH\n", {}},
         BadInput{{"Z:GAME"}, "Cannot find directory: Z:\n", {}}));
 

@@ -227,6 +227,7 @@ struct BadCase {
   const char* what;
   std::function<void(Files&)> change;
   const char* line;
+  const char* place;  // the file and line that standard error names
 };
 
 void PrintTo(const BadCase& c, std::ostream* os) { *os << c.what; }
@@ -250,7 +251,8 @@ TEST_P(KaldrovBadGame, StopsWithOneLineAndLeavesEarlierFilesAlone) {
   std::vector<std::string> before = folderEntries(folder.path());
   RunResult result = kaldrov(folder, {"GAME", "/O"});
   EXPECT_EQ(result.status, 2);
-  EXPECT_EQ(result.errors, "");
+  EXPECT_EQ(result.errors, std::string(GetParam().place) + ": error: " + GetParam().line +
+                               "\nkaldrov: 1 error, 0 warnings\n");
   std::string expectedEnd = std::string(GetParam().line) + "\n";
   ASSERT_GE(result.output.size(), expectedEnd.size());
   EXPECT_EQ(result.output.substr(result.output.size() - expectedEnd.size()), expectedEnd)
@@ -267,20 +269,20 @@ INSTANTIATE_TEST_SUITE_P(
                   std::string& da1 = f["GAME.DA1"];
                   da1.resize(da1.find("\r\nnone\r\n") + 2);
                 },
-                "Bad game file GAME.DA1: file ends before line 65"},
+                "Bad game file GAME.DA1: file ends before line 65", "GAME.DA1"},
         BadCase{"RoomCount30000",
                 [](Files& f) { f["GAME.DA1"] = da1WithLine(f["GAME.DA1"], 6, "30000"); },
-                "Bad game file GAME.DA1: line 6: highest room 30000 is out of range"},
+                "Bad game file GAME.DA1: line 6: highest room 30000 is out of range", "GAME.DA1:6"},
         BadCase{"NounCountMinus5",
                 [](Files& f) { f["GAME.DA1"] = da1WithLine(f["GAME.DA1"], 7, "-5"); },
-                "Bad game file GAME.DA1: line 7: highest noun -5 is out of range"},
+                "Bad game file GAME.DA1: line 7: highest noun -5 is out of range", "GAME.DA1:7"},
         BadCase{"PointerPastTheStringFile",
                 [](Files& f) { f["GAME.DA1"] = da1WithLine(f["GAME.DA1"], 671, "9"); },
-                "Bad game file GAME.DA1: ROOM_DESCR 2 lies beyond the end of GAME.D$$"},
+                "Bad game file GAME.DA1: ROOM_DESCR 2 lies beyond the end of GAME.D$$", "GAME.DA1"},
         BadCase{"TruncatedDa2", [](Files& f) { f["GAME.DA2"].resize(200); },
-                "Bad game file GAME.DA2: 2 records expected, 1 found"},
+                "Bad game file GAME.DA2: 2 records expected, 1 found", "GAME.DA2"},
         BadCase{"MissingDa3", [](Files& f) { f.erase("GAME.DA3"); },
-                "Bad game file GAME.DA3: file not found"}),
+                "Bad game file GAME.DA3: file not found", "GAME.DA3"}),
     [](const ::testing::TestParamInfo<BadCase>& info) { return std::string(info.param.what); });
 
 }  // namespace

@@ -15,6 +15,8 @@
 #include "common/screen.h"
 #include "common/string_file.h"
 #include "common/text_utilities.h"
+#include "testing/captured_console.h"
+#include "testing/in_memory_file_system.h"
 
 namespace zorq::testing {
 

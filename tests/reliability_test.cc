@@ -13,11 +13,12 @@
 #include <vector>
 
 #include "common/console.h"
-#include "common/faulty_file_system.h"
 #include "common/file_system.h"
 #include "compiler/driver.h"
 #include "converter/driver.h"
 #include "fuzz/sample_games.h"
+#include "testing/captured_console.h"
+#include "testing/faulty_file_system.h"
 #include "tests/run_program.h"
 
 namespace zorq::testing {

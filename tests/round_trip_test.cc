@@ -140,32 +140,16 @@ std::string trimmed(std::string_view text) {
   return std::string(text);
 }
 
-// The token arguments the converter renumbers (marked M in its token lines):
-// 1 for the first argument, 2 for the second, 3 for both.
-int mappedArguments(int code) {
-  switch (code) {
-    case 19: case 20: case 113: case 121: case 122:
-      return 3;
-    case 38: case 79: case 80: case 81: case 82: case 98: case 101: case 102: case 103:
-    case 104: case 112: case 115: case 116: case 117: case 119: case 123: case 124: case 125:
-    case 129: case 130: case 131: case 132: case 133: case 146:
-      return 1;
-    default:
-      return code >= 13 && code <= 31 ? 1 : 0;
-  }
-}
-
 // The command words with the renumbered arguments in the BIG numbering.
 std::array<std::int16_t, COMMAND_WORDS> bigWords(const CommandRecord& command) {
   std::array<std::int16_t, COMMAND_WORDS> w = command.words;
   for (int k = 0; k < COMMAND_WORDS;) {
     int code = w[k] & 0xFF;
     if (code == EMPTY_WORD || code >= TOKEN_COUNT) break;
-    int arguments = argCount(code);
-    int mapped = mappedArguments(code);
-    if ((mapped & 1) != 0 && k + 1 < COMMAND_WORDS) w[k + 1] = toBig(w[k + 1]);
-    if ((mapped & 2) != 0 && k + 2 < COMMAND_WORDS) w[k + 2] = toBig(w[k + 2]);
-    k += arguments + 1;
+    for (int a = 1; a <= argCount(code); ++a)
+      if (tokenRow(code).arguments[a - 1].renumbered && k + a < COMMAND_WORDS)
+        w[k + a] = toBig(w[k + a]);
+    k += argCount(code) + 1;
   }
   return w;
 }
@@ -789,8 +773,7 @@ class GameGenerator {
 
   // Tokens whose arguments are thing numbers, locations or plain numbers.
   std::int16_t argument(const GameData& g, int code, int which) {
-    int mapped = mappedArguments(code);
-    bool isThing = (which == 1 && (mapped & 1) != 0) || (which == 2 && (mapped & 2) != 0);
+    bool isThing = tokenRow(code).arguments[which - 1].renumbered;
     if (!isThing) return static_cast<std::int16_t>(1 + below(20));
     std::vector<std::int16_t> things{LOC_CARRIED, LOC_WORN, anyRoom(g)};
     if (g.maxNoun > 0) things.push_back(anyNoun(g));
@@ -817,7 +800,9 @@ class GameGenerator {
       std::vector<std::int16_t> words;
       while (true) {
         int code = below(TOKEN_COUNT);
-        if (code == 90 || code == 91 || code == 118 || code == 127 || code == 169) continue;
+        if (code == TOKEN_NOT || code == TOKEN_OR || code == TOKEN_RELOCATEALL ||
+            code == TOKEN_REDIRECTTO || code == TOKEN_QUITTHISCMD)
+          continue;
         bool negate = code < 90 && chance(20);
         int size = argCount(code) + 1 + (negate ? 1 : 0);
         if (static_cast<int>(words.size()) + size > COMMAND_WORDS - 1) break;
@@ -827,7 +812,7 @@ class GameGenerator {
         if (code < 90 && chance(20)) words.push_back(91);
         if (chance(25)) break;
       }
-      if (!words.empty() && words.back() == 91) words.pop_back();
+      if (!words.empty() && words.back() == TOKEN_OR) words.pop_back();
       bool redirect = chance(15) && g.commandCount < 390;
       if (redirect) words.push_back(127);
       setCommand(g, at, verb.c_str(), noun.c_str(), object.c_str(), words);

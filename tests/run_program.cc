@@ -22,13 +22,23 @@ namespace zorq::testing {
 
 namespace {
 
-// The child's environment: this process's, without any drive mapping, plus
+bool setsVariable(std::string_view entry,
+                  const std::vector<std::pair<std::string, std::string>>& environment) {
+  for (const auto& [name, value] : environment)
+    if (entry.starts_with(name + "=")) return true;
+  return false;
+}
+
+// The child's environment: this process's, without any drive mapping, with
 // the given variables.
 std::vector<std::string> childEnvironment(
     const std::vector<std::pair<std::string, std::string>>& environment) {
   std::vector<std::string> result;
-  for (char** entry = environ; *entry != nullptr; ++entry)
-    if (std::string_view(*entry).substr(0, 11) != "ZORQ_DRIVE_") result.emplace_back(*entry);
+  for (char** entry = environ; *entry != nullptr; ++entry) {
+    std::string_view text = *entry;
+    if (!text.starts_with("ZORQ_DRIVE_") && !setsVariable(text, environment))
+      result.emplace_back(text);
+  }
   for (const auto& [name, value] : environment) result.push_back(name + "=" + value);
   return result;
 }
@@ -95,16 +105,16 @@ RunResult runProgram(const std::string& program, const std::vector<std::string>&
   return result;
 }
 
-RunResult runProgramOnTerminal(const std::string& program,
-                               const std::vector<std::string>& arguments,
-                               const std::filesystem::path& folder,
-                               const std::vector<std::string>& pressReturnAt,
-                               std::string_view stopAt, int signal) {
+RunResult runProgramOnTerminal(
+    const std::string& program, const std::vector<std::string>& arguments,
+    const std::filesystem::path& folder, const std::vector<std::string>& pressReturnAt,
+    std::string_view stopAt, int signal,
+    const std::vector<std::pair<std::string, std::string>>& environment) {
   int terminal = posix_openpt(O_RDWR | O_NOCTTY);
   if (terminal < 0 || grantpt(terminal) != 0 || unlockpt(terminal) != 0)
     throw std::runtime_error("no pseudo-terminal");
   std::string side = ptsname(terminal);
-  std::vector<std::string> variables = childEnvironment({});
+  std::vector<std::string> variables = childEnvironment(environment);
   std::vector<char*> envp = pointers(variables);
   std::vector<std::string> words = {program};
   words.insert(words.end(), arguments.begin(), arguments.end());
@@ -141,7 +151,7 @@ RunResult runProgramOnTerminal(const std::string& program,
       seen = at + pressReturnAt[returns].size();
       ++returns;
       if (write(terminal, "\r", 1) != 1) break;
-    } else if (!signalled && output.find(stopAt, seen) != std::string::npos) {
+    } else if (!signalled && !stopAt.empty() && output.find(stopAt, seen) != std::string::npos) {
       kill(pid, signal);
       signalled = true;
     }

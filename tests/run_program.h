@@ -30,12 +30,14 @@ RunResult runProgram(const std::string& program, const std::vector<std::string>&
 // Runs a program on a pseudo-terminal, so that the run is interactive: it
 // types RETURN once the screen shows each text of pressReturnAt in turn, and
 // then sends the signal once it shows stopAt. The output is the screen as
-// the terminal got it (its line ends are CR LF).
-RunResult runProgramOnTerminal(const std::string& program,
-                               const std::vector<std::string>& arguments,
-                               const std::filesystem::path& folder,
-                               const std::vector<std::string>& pressReturnAt,
-                               std::string_view stopAt, int signal);
+// the terminal got it (its line ends are CR LF). An empty stopAt sends no
+// signal. The environment is this process's, with the given variables added
+// or replaced.
+RunResult runProgramOnTerminal(
+    const std::string& program, const std::vector<std::string>& arguments,
+    const std::filesystem::path& folder, const std::vector<std::string>& pressReturnAt,
+    std::string_view stopAt, int signal,
+    const std::vector<std::pair<std::string, std::string>>& environment = {});
 
 // A fresh temporary folder, removed with its contents when destroyed.
 class TemporaryFolder {

@@ -1,0 +1,44 @@
+// Output files written under a temporary name and published over their final
+// names when complete, alone or several as one.
+#pragma once
+
+#include <cstdint>
+#include <memory>
+#include <span>
+#include <string>
+#include <string_view>
+
+#include "common/file_system.h"
+#include "common/screen.h"
+
+namespace zorq {
+
+// An output file written under a temporary name. Lines end with CR LF. A
+// failure to create, write or publish it writes "Cannot write " and the name
+// and stops the run.
+class OutputWriter {
+ public:
+  OutputWriter(FileSystem& files, Screen& screen, std::string name);
+  void writeBytes(std::span<const std::uint8_t> bytes);
+  void writeText(std::string_view text);
+  void writeLine(std::string_view text);
+  void writeNumberLine(long value);
+  // Closes the file and renames it over its final name.
+  void commit();
+  const std::string& name() const { return name_; }
+
+  friend void publishTogether(std::span<OutputWriter* const> writers);
+
+ private:
+  [[noreturn]] void fail();
+  std::unique_ptr<OutputFile> file_;
+  Screen& screen_;
+  std::string name_;
+};
+
+// Commits the writers as one: when one of them cannot be published, every
+// one already published is reverted, so either all their final files are
+// replaced or none is. Interrupts wait until it is done.
+void publishTogether(std::span<OutputWriter* const> writers);
+
+}  // namespace zorq

@@ -1,0 +1,112 @@
+#include "converter/message_source_writer.h"
+
+#include <gtest/gtest.h>
+
+#include <array>
+#include <string>
+#include <vector>
+
+#include "common/console.h"
+#include "common/file_system.h"
+#include "common/string_file.h"
+#include "common/text_utilities.h"
+#include "testing/captured_console.h"
+#include "testing/in_memory_file_system.h"
+
+namespace zorq {
+namespace {
+
+// One 81-byte record holding the text exactly as given.
+std::string record(std::string_view stored) {
+  std::array<std::uint8_t, STRING_RECORD_SIZE> image{};
+  Str80(stored).writeImage(image);
+  return std::string(image.begin(), image.end());
+}
+
+// A string file as the normal edition writes it: header, the lines padded
+// to 79 characters and scrambled, then the end mark.
+std::string stringFile(const std::vector<std::string>& lines) {
+  std::string file = record(STRING_FILE_HEADER);
+  for (const std::string& line : lines) file += record(scrambleLine(padLine(line)));
+  return file + record(END_OF_FILE_MARK);
+}
+
+class MessageSourceWriterTest : public ::testing::Test {
+ protected:
+  void useStringFile(const std::string& content) {
+    files.put("TARSELL.D$$", content);
+    conversion.stringFile = files.openForReading("TARSELL.D$$");
+  }
+
+  InMemoryFileSystem files;
+  CapturedConsole console;
+  Screen screen{console};
+  Conversion conversion = [this] {
+    Conversion c(screen, files);
+    c.gameName = "TARSELL";
+    return c;
+  }();
+  NormalGame& game = conversion.game;
+};
+
+TEST_F(MessageSourceWriterTest, MessageSourceHoldsEveryMessageWithText) {
+  conversion.originalForm = true;
+  useStringFile(stringFile({"Hello there.", "Second line.", "Not counted.", "Last one."}));
+  game.messageDescr(1) = {1, 2};
+  game.messageDescr(7) = {3, 0};
+  game.messageDescr(250) = {4, 1};
+  writeMessageSource(conversion);
+  const std::string expected =
+      "\r\n"
+      "REM  ----  The TARSELL Adventure  *.MSG file\r\n"
+      "\r\n"
+      "MESSAGE 1  ; Hello there." +
+      std::string(38, ' ') + "\r\n" + padLine("Hello there.") + "\r\n" + padLine("Second line.") +
+      "\r\n" +
+      "END_MESSAGE\r\n"
+      "\r\n"
+      "MESSAGE 7  ; Not counted." +
+      std::string(38, ' ') +
+      "\r\n"
+      "END_MESSAGE\r\n"
+      "\r\n"
+      "MESSAGE 250  ; Last one." +
+      std::string(41, ' ') + "\r\n" + padLine("Last one.") + "\r\n" +
+      "END_MESSAGE\r\n"
+      "\r\n";
+  EXPECT_EQ(files.get("TARSELL.MSB"), expected);
+  EXPECT_EQ(console.text(), "Writing TARSELL.MSG file\nMessage 1\nMessage 7\nMessage 250\n");
+}
+
+TEST_F(MessageSourceWriterTest, MessageSourceWithoutMessagesHasTheTitleOnly) {
+  useStringFile(stringFile({}));
+  writeMessageSource(conversion);
+  EXPECT_EQ(files.get("TARSELL.MSB"), "\r\nREM  ----  The TARSELL Adventure  *.MSG file\r\n\r\n");
+}
+
+TEST_F(MessageSourceWriterTest, MessageSourceThatCannotBeReadIsNotLeftBehind) {
+  useStringFile(stringFile({"one"}));
+  game.messageDescr(1) = {1, 1};
+  game.messageDescr(2) = {1, 5};
+  EXPECT_THROW(writeMessageSource(conversion), FatalStop);
+  EXPECT_FALSE(files.get("TARSELL.MSB").has_value());
+  EXPECT_EQ(console.text(),
+            "Writing TARSELL.MSG file\nMessage 1\nMessage 2\nCannot read TARSELL.D$$\n");
+}
+
+// The lossless form writes the messages in the order of their lines in the
+// string file, which is the order the compiler stores them in again.
+TEST_F(MessageSourceWriterTest, LosslessFormFollowsTheStringFile) {
+  useStringFile(stringFile({"First stored.", "Second stored.", "Third stored."}));
+  game.messageDescr(4) = {2, 1};
+  game.messageDescr(9) = {1, 1};
+  game.messageDescr(2) = {3, 1};
+  writeMessageSource(conversion);
+  EXPECT_EQ(console.text(), "Writing TARSELL.MSG file\nMessage 9\nMessage 4\nMessage 2\n");
+  conversion.originalForm = true;
+  writeMessageSource(conversion);
+  EXPECT_TRUE(console.text().ends_with("Writing TARSELL.MSG file\nMessage 2\nMessage 4\nMessage 9\n"));
+}
+
+}  // namespace
+}  // namespace zorq

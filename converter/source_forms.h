@@ -1,0 +1,42 @@
+// The source text that makes the BIG compiler store a given value again.
+// Each form is found from the value and then checked by reading it back the
+// way the compiler reads its lines; nullopt when no line stores the value.
+#pragma once
+
+#include <cstdint>
+#include <optional>
+#include <string>
+#include <string_view>
+
+namespace zorq {
+
+// A number as the compiler reads it back into the same 16 bits: a negative
+// number is written as its unsigned twin (-5 as 65531).
+std::string wrappedNumber(std::int16_t value);
+
+// True when the text can stand on a line of its own: no line end and no
+// Ctrl-Z inside.
+bool fitsOnALine(std::string_view text);
+
+// The text after "QUESTION n" or "ANSWER n" (keyword and number given as
+// `opening`) that stores `stored`.
+std::optional<std::string> questionText(std::string_view opening, std::string_view stored);
+
+// The text after the verb's name in the verb synonym block.
+std::optional<std::string> verbSynonymText(std::string_view verb, std::string_view stored);
+
+// The text after "ROOM_SYNONYMS " and the room verb.
+std::optional<std::string> roomSynonymText(std::string_view verb, std::string_view stored);
+
+// The text after "NOUN_SYNONYMS" or "CREATURE_SYNONYMS" (the keyword given)
+// that turns the list the name line starts into `stored`.
+std::optional<std::string> thingSynonymText(std::string_view keyword, std::string_view name,
+                                            std::string_view stored);
+
+// The text after "POSITION".
+std::optional<std::string> positionText(std::string_view stored);
+
+// The line that trimmed and upper-cased is `stored` (a name or adjective line).
+std::optional<std::string> upperLine(std::string_view stored);
+
+}  // namespace zorq

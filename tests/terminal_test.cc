@@ -1,0 +1,126 @@
+// Both programs on a terminal: what they leave it as on every end of a run,
+// and which escape sequences they send at all.
+#include <gtest/gtest.h>
+
+#include <csignal>
+#include <filesystem>
+#include <fstream>
+#include <sstream>
+#include <string>
+#include <utility>
+#include <vector>
+
+#include "fuzz/sample_games.h"
+#include "tests/run_program.h"
+
+namespace zorq::testing {
+namespace {
+
+namespace fs = std::filesystem;
+
+using Environment = std::vector<std::pair<std::string, std::string>>;
+
+const std::string RESET_COLOURS = "\x1b[0m";
+const std::string SHOW_CURSOR = "\x1b[?25h";
+const std::string HIDE_CURSOR = "\x1b[?25l";
+const std::string CLEAR_SCREEN = "\x1b[2J";
+const std::string PAUSE = "-- Hit <RETURN> to continue --";
+const std::string PROCEED = "Hit RETURN when ready to proceed";
+
+// A colour terminal, whatever the tests run under.
+const Environment COLOUR_TERMINAL = {{"TERM", "xterm"}, {"NO_COLOR", ""}};
+
+std::string exampleGame() {
+  std::ifstream in(fs::path(EXAMPLES_DIR) / "LANTERN.DAT", std::ios::binary);
+  std::ostringstream text;
+  text << in.rdbuf();
+  return text.str();
+}
+
+void putGame(const TemporaryFolder& folder, const fuzzing::GameFiles& files) {
+  for (const auto& [name, content] : files) folder.write(name, content);
+}
+
+// A run that ends at a pause, answered or stopped by a signal.
+struct TerminalEnd {
+  std::string name;
+  bool converter;
+  std::vector<std::string> arguments;
+  std::vector<std::string> pressReturnAt;
+  std::string stopAt;  // empty: the run goes to its end
+  int signal;
+  int status;
+  std::string lastBytes;  // what the terminal gets last
+};
+
+void PrintTo(const TerminalEnd& end, std::ostream* out) { *out << end.name; }
+
+class TerminalRestored : public ::testing::TestWithParam<TerminalEnd> {
+ protected:
+  RunResult run(const Environment& environment) {
+    const TerminalEnd& end = GetParam();
+    if (end.converter) {
+      putGame(folder, fuzzing::normalGame("GAME", fuzzing::SMALL_GAME));
+    } else {
+      folder.write("GAME.DAT", exampleGame());
+    }
+    return runProgramOnTerminal(end.converter ? KALDROV_PATH : QUORLEXB_PATH, end.arguments,
+                                folder.path(), end.pressReturnAt, end.stopAt, end.signal,
+                                environment);
+  }
+  TemporaryFolder folder;
+};
+
+TEST_P(TerminalRestored, ColoursAndCursorArePutBack) {
+  RunResult result = run(COLOUR_TERMINAL);
+  EXPECT_EQ(result.status, GetParam().status) << result.output;
+  EXPECT_TRUE(result.output.ends_with(GetParam().lastBytes)) << result.output;
+}
+
+TEST_P(TerminalRestored, ADumbTerminalGetsNoEscapeSequence) {
+  RunResult result = run({{"TERM", "dumb"}, {"NO_COLOR", ""}});
+  EXPECT_EQ(result.status, GetParam().status) << result.output;
+  EXPECT_EQ(result.output.find('\x1b'), std::string::npos) << result.output;
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    EveryEnd, TerminalRestored,
+    ::testing::Values(
+        TerminalEnd{"CompilerInterruptedInTheBannerWait", false, {"GAME"}, {}, "BIG Compiling",
+                    SIGINT, 130,
+                    "BIG Compiling GAME using:ZORQ BIG Version 1.7\r\n\r\n" + RESET_COLOURS},
+        TerminalEnd{"CompilerTerminatedAtThePause", false, {"GAME"}, {}, PAUSE, SIGTERM, 143,
+                    PAUSE + RESET_COLOURS},
+        TerminalEnd{"CompilerHungUpAtTheLastPause", false, {"GAME"}, {PAUSE}, PROCEED, SIGHUP,
+                    129, PROCEED + " " + RESET_COLOURS},
+        TerminalEnd{"CompilerAtItsEnd", false, {"/N", "GAME"}, {}, "", 0, 0, RESET_COLOURS},
+        TerminalEnd{"ConverterInterruptedAtThePageBreak", true, {"GAME"}, {}, PAUSE, SIGINT, 130,
+                    PAUSE + RESET_COLOURS + SHOW_CURSOR},
+        TerminalEnd{"ConverterAtItsEnd", true, {"GAME", "/N"}, {}, "", 0, 0,
+                    "Meta-command 8\r\n" + RESET_COLOURS}),
+    [](const auto& info) { return info.param.name; });
+
+TEST(TerminalStop, AStoppedRunPutsTheColoursBack) {
+  TemporaryFolder folder;
+  RunResult result = runProgramOnTerminal(QUORLEXB_PATH, {"/N", "GAME"}, folder.path(), {}, "", 0,
+                                          COLOUR_TERMINAL);
+  EXPECT_EQ(result.status, 2);
+  EXPECT_NE(result.output.find("Program terminated.\r\n"), std::string::npos) << result.output;
+  EXPECT_TRUE(result.output.ends_with(RESET_COLOURS)) << result.output;
+}
+
+TEST(TerminalColours, NoColourLeavesTheOtherEscapes) {
+  TemporaryFolder folder;
+  putGame(folder, fuzzing::normalGame("GAME", fuzzing::SMALL_GAME));
+  RunResult result = runProgramOnTerminal(KALDROV_PATH, {"/N", "GAME"}, folder.path(), {}, "", 0,
+                                          {{"TERM", "xterm"}, {"NO_COLOR", "1"}});
+  EXPECT_EQ(result.status, 0) << result.output;
+  EXPECT_NE(result.output.find(CLEAR_SCREEN), std::string::npos);
+  EXPECT_NE(result.output.find(HIDE_CURSOR), std::string::npos);
+  EXPECT_TRUE(result.output.ends_with("Meta-command 8\r\n")) << result.output;
+  for (const std::string& colour : {std::string("\x1b[0;"), RESET_COLOURS})
+    EXPECT_EQ(result.output.find(colour), std::string::npos) << result.output;
+}
+
+}  // namespace
+}  // namespace zorq::testing
