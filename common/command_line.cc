@@ -13,6 +13,10 @@ Arguments scanArguments(int argc, const char* const* argv) {
       arguments.noWait = true;
       continue;
     }
+    if (upper == "/R") {
+      arguments.report = true;
+      continue;
+    }
     if (upper == "--HELP" || upper == "-H" || upper == "/?") arguments.help = true;
     if (upper == "--VERSION") arguments.version = true;
     arguments.parameters.emplace_back(p);

@@ -15,11 +15,12 @@ inline constexpr std::size_t MAX_GAME_NAME = 18;
 struct Arguments {
   std::vector<std::string> parameters;  // "/N" removed, each as given
   bool noWait = false;                  // "/N" was given
+  bool report = false;                  // "/R" was given: write the game's page
   bool help = false;                    // --help, -h or /? was given
   bool version = false;                 // --version was given
 };
 
-// Removes "/N" and recognises --help, -h, /? and --version, each in any
+// Removes "/N" and "/R" and recognises --help, -h, /? and --version, each in any
 // letter case and any position.
 Arguments scanArguments(int argc, const char* const* argv);
 

@@ -24,6 +24,14 @@ TEST(ScanArguments, RemovesTheNoWaitSwitchAnywhere) {
   EXPECT_TRUE(scan({}).parameters.empty());
 }
 
+TEST(ScanArguments, RemovesTheReportSwitchAnywhere) {
+  Arguments a = scan({"/r", "GAME", " /R ", "/N"});
+  EXPECT_TRUE(a.report);
+  EXPECT_TRUE(a.noWait);
+  EXPECT_EQ(a.parameters, (Parameters{"GAME"}));
+  EXPECT_FALSE(scan({"GAME", "/RR"}).report);
+}
+
 TEST(ScanArguments, KeepsOtherParametersAsGiven) {
   EXPECT_EQ(scan({" game ", "", "/NN", "N"}).parameters, (Parameters{" game ", "", "/NN", "N"}));
 }

@@ -5,9 +5,11 @@
 #include <memory>
 #include <optional>
 #include <string>
+#include <vector>
 
 #include "common/file_system.h"
 #include "common/fixed_string.h"
+#include "common/game_page.h"
 #include "common/line_reader.h"
 #include "common/output_writer.h"
 #include "common/screen.h"
@@ -61,6 +63,11 @@ struct Compilation {
   // Built at the start of the .CMD pass, when the nouns, creatures and verb
   // synonyms are final; the sentence analysis looks its words up here.
   std::optional<WordIndex> wordIndex;
+
+  // "/R": write the game's page after the final files.
+  bool writeReport = false;
+  // Where each kept command's header stands, by record number - 1.
+  std::vector<CommandSource> commandSources;
 
   // The string file, written while the sources are read and published with
   // the final files; nextStringRecord is the number the next record gets.

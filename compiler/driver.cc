@@ -4,6 +4,7 @@
 #include <vector>
 
 #include "common/command_line.h"
+#include "common/game_report.h"
 #include "common/text_utilities.h"
 #include "compiler/compilation.h"
 #include "compiler/data_reader.h"
@@ -71,6 +72,7 @@ void parseCommandLine(Compilation& c, int argc, const char* const* argv) {
     throw FatalStop{0};
   }
   if (arguments.help) showUsage(c.screen, "QUORLEX", 0);
+  c.writeReport = arguments.report;
   std::vector<std::string> p;
   for (const auto& parameter : arguments.parameters) p.push_back(normalParameter(parameter));
   if (p.empty() || p.size() > 2) showUsage(c.screen, "QUORLEX", EXIT_STOPPED);
@@ -98,6 +100,13 @@ void pauseForReturn(Screen& screen) {
   screen.endLine();
 }
 
+void writeReport(Compilation& c) {
+  std::vector<std::uint8_t> strings = fileBytes(c.files, c.names.stringFile);
+  writeGameReport(c.files, c.screen,
+                  {c.game, c.names.gameName, "quorlexb", strings, c.commandSources,
+                   c.screen.diagnostics().list});
+}
+
 void compile(Compilation& c, int argc, const char* const* argv) {
   c.screen.console().setColours(c.screen.console().colourMode() ? 14 : 15, 0);
   parseCommandLine(c, argc, argv);
@@ -111,6 +120,7 @@ void compile(Compilation& c, int argc, const char* const* argv) {
   pauseForReturn(c.screen);
   c.screen.console().clearScreen();
   writeFinalFiles(c);
+  if (c.writeReport) writeReport(c);
 }
 
 }  // namespace

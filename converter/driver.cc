@@ -5,6 +5,7 @@
 #include <vector>
 
 #include "common/command_line.h"
+#include "common/game_report.h"
 #include "common/text_utilities.h"
 #include "converter/command_source_writer.h"
 #include "converter/data_source_writer.h"
@@ -37,6 +38,12 @@ bool takeSwitch(Conversion& conversion, std::string_view p) {
   return false;
 }
 
+void writeReport(Conversion& c) {
+  std::vector<std::uint8_t> strings = fileBytes(c.files, c.gameName + ".D$$");
+  writeGameReport(c.files, c.screen, {c.game, c.gameName, "kaldrov", strings, c.commandSources,
+                                      c.screen.diagnostics().list});
+}
+
 // The documented form writes messages only for a game with meta-commands.
 bool writesMessages(const Conversion& conversion) {
   const NormalGame& game = conversion.game;
@@ -60,6 +67,7 @@ void convert(Conversion& conversion, int argc, const char* const* argv) {
   if (writesMessages(conversion)) writeMessageSource(conversion);
   if (conversion.game.commandsPresent) writeCommandFile(conversion);
   conversion.stringFile.reset();
+  if (conversion.writeReport) writeReport(conversion);
 }
 
 }  // namespace
@@ -72,6 +80,7 @@ void parseConverterArguments(Conversion& conversion, int argc, const char* const
     throw FatalStop{0};
   }
   if (arguments.help) showUsage(screen, "VOK", 0);
+  conversion.writeReport = arguments.report;
   // "/O" may stand anywhere; the rules below see the other parameters.
   std::vector<std::string> p;
   for (const auto& parameter : arguments.parameters) {

@@ -7,6 +7,7 @@
 #include <string>
 #include <vector>
 
+#include "common/da1_layout.h"
 #include "common/line_reader.h"
 #include "common/records.h"
 #include "common/string_file.h"
@@ -25,7 +26,8 @@ class Da1Reader {
       : conversion_(conversion), reader_(std::move(file), name, conversion.screen),
         name_(std::move(name)) {}
 
-  std::string text(std::size_t capacity = LINE_CAPACITY) { return std::string(view(capacity)); }
+  // The next line, valid until the one after it is read.
+  std::string_view text(std::size_t capacity = LINE_CAPACITY) { return view(capacity); }
 
   // Blanks, an optional sign and decimal digits; the rest of the line is ignored.
   std::int16_t number() {
@@ -45,18 +47,10 @@ class Da1Reader {
     return static_cast<std::int16_t>(value);
   }
 
-  DescrPtr pointer() {
-    DescrPtr p;
-    p.first = number();
-    p.count = number();
-    return p;
-  }
-
-  // Checks the number just read against its range ({0} or first..last).
-  void expectCount(std::int16_t value, std::int16_t first, std::int16_t last,
-                   std::string_view what) {
-    if (value == 0 || (value >= first && value <= last)) return;
-    bad("line " + std::to_string(line_) + ": " + std::string(what) + " " +
+  // Checks the count just read against its range.
+  void expectCount(std::int16_t value, const Da1CountRange& range) {
+    if (range.holds(value)) return;
+    bad("line " + std::to_string(line_) + ": " + std::string(range.what) + " " +
         std::to_string(value) + " is out of range");
   }
 
@@ -65,7 +59,6 @@ class Da1Reader {
   }
 
  private:
-  // The next line, valid until the one after it is read.
   std::string_view view(std::size_t capacity) {
     if (reader_.atEnd())
       reportBadGameFile(conversion_, name_, "file ends before line " + std::to_string(line_ + 1));
@@ -79,53 +72,19 @@ class Da1Reader {
   int line_ = 0;
 };
 
-void readHeader(Da1Reader& in, NormalGame& game) {
-  const Edition& e = game.edition;
-  game.startingRoom = in.number();
-  game.treasureRoom = in.number();
-  game.resurrectionRoom = in.number();
-  game.maxLives = in.number();
-  game.maximumScore = in.number();
-  game.maxRoom = in.number();
-  in.expectCount(game.maxRoom, FIRST_ROOM, e.maxRoom, "highest room");
-  game.maxNoun = in.number();
-  in.expectCount(game.maxNoun, e.firstNoun, e.maxNoun, "highest noun");
-  game.maxCreature = in.number();
-  in.expectCount(game.maxCreature, e.firstCreature, e.maxCreature, "highest creature");
-  game.commandCount = in.number();
-  in.expectCount(game.commandCount, 1, e.maxCommands, "meta-command count");
-  game.carriedCount = in.number();
-  game.wornCount = in.number();
-  game.introDescr = in.pointer();
-  for (int q = 1; q <= MAX_QUESTION; ++q) {
-    game.questions[q] = in.text();
-    game.answers[q] = in.text();
+// Reads every line through the layout's walk, checking each count against
+// the edition's range as soon as it is read.
+struct Da1Decoder {
+  Da1Reader& in;
+  const Edition& edition;
+  void number(std::int16_t& n) { n = in.number(); }
+  void count(std::int16_t& n, Da1Count what) {
+    n = in.number();
+    in.expectCount(n, countRange(edition, what));
   }
-  game.commandsPresent = in.text(TRUE_LINE_CAPACITY) == "TRUE";
-}
-
-void readTables(Da1Reader& in, NormalGame& game) {
-  const Edition& e = game.edition;
-  if (game.commandsPresent)
-    for (int v = 0; v < e.verbCodes; ++v) {
-      game.firstCommand[v] = in.number();
-      game.lastCommand[v] = in.number();
-    }
-  for (auto& synonyms : game.verbSynonyms) synonyms = in.text();
-  for (int m = 1; m <= e.maxMessage; ++m) game.messageDescr(m) = in.pointer();
-  for (int r = FIRST_ROOM; r <= game.maxRoom; ++r) {
-    RoomDescriptions& d = game.roomDescr(r);
-    d.room = in.pointer();
-    d.help = in.pointer();
-    d.special = in.pointer();
-  }
-  for (int n = e.firstNoun; n <= game.maxNoun; ++n) {
-    NounDescriptions& d = game.nounDescr(n);
-    for (DescrPtr* p : {&d.noun, &d.push, &d.pull, &d.text, &d.turn, &d.play}) *p = in.pointer();
-  }
-  if (game.maxCreature > 0)
-    for (int c = e.firstCreature; c <= game.maxCreature; ++c) game.creatureDescr(c) = in.pointer();
-}
+  void text(Str80& s) { s = in.text(); }
+  void truth(bool& b) { b = in.text(TRUE_LINE_CAPACITY) == "TRUE"; }
+};
 
 void readDa1(Conversion& conversion) {
   std::string name = conversion.gameName + ".DA1";
@@ -133,8 +92,8 @@ void readDa1(Conversion& conversion) {
   if (!file) reportBadGameFile(conversion, name, "file not found");
   conversion.screen.writeLine("Reading " + name + " file");
   Da1Reader in(conversion, std::move(file), name);
-  readHeader(in, conversion.game);
-  readTables(in, conversion.game);
+  Da1Decoder decoder{in, conversion.game.edition};
+  walkDa1(decoder, conversion.game);
 }
 
 // Reads `count` records of Size bytes and hands each to store with its index

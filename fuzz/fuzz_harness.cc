@@ -3,8 +3,8 @@
 #include <algorithm>
 #include <array>
 #include <cstddef>
-#include <cstdlib>
 #include <map>
+#include <optional>
 #include <span>
 #include <vector>
 
@@ -12,6 +12,7 @@
 #include "common/file_system.h"
 #include "common/records.h"
 #include "common/string_file.h"
+#include "testing/da1_lines.h"
 #include "compiler/driver.h"
 #include "converter/driver.h"
 #include "testing/captured_console.h"
@@ -34,19 +35,6 @@ void putFiles(std::string_view input, std::span<const std::string_view> names,
   }
 }
 
-std::vector<std::string> crlfLines(const std::string& text) {
-  std::vector<std::string> lines;
-  std::size_t begin = 0;
-  for (std::size_t end; (end = text.find("\r\n", begin)) != std::string::npos; begin = end + 2)
-    lines.push_back(text.substr(begin, end - begin));
-  if (begin < text.size()) lines.push_back(text.substr(begin));
-  return lines;
-}
-
-long numberAt(const std::vector<std::string>& lines, std::size_t line) {
-  return line <= lines.size() ? std::strtol(lines[line - 1].c_str(), nullptr, 10) : 0;
-}
-
 // A finished compile: the record files hold exactly the records that the
 // counts of .DA1 name, and .DA1 exactly its sections.
 std::string finishedCompileFault(const Files& before, const Files& after) {
@@ -55,18 +43,18 @@ std::string finishedCompileFault(const Files& before, const Files& after) {
       return "a finished run did not write GAME" + std::string(extension);
   const std::string& da1 = after.at("GAME.DA1");
   if (!da1.ends_with("\r\n")) return "GAME.DA1 does not end with a line end";
-  std::vector<std::string> lines = crlfLines(da1);
-  if (lines.size() < 64) return "GAME.DA1 has " + std::to_string(lines.size()) + " lines";
-  long rooms = std::max(0L, numberAt(lines, 6) - 1);
-  long nouns = std::max(0L, numberAt(lines, 7) - 299);
-  long creatures = std::max(0L, numberAt(lines, 8) - 499);
-  long commands = numberAt(lines, 9);
-  bool present = lines[63] == "TRUE";
-  std::size_t expectedLines =
-      64 + (present ? 1400 : 0) + 106 + 1200 + 6 * rooms + 12 * nouns + 2 * creatures;
-  if (lines.size() != expectedLines)
+  std::vector<std::string> lines = testing::crlfLines(da1);
+  GameData game(BIG_EDITION);
+  std::optional<std::size_t> taken = testing::readDa1Lines(lines, game);
+  if (!taken) return "GAME.DA1 has " + std::to_string(lines.size()) + " lines or a bad count";
+  if (lines.size() != *taken)
     return "GAME.DA1 has " + std::to_string(lines.size()) + " lines, not " +
-           std::to_string(expectedLines);
+           std::to_string(*taken);
+  long rooms = std::max(0, game.maxRoom - FIRST_ROOM + 1);
+  long nouns = std::max(0, game.maxNoun - game.edition.firstNoun + 1);
+  long creatures = std::max(0, game.maxCreature - game.edition.firstCreature + 1);
+  long commands = game.commandCount;
+  bool present = game.commandsPresent;
   auto sizeFault = [&](const std::string& name, long records, std::size_t size) -> std::string {
     auto it = after.find(name);
     std::size_t actual = it == after.end() ? 0 : it->second.size();

@@ -8,7 +8,9 @@
 #include <vector>
 
 #include "common/fixed_string.h"
+#include "common/game_data.h"
 #include "common/string_file.h"
+#include "testing/da1_lines.h"
 #include "tests/run_program.h"
 
 namespace zorq::testing {
@@ -31,15 +33,15 @@ std::vector<std::string> records(const std::string& bytes) {
   return result;
 }
 
-std::vector<std::string> textLines(const std::string& text) {
-  std::vector<std::string> lines;
-  for (std::size_t at = 0; at < text.size();) {
-    std::size_t end = text.find("\r\n", at);
-    if (end == std::string::npos) break;
-    lines.push_back(text.substr(at, end - at));
-    at = end + 2;
-  }
-  return lines;
+// The compiled game's .DA1 file read back through the layout's walk; the file
+// must hold exactly the lines its counts name.
+GameData readDa1(const TemporaryFolder& folder) {
+  GameData game(BIG_EDITION);
+  std::string text = folder.read("GAME.DA1");
+  EXPECT_TRUE(text.ends_with("\r\n"));
+  std::vector<std::string> lines = crlfLines(text);
+  EXPECT_EQ(readDa1Lines(lines, game), lines.size());
+  return game;
 }
 
 std::string padded(const std::string& text) { return text + std::string(79 - text.size(), ' '); }
@@ -113,23 +115,20 @@ TEST(FinalFiles, HeaderFileCarriesTheDescriptionPointers) {
   folder.write("GAME.MSG", GAME_MSG);
   folder.write("GAME.DAT", GAME_DAT);
   ASSERT_EQ(compile(folder).status, 0);
-  auto lines = textLines(folder.read("GAME.DA1"));
-  const std::size_t c0 = 64 + 106, d0 = c0 + 1200, e0 = d0 + 2 * 6;
-  ASSERT_EQ(lines.size(), e0 + 12);
-  EXPECT_EQ(lines[5], "3");    // maxRoom
-  EXPECT_EQ(lines[6], "300");  // maxNoun
-  EXPECT_EQ(lines[8], "0");    // commandCount
-  EXPECT_EQ(lines[11], "5");   // introduction: record 5, one line
-  EXPECT_EQ(lines[12], "1");
-  EXPECT_EQ(lines[63], "FALSE");
-  EXPECT_EQ(lines[64], "none");  // section B on line 65
-  EXPECT_EQ(std::vector<std::string>(lines.begin() + c0, lines.begin() + c0 + 6),
-            (std::vector<std::string>{"1", "2", "3", "2", "-1", "0"}));
-  EXPECT_EQ(lines[d0], "-1");     // room 2 has no description
-  EXPECT_EQ(lines[d0 + 6], "6");  // room 3: records 6 and 7
-  EXPECT_EQ(lines[d0 + 7], "2");
-  EXPECT_EQ(lines[e0], "8");
-  EXPECT_EQ(lines[e0 + 1], "1");
+  GameData g = readDa1(folder);
+  EXPECT_EQ(g.maxRoom, 3);
+  EXPECT_EQ(g.maxNoun, 300);
+  EXPECT_EQ(g.maxCreature, 0);
+  EXPECT_EQ(g.commandCount, 0);
+  EXPECT_EQ(g.introDescr, (DescrPtr{5, 1}));
+  EXPECT_FALSE(g.commandsPresent);
+  EXPECT_EQ(g.verbSynonyms[0], "none");
+  EXPECT_EQ(g.messageDescr(1), (DescrPtr{1, 2}));
+  EXPECT_EQ(g.messageDescr(2), (DescrPtr{3, 2}));
+  EXPECT_EQ(g.messageDescr(3), (DescrPtr{-1, 0}));
+  EXPECT_EQ(g.roomDescr(2).room, (DescrPtr{-1, 0}));  // room 2 has no description
+  EXPECT_EQ(g.roomDescr(3).room, (DescrPtr{6, 2}));   // room 3: records 6 and 7
+  EXPECT_EQ(g.nounDescr(300).noun, (DescrPtr{8, 1}));
   EXPECT_EQ(folder.read("GAME.DA2").size(), 2 * 174u);
   EXPECT_EQ(folder.read("GAME.DA3").size(), 268u);
   EXPECT_FALSE(folder.exists("GAME.DA4"));
@@ -172,9 +171,7 @@ TEST(FinalFiles, ReferenceReportsGiveExitOneAndEveryFile) {
   ASSERT_EQ(stored.size(), 5u);
   EXPECT_EQ(unscrambleLine(stored[1]), padded("kept"));
   EXPECT_EQ(unscrambleLine(stored[3]), padded("lost"));
-  auto lines = textLines(folder.read("GAME.DA1"));
-  EXPECT_EQ(lines[64 + 106 + 6], "2");  // message 4: record 2, one line
-  EXPECT_EQ(lines[64 + 106 + 7], "1");
+  EXPECT_EQ(readDa1(folder).messageDescr(4), (DescrPtr{2, 1}));  // record 2, one line
   EXPECT_TRUE(folder.exists("GAME.DA2"));
   EXPECT_TRUE(folder.exists("GAME.DA3"));
 }
@@ -229,10 +226,10 @@ TEST(FinalFiles, CreaturesGiveTheirRecordFile) {
                "CREATURE_DESCR 501\nUgly.\nEND_\n");
   ASSERT_EQ(compile(folder).status, 0);
   EXPECT_EQ(folder.read("GAME.DA4").size(), 2 * 228u);
-  auto lines = textLines(folder.read("GAME.DA1"));
-  ASSERT_EQ(lines.size(), 64u + 106 + 1200 + 6 + 4);
-  EXPECT_EQ(lines[64 + 106 + 1200 + 6 + 2], "1");
-  EXPECT_EQ(lines[64 + 106 + 1200 + 6 + 3], "1");
+  GameData g = readDa1(folder);
+  EXPECT_EQ(g.maxCreature, 501);
+  EXPECT_EQ(g.creatureDescr(500), (DescrPtr{-1, 0}));
+  EXPECT_EQ(g.creatureDescr(501), (DescrPtr{1, 1}));
 }
 
 TEST(FinalFiles, EmptyCommandFileGivesTheVerbIndexAndAnEmptyCommandFile) {
@@ -241,15 +238,12 @@ TEST(FinalFiles, EmptyCommandFileGivesTheVerbIndexAndAnEmptyCommandFile) {
   folder.write("GAME.CMD", "");
   RunResult run = compile(folder);
   ASSERT_EQ(run.status, 0) << run.output;
-  auto lines = textLines(folder.read("GAME.DA1"));
-  ASSERT_EQ(lines.size(), 64u + 1400 + 106 + 1200 + 12 + 12);
-  EXPECT_EQ(lines[8], "0");
-  EXPECT_EQ(lines[63], "TRUE");
-  for (std::size_t k = 0; k < 700; ++k) {
-    ASSERT_EQ(lines[64 + 2 * k], "910") << k;
-    ASSERT_EQ(lines[65 + 2 * k], "-1") << k;
-  }
-  EXPECT_EQ(lines[1464], "none");  // section B on line 1465
+  GameData g = readDa1(folder);
+  EXPECT_EQ(g.commandCount, 0);
+  EXPECT_TRUE(g.commandsPresent);
+  EXPECT_EQ(g.firstCommand, std::vector<std::int16_t>(700, 910));
+  EXPECT_EQ(g.lastCommand, std::vector<std::int16_t>(700, -1));
+  EXPECT_EQ(g.verbSynonyms[0], "none");
   EXPECT_EQ(folder.read("GAME.DA5"), "");
   EXPECT_NE(run.output.find(" GAME.DA3\n GAME.DA5\n\nAnd optionally"), std::string::npos);
 }
@@ -259,10 +253,10 @@ TEST(FinalFiles, CommandsAreCountedOnLineNineAndWrittenToTheirFile) {
   folder.write("GAME.DAT", GAME_DAT);
   folder.write("GAME.CMD", "COMMAND\nEND_\nCOMMAND\nEND_\nREM last line\n");
   ASSERT_EQ(compile(folder).status, 0);
-  auto lines = textLines(folder.read("GAME.DA1"));
-  EXPECT_EQ(lines[8], "2");
-  EXPECT_EQ(lines[64], "1");  // verb code 0: commands 1 to 2
-  EXPECT_EQ(lines[65], "2");
+  GameData g = readDa1(folder);
+  EXPECT_EQ(g.commandCount, 2);
+  EXPECT_EQ(g.firstCommand[0], 1);  // verb code 0: commands 1 to 2
+  EXPECT_EQ(g.lastCommand[0], 2);
   EXPECT_EQ(folder.read("GAME.DA5").size(), 2 * 131u);
 }
 
@@ -308,7 +302,9 @@ TEST(FinalFiles, AnyMessageFileGivesACompleteRun) {
     EXPECT_EQ(stored.front(), STRING_FILE_HEADER) << what;
     EXPECT_EQ(stored.back(), END_OF_FILE_MARK) << what;
     for (std::size_t i = 1; i + 1 < stored.size(); ++i) ASSERT_EQ(stored[i].size(), 79u) << what;
-    EXPECT_EQ(textLines(folder.read("GAME.DA1")).size(), 64u + 106 + 1200 + 12 + 12) << what;
+    GameData g = readDa1(folder);
+    EXPECT_EQ(g.maxRoom, 3) << what;
+    EXPECT_EQ(g.maxNoun, 300) << what;
     EXPECT_EQ(otherEntries(folder, {"GAME.MSG", "GAME.DAT", "GAME.BAT", "GAME.D$$", "GAME.DA1",
                                     "GAME.DA2", "GAME.DA3"}),
               std::vector<std::string>{})
@@ -323,9 +319,7 @@ TEST(FinalFiles, MessageEndingInsideABlockIsReported) {
   RunResult run = compile(folder);
   EXPECT_EQ(run.status, 1);
   EXPECT_NE(run.output.find("Missing END_ line for: MESSAGE 1\n"), std::string::npos) << run.output;
-  auto lines = textLines(folder.read("GAME.DA1"));
-  EXPECT_EQ(lines[64 + 106], "1");
-  EXPECT_EQ(lines[64 + 106 + 1], "2");
+  EXPECT_EQ(readDa1(folder).messageDescr(1), (DescrPtr{1, 2}));
 }
 
 TEST(FinalFiles, EndOfFileLineStopsTheMessages) {
@@ -333,9 +327,7 @@ TEST(FinalFiles, EndOfFileLineStopsTheMessages) {
   folder.write("GAME.MSG", "MESSAGE 1\nkept\nEND_\nrem end of file\nMESSAGE 2\nskipped\nEND_\n");
   folder.write("GAME.DAT", GAME_DAT);
   ASSERT_EQ(compile(folder).status, 0);
-  auto lines = textLines(folder.read("GAME.DA1"));
-  EXPECT_EQ(lines[64 + 106 + 2], "-1");
-  EXPECT_EQ(lines[64 + 106 + 3], "0");
+  EXPECT_EQ(readDa1(folder).messageDescr(2), (DescrPtr{-1, 0}));
 }
 
 }  // namespace

@@ -15,6 +15,7 @@
 #include "common/string_file.h"
 #include "common/token_table.h"
 #include "common/verb_table.h"
+#include "testing/da1_lines.h"
 #include "tests/normal_game_fixture.h"
 #include "tests/run_program.h"
 
@@ -70,46 +71,10 @@ void decodeRecords(const std::string& bytes, int count, Decode decode) {
 void readFinalGame(const TemporaryFolder& folder, const std::string& name, FinalGame& out) {
   GameData& g = out.game;
   const Edition& e = g.edition;
-  std::vector<std::string> lines = testing::textLines(folder.read(name + ".DA1"));
-  std::size_t next = 0;
-  auto text = [&]() { return lines.at(next++); };
-  auto number = [&]() { return static_cast<std::int16_t>(std::stoi(text())); };
-  auto pointer = [&]() {
-    DescrPtr p;
-    p.first = number();
-    p.count = number();
-    return p;
-  };
-  for (std::int16_t* field : {&g.startingRoom, &g.treasureRoom, &g.resurrectionRoom, &g.maxLives,
-                              &g.maximumScore, &g.maxRoom, &g.maxNoun, &g.maxCreature,
-                              &g.commandCount, &g.carriedCount, &g.wornCount})
-    *field = number();
-  g.introDescr = pointer();
-  for (int q = 1; q <= MAX_QUESTION; ++q) {
-    g.questions[q] = text();
-    g.answers[q] = text();
-  }
-  g.commandsPresent = text() == "TRUE";
-  if (g.commandsPresent)
-    for (int v = 0; v < e.verbCodes; ++v) {
-      g.firstCommand[v] = number();
-      g.lastCommand[v] = number();
-    }
-  for (auto& synonyms : g.verbSynonyms) synonyms = text();
-  for (int m = 1; m <= e.maxMessage; ++m) g.messageDescr(m) = pointer();
-  for (int r = FIRST_ROOM; r <= g.maxRoom; ++r) {
-    RoomDescriptions& d = g.roomDescr(r);
-    d.room = pointer();
-    d.help = pointer();
-    d.special = pointer();
-  }
-  for (int n = e.firstNoun; n <= g.maxNoun; ++n) {
-    NounDescriptions& d = g.nounDescr(n);
-    for (DescrPtr* p : {&d.noun, &d.push, &d.pull, &d.text, &d.turn, &d.play}) *p = pointer();
-  }
-  if (g.maxCreature > 0)
-    for (int c = e.firstCreature; c <= g.maxCreature; ++c) g.creatureDescr(c) = pointer();
-  EXPECT_EQ(next, lines.size());
+  std::vector<std::string> lines = testing::crlfLines(folder.read(name + ".DA1"));
+  std::optional<std::size_t> taken = testing::readDa1Lines(lines, g);
+  ASSERT_TRUE(taken.has_value()) << name << ".DA1";
+  EXPECT_EQ(*taken, lines.size());
   decodeRecords<ROOM_RECORD_SIZE>(folder.read(name + ".DA2"), g.maxRoom - 1,
                                   [&](int i, auto& image) { g.room(2 + i) = decodeRoom(image); });
   decodeRecords<NOUN_RECORD_SIZE>(
