@@ -4,6 +4,7 @@
 
 #include <optional>
 #include <regex>
+#include <set>
 #include <sstream>
 #include <string>
 #include <vector>
@@ -78,8 +79,9 @@ TEST(ProblemMatchers, TakeEachFormOfDiagnosticWithExactlyOneMatcher) {
   const std::vector<Sample> samples = {
       {"games/MILL.DAT:12: error: ERROR: \"FLY\" is not a valid verb!",
        Problem{"zorq", "games/MILL.DAT", "12", "error", "ERROR: \"FLY\" is not a valid verb!"}},
-      {"MILL.DAT:3: warning: NOTRH 3: did you mean NORTH?",
-       Problem{"zorq", "MILL.DAT", "3", "warning", "NOTRH 3: did you mean NORTH?"}},
+      {"MILL.DAT:3: warning: NOTRH is no keyword here, so the line is ignored; did you mean NORTH?",
+       Problem{"zorq", "MILL.DAT", "3", "warning",
+               "NOTRH is no keyword here, so the line is ignored; did you mean NORTH?"}},
       {"MILL.CMD:1: note: in the command COMMAND GET LAMP",
        Problem{"zorq", "MILL.CMD", "1", "note", "in the command COMMAND GET LAMP"}},
       {"/home/ann/my games/MILL.MSG:40: error: MESSAGE 700 <-- too high",
@@ -125,14 +127,20 @@ std::vector<std::string> linesOf(const std::string& text) {
 }
 
 // Every line the compiler writes to standard error but the summary is one
-// problem, in a file that is there (or of the program itself).
-void expectEveryDiagnosticFound(const RunResult& result, const TemporaryFolder& folder) {
+// problem, in a file that is there (or of the program itself). Answers the
+// severities found.
+std::set<std::string> expectEveryDiagnosticFound(const RunResult& result,
+                                                 const TemporaryFolder& folder) {
+  std::set<std::string> severities;
   std::vector<std::string> lines = linesOf(result.errors);
-  ASSERT_GE(lines.size(), 2u) << result.errors;
+  EXPECT_GE(lines.size(), 2u) << result.errors;
+  if (lines.empty()) return severities;
   for (std::size_t i = 0; i + 1 < lines.size(); ++i) {
     std::vector<Problem> found = problemsIn(lines[i]);
-    ASSERT_EQ(found.size(), 1u) << lines[i];
+    EXPECT_EQ(found.size(), 1u) << lines[i];
+    if (found.empty()) continue;
     const Problem& problem = found.front();
+    severities.insert(problem.severity);
     EXPECT_TRUE(problem.file == "quorlexb" ||
                 std::filesystem::is_regular_file(folder.path() / problem.file))
         << lines[i];
@@ -140,16 +148,18 @@ void expectEveryDiagnosticFound(const RunResult& result, const TemporaryFolder& 
   }
   EXPECT_TRUE(problemsIn(lines.back()).empty()) << lines.back();
   EXPECT_TRUE(lines.back().starts_with("quorlexb: ")) << lines.back();
+  return severities;
 }
 
 TEST(ProblemMatchers, FindEveryDiagnosticOfARealCompile) {
   TemporaryFolder folder;
   folder.write("games/T.DAT",
-               "ROOM 2\nCave\nNORTH 400\nEND_ROOM\nVERBS\nFLY SOAR\nEND_VERBS\n");
+               "ROOM 2\nCave\nNORTH 400\nNOTRH 3\nEND_ROOM\nVERBS\nFLY SOAR\nEND_VERBS\n");
   folder.write("games/T.CMD", "COMMAND LOOK\nFOO 3\nEND_COMMAND\n");
   RunResult result = runProgram(QUORLEXB_PATH, {"games/T"}, folder.path());
   EXPECT_EQ(result.status, 1);
-  expectEveryDiagnosticFound(result, folder);
+  EXPECT_EQ(expectEveryDiagnosticFound(result, folder),
+            (std::set<std::string>{"error", "warning", "note"}));
 }
 
 TEST(ProblemMatchers, FindTheDiagnosticOfARunThatFindsNoDataFile) {
@@ -157,7 +167,7 @@ TEST(ProblemMatchers, FindTheDiagnosticOfARunThatFindsNoDataFile) {
   folder.write("games/T.MSG", "MESSAGE 1\nHello.\nEND_MESSAGE\n");
   RunResult result = runProgram(QUORLEXB_PATH, {"games/T"}, folder.path());
   EXPECT_EQ(result.status, 2);
-  expectEveryDiagnosticFound(result, folder);
+  EXPECT_EQ(expectEveryDiagnosticFound(result, folder), std::set<std::string>{"error"});
 }
 
 }  // namespace
