@@ -4,6 +4,7 @@
 #include <vector>
 
 #include "common/command_line.h"
+#include "common/game_lock.h"
 #include "common/game_report.h"
 #include "common/text_utilities.h"
 #include "compiler/compilation.h"
@@ -57,6 +58,7 @@ void makeFileSet(Compilation& c, const std::string& parameter, std::string_view 
   n.titleFile = n.gameName + ".TTL";
   n.instructionFile = n.gameName + ".INS";
   n.batchFile = n.gameName + ".BAT";
+  c.runLock = lockGame(c.files, c.screen.console(), n.dataSource, n.gameName);
   if (!c.files.fileExists(n.batchFile)) {
     OutputWriter batch(c.files, c.screen, n.batchFile);
     batch.writeLine("VOKB " + n.gameName);
