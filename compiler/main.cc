@@ -5,7 +5,8 @@
 #include "compiler/driver.h"
 
 int main(int argc, char** argv) {
-  zorq::TerminalConsole console(zorq::scanArguments(argc, argv).noWait);
+  bool noWait = zorq::scanArguments(argc, argv, zorq::COMPILER_SWITCHES).noWait;
+  zorq::TerminalConsole console(noWait);
   zorq::RealFileSystem files;
   int status = zorq::runCompiler(argc, argv, console, files);
   console.flush();

@@ -101,21 +101,25 @@ void convert(Conversion& conversion, int argc, const char* const* argv) {
 
 void parseConverterArguments(Conversion& conversion, int argc, const char* const* argv) {
   Screen& screen = conversion.screen;
-  Arguments arguments = scanArguments(argc, argv);
+  Arguments arguments = scanArguments(argc, argv, CONVERTER_SWITCHES);
   if (arguments.version) {
     screen.writeLine(std::string("kaldrov ") + ZORQ_VERSION);
     throw FatalStop{0};
   }
   if (arguments.help) showUsage(screen, "VOK", 0);
+  if (arguments.unknownOption) showUsage(screen, "VOK", EXIT_STOPPED);
   conversion.writeReport = arguments.report;
   // "/O" may stand anywhere; the rules below see the other parameters.
   std::vector<std::string> p;
+  std::vector<std::string_view> typed;
   for (const auto& parameter : arguments.parameters) {
     std::string normal = normalParameter(parameter);
-    if (normal == "/O")
+    if (normal == "/O") {
       conversion.originalForm = true;
-    else
-      p.push_back(std::move(normal));
+      continue;
+    }
+    p.push_back(std::move(normal));
+    typed.push_back(parameter);
   }
   std::size_t count = p.size();
   if (p.size() >= 2 && takeSwitch(conversion, p[1])) --count;
@@ -123,14 +127,14 @@ void parseConverterArguments(Conversion& conversion, int argc, const char* const
   if (count != 1) showUsage(screen, "VOK", EXIT_STOPPED);
   if (p[0] == "?" || p[0] == "HELP") showUsage(screen, "VOK", 0);
   if (isSwitch(p[0])) showUsage(screen, "VOK", EXIT_STOPPED);
-  conversion.shownFolder = typedFolder(arguments.parameters[0]);
-  locateGameFiles(conversion, p[0]);
+  conversion.shownFolder = typedFolder(typed[0]);
+  locateGameFiles(conversion, typed[0]);
 }
 
-void locateGameFiles(Conversion& conversion, const std::string& parameter) {
+void locateGameFiles(Conversion& conversion, std::string_view parameter) {
   Screen& screen = conversion.screen;
   FileSystem& files = conversion.files;
-  GamePath path = splitGamePath(parameter);
+  GamePath path = gamePathOf(parameter);
   if (isSwitch(path.name) || !isGameName(path.name)) showUsage(screen, "VOK", EXIT_STOPPED);
   if (!path.directory.empty() && !files.changeDirectory(path.directory)) {
     screen.writeLine("Cannot find directory: " + path.directory);

@@ -5,7 +5,8 @@
 #include "converter/driver.h"
 
 int main(int argc, char** argv) {
-  zorq::TerminalConsole console(zorq::scanArguments(argc, argv).noWait);
+  bool noWait = zorq::scanArguments(argc, argv, zorq::CONVERTER_SWITCHES).noWait;
+  zorq::TerminalConsole console(noWait);
   zorq::RealFileSystem files;
   int status = zorq::runConverter(argc, argv, console, files);
   console.flush();
