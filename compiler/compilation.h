@@ -74,6 +74,9 @@ struct Compilation {
   std::unique_ptr<OutputWriter> stringFile;
   std::int32_t nextStringRecord = 0;
 
+  // Held for the whole run: no other run of the game in this folder meanwhile.
+  RunLock runLock;
+
   // The source file being read, whose current line a report names.
   const LineReader* source = nullptr;
   ValueLines valueLines;
