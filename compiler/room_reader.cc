@@ -80,8 +80,10 @@ constexpr std::array<std::string_view, 2 * EXIT_COUNT + NUMBER_KEYWORDS.size() +
                                        FLAG_KEYWORDS.size() + 1>
           all{};
       std::size_t at = 0;
-      for (const auto& pair : EXIT_KEYWORDS)
-        for (std::string_view word : pair) all[at++] = word;
+      for (const Direction& d : DIRECTIONS) {
+        all[at++] = d.name;
+        all[at++] = d.shortName;
+      }
       for (const auto& number : NUMBER_KEYWORDS) all[at++] = number.keyword;
       for (const auto& flag : FLAG_KEYWORDS) all[at++] = flag.word;
       all[at] = "ROOM_SYNONYMS";
