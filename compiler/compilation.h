@@ -5,9 +5,11 @@
 #include <memory>
 #include <optional>
 #include <string>
+#include <vector>
 
 #include "common/file_system.h"
 #include "common/fixed_string.h"
+#include "common/game_page.h"
 #include "common/line_reader.h"
 #include "common/output_writer.h"
 #include "common/screen.h"
@@ -62,10 +64,18 @@ struct Compilation {
   // synonyms are final; the sentence analysis looks its words up here.
   std::optional<WordIndex> wordIndex;
 
+  // "/R": write the game's page after the final files.
+  bool writeReport = false;
+  // Where each kept command's header stands, by record number - 1.
+  std::vector<CommandSource> commandSources;
+
   // The string file, written while the sources are read and published with
   // the final files; nextStringRecord is the number the next record gets.
   std::unique_ptr<OutputWriter> stringFile;
   std::int32_t nextStringRecord = 0;
+
+  // Held for the whole run: no other run of the game in this folder meanwhile.
+  RunLock runLock;
 
   // The source file being read, whose current line a report names.
   const LineReader* source = nullptr;

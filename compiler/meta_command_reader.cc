@@ -119,6 +119,15 @@ bool readTokenLine(Compilation& c, CommandInProgress& command) {
   return false;
 }
 
+// For the game's page: where the header of a kept command and of its
+// redirect targets stands.
+void noteCommandSource(Compilation& c, const CommandInProgress& command) {
+  c.commandSources.resize(command.current);
+  for (int r = command.number; r <= command.current; ++r)
+    c.commandSources[r - 1] = {shownName(c, c.names.metaCommands), command.headerLine,
+                               std::string(withoutOuterBlanks(command.header))};
+}
+
 // A command from its header line to its END_ line (or the end of the file).
 // Returns the last line read, trimmed and upper-cased.
 std::string readCommand(Compilation& c, LineReader& source, std::string_view headerLine,
@@ -155,6 +164,7 @@ std::string readCommand(Compilation& c, LineReader& source, std::string_view hea
     for (int r = command.number; r <= command.current; ++r) game.command(r) = CommandRecord{};
   } else {
     game.commandCount = static_cast<std::int16_t>(command.current);
+    if (c.writeReport) noteCommandSource(c, command);
   }
   return command.line;
 }

@@ -87,27 +87,45 @@ int checkedValueOf(std::int16_t RoomRecord::*field) {
   return -1;
 }
 
-void applyRoomKeyword(Compilation& c, std::int16_t n, const KeywordLine& k) {
+// Every keyword of a room block, for telling slips from comments.
+constexpr std::array<std::string_view, 2 * EXIT_COUNT + NUMBER_KEYWORDS.size() +
+                                           FLAG_KEYWORDS.size() + 1>
+    ROOM_KEYWORDS = [] {
+      std::array<std::string_view, 2 * EXIT_COUNT + NUMBER_KEYWORDS.size() +
+                                       FLAG_KEYWORDS.size() + 1>
+          all{};
+      std::size_t at = 0;
+      for (const auto& pair : EXIT_KEYWORDS)
+        for (std::string_view word : pair) all[at++] = word;
+      for (const auto& number : NUMBER_KEYWORDS) all[at++] = number.keyword;
+      for (const auto& flag : FLAG_KEYWORDS) all[at++] = flag.word;
+      all[at] = "ROOM_SYNONYMS";
+      return all;
+    }();
+
+LineUse applyRoomKeyword(Compilation& c, std::int16_t n, const KeywordLine& k) {
   RoomRecord& room = c.game.room(n);
   auto& lines = c.valueLines.room(n);
   for (std::size_t e = 0; e < EXIT_KEYWORDS.size(); ++e)
     if (k.keyword == EXIT_KEYWORDS[e][0] || k.keyword == EXIT_KEYWORDS[e][1]) {
       room.exits[e] = k.number;
       lines[e] = currentLine(c);
-      return;
+      return LineUse::UsedNumber;
     }
   for (const auto& [keyword, field] : NUMBER_KEYWORDS)
     if (k.keyword == keyword) {
       room.*field = k.number;
       if (int v = checkedValueOf(field); v >= 0) lines[v] = currentLine(c);
-      return;
+      return LineUse::UsedNumber;
     }
   for (const auto& [word, wholeLine, field] : FLAG_KEYWORDS)
     if ((wholeLine ? k.line : k.keyword) == word) {
       room.*field = true;
-      return;
+      return LineUse::Used;
     }
-  if (k.keyword == "ROOM_SYNONYMS") setRoomSynonyms(c, room, k.line);
+  if (k.keyword != "ROOM_SYNONYMS") return LineUse::Ignored;
+  setRoomSynonyms(c, room, k.line);
+  return LineUse::Used;
 }
 
 }  // namespace
@@ -119,8 +137,9 @@ std::string readRoomBlock(Compilation& c, LineReader& source, std::string_view h
   std::int16_t n = openBlock(c, headerLine, rawHeader, CheckKind::Room, FIRST_ROOM,
                              g.edition.maxRoom, g.maxRoom);
   g.room(n).name = withoutLeadingBlanks(source.readLine(ROOM_NAME_CAPACITY));
-  return readKeywordLines(c, source, rawHeader, openedAt, "END_ROOM",
-                          [&](const KeywordLine& k) { applyRoomKeyword(c, n, k); });
+  KeywordBlock block{{rawHeader, openedAt, "END_ROOM"}, ROOM_KEYWORDS};
+  return readKeywordLines(c, source, block,
+                          [&](const KeywordLine& k) { return applyRoomKeyword(c, n, k); });
 }
 
 }  // namespace zorq

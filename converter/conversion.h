@@ -10,6 +10,7 @@
 
 #include "common/file_system.h"
 #include "common/game_data.h"
+#include "common/game_page.h"
 #include "common/screen.h"
 
 namespace zorq {
@@ -37,10 +38,16 @@ struct Conversion {
   std::string shownFolder;
   // "/B" was given: BIOS output on the original console; output is the same here.
   bool biosOutput = false;
+  // "/R": write the game's page after the source files.
+  bool writeReport = false;
+  // Where the .CMB file holds each command's header, by record number - 1.
+  std::vector<CommandSource> commandSources;
   // "/O": the documented source form, line for line, instead of the lossless one.
   bool originalForm = false;
   // The .D$$, .DA1 and .DA2 files were all found.
   bool finalFilesFound = false;
+  // Held from before the final files are read to the end of the run.
+  RunLock runLock;
   NormalGame game;
   UseMarks marks;
   // The string file, open for reading from the reader to the end of the run.
