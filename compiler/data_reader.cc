@@ -4,7 +4,9 @@
 #include <array>
 #include <optional>
 #include <utility>
+#include <vector>
 
+#include "common/description_kinds.h"
 #include "common/line_reader.h"
 #include "common/text_utilities.h"
 #include "common/verb_table.h"
@@ -19,34 +21,31 @@ namespace zorq {
 
 namespace {
 
-constexpr std::array<std::pair<std::string_view, DescriptionTable>, 10> DESCRIPTION_KEYWORDS = {{
-    {"ROOM_DESCR", DescriptionTable::Room},
-    {"SPECIAL", DescriptionTable::Special},
-    {"HELP", DescriptionTable::Help},
-    {"NOUN_DESCR", DescriptionTable::Noun},
-    {"PLAY_DESCR", DescriptionTable::Play},
-    {"PUSH_DESCR", DescriptionTable::Push},
-    {"PULL_DESCR", DescriptionTable::Pull},
-    {"TURN_DESCR", DescriptionTable::Turn},
-    {"TEXT", DescriptionTable::Text},
-    {"CREATURE_DESCR", DescriptionTable::Creature},
-}};
-
-std::optional<DescriptionTable> descriptionTableOf(std::string_view keyword) {
-  for (const auto& [word, table] : DESCRIPTION_KEYWORDS)
-    if (keyword == word) return table;
-  return std::nullopt;
+// The numbered description blocks of the data source: those of rooms, nouns
+// and creatures.
+std::optional<DescriptionKind> dataDescriptionOf(std::string_view keyword) {
+  std::optional<DescriptionKind> kind = descriptionKindOf(keyword);
+  if (!kind) return std::nullopt;
+  DescriptionOwner owner = descriptionKind(*kind).owner;
+  if (owner == DescriptionOwner::Message || owner == DescriptionOwner::Game) return std::nullopt;
+  return kind;
 }
 
-// Every keyword of the top level, for telling slips from comments.
-constexpr std::array<std::string_view, 26> TOP_LEVEL_KEYWORDS = {
-    "ROOM",          "NOUN",          "CREATURE",          "ROOM_DESCR",    "SPECIAL",
-    "HELP",          "NOUN_DESCR",    "PLAY_DESCR",        "PUSH_DESCR",    "PULL_DESCR",
-    "TURN_DESCR",    "TEXT",          "CREATURE_DESCR",    "INTRODUCTION",  "INTRO",
-    "QUESTION",      "ANSWER",        "VERB",              "VERBS",         "SYNONYM",
-    "SYNONYMS",      "STARTING_ROOM", "RESURRECTION_ROOM", "TREASURE_ROOM", "MAX_LIVES",
-    "MAXIMUM_SCORE",
-};
+// Every keyword of the top level, for telling slips from comments: these and
+// the description keywords of the data source.
+std::span<const std::string_view> topLevelKeywords() {
+  static const std::vector<std::string_view> keywords = [] {
+    std::vector<std::string_view> all = {
+        "ROOM",          "NOUN",     "CREATURE",      "INTRO",          "QUESTION",
+        "ANSWER",        "VERB",     "VERBS",         "SYNONYM",        "SYNONYMS",
+        "STARTING_ROOM", "RESURRECTION_ROOM",         "TREASURE_ROOM",  "MAX_LIVES",
+        "MAXIMUM_SCORE"};
+    for (const DescriptionKindRow& row : descriptionKinds())
+      if (row.owner != DescriptionOwner::Message) all.push_back(row.keyword);
+    return all;
+  }();
+  return keywords;
+}
 
 bool isVerbBlockKeyword(std::string_view keyword) {
   return keyword == "VERB" || keyword == "VERBS" || keyword == "SYNONYM" ||
@@ -125,8 +124,8 @@ std::string readStatement(Compilation& c, LineReader& source, const std::string&
   if (keyword == "ROOM") return readRoomBlock(c, source, line, rawLine);
   if (keyword == "NOUN") return readNounBlock(c, source, line, rawLine);
   if (keyword == "CREATURE") return readCreatureBlock(c, source, line, rawLine);
-  if (auto table = descriptionTableOf(keyword))
-    return readDescriptionBlock(c, source, rawLine, *table);
+  if (auto kind = dataDescriptionOf(keyword))
+    return readDescriptionBlock(c, source, rawLine, *kind);
   if (keyword == "INTRODUCTION" || keyword == "INTRO") return readIntroduction(c, source, rawLine);
   if (keyword == "QUESTION") return readQuestion(c, line, rawLine, c.game.questions);
   if (keyword == "ANSWER") return readQuestion(c, line, rawLine, c.game.answers);
@@ -134,7 +133,7 @@ std::string readStatement(Compilation& c, LineReader& source, const std::string&
   bool wraps = false;
   std::int16_t n = numberInText(line, wraps);
   if (!setGlobal(c, keyword, n, rawLine))
-    warnIgnoredLine(c, rawLine, keyword, TOP_LEVEL_KEYWORDS, nullptr);
+    warnIgnoredLine(c, rawLine, keyword, topLevelKeywords(), nullptr);
   else if (wraps)
     warnWrappedNumber(c, line, n);
   return line;

@@ -3,6 +3,7 @@
 #include <array>
 #include <string>
 
+#include "common/description_kinds.h"
 #include "common/text_utilities.h"
 #include "compiler/keyword_typos.h"
 #include "compiler/source_reports.h"
@@ -11,10 +12,9 @@ namespace zorq {
 
 namespace {
 
-constexpr std::array<std::string_view, 15> DATA_OPENERS = {
-    "ROOM",       "NOUN",       "CREATURE",   "QUESTION",   "ROOM_DESCR",
-    "SPECIAL",    "HELP",       "NOUN_DESCR", "PLAY_DESCR", "PUSH_DESCR",
-    "PULL_DESCR", "TURN_DESCR", "TEXT",       "CREATURE_DESCR", "ANSWER"};
+// The numbered openers of the data source besides its description blocks.
+constexpr std::array<std::string_view, 5> DATA_OPENERS = {"ROOM", "NOUN", "CREATURE", "QUESTION",
+                                                          "ANSWER"};
 
 bool isDigit(char c) { return c >= '0' && c <= '9'; }
 
@@ -33,7 +33,10 @@ bool numberFollows(std::string_view rest) {
 bool isDataOpener(std::string_view word) {
   for (std::string_view opener : DATA_OPENERS)
     if (word == opener) return true;
-  return false;
+  std::optional<DescriptionKind> kind = descriptionKindOf(word);
+  if (!kind) return false;
+  DescriptionOwner owner = descriptionKind(*kind).owner;
+  return owner != DescriptionOwner::Message && owner != DescriptionOwner::Game;
 }
 
 std::string quoted(std::string_view text) { return "\"" + std::string(text) + "\""; }

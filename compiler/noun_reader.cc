@@ -137,7 +137,7 @@ bool isKeyword(std::string_view word, std::span<const std::string_view> keywords
   return false;
 }
 
-// A fixed line that is a keyword line of the block with its number
+// A fixed line that is a keyword line of the block with its number alone
 // ("LOCATION 3"), or an END_ line: the line before it is likely left out.
 // A keyword alone ("KEY", "LIGHT") is a fair name or adjective.
 void checkFixedLine(Compilation& c, std::string_view what, std::string_view line,
@@ -147,7 +147,13 @@ void checkFixedLine(Compilation& c, std::string_view what, std::string_view line
   if (word.empty() || !upper.starts_with(word)) return;
   std::string_view rest = std::string_view(upper).substr(word.size());
   while (!rest.empty() && (rest.front() == ' ' || rest.front() == '\t')) rest.remove_prefix(1);
-  bool numbered = !rest.empty() && rest.front() >= '0' && rest.front() <= '9';
+  // The keyword and its number alone, perhaps with a comment: prose that
+  // begins with a keyword goes on with words.
+  std::size_t digits = 0;
+  while (digits < rest.size() && rest[digits] >= '0' && rest[digits] <= '9') ++digits;
+  std::string_view after = rest.substr(digits);
+  while (!after.empty() && after.front() == ' ') after.remove_prefix(1);
+  bool numbered = digits > 0 && (after.empty() || after.front() == ';');
   if (!word.starts_with("END_") && !(numbered && isKeyword(word, keywords))) return;
   warnAt(c, currentLine(c),
          "the " + std::string(what) + " line is the keyword line \"" + upper +

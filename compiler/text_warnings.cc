@@ -72,8 +72,11 @@ void warnCut(Compilation& c, std::string_view what, std::size_t limit, std::stri
   warnAt(c, currentLine(c), text);
 }
 
+// A cut after a ";" loses only the comment that the converter and authors
+// write there, which changes nothing.
 void warnIfLineCut(Compilation& c, const LineReader& source, std::string_view kept) {
-  if (source.lastLineCut()) warnCut(c, "line", LINE_CAPACITY, kept, source.lostText());
+  if (source.lastLineCut() && !contains(kept, ";"))
+    warnCut(c, "line", LINE_CAPACITY, kept, source.lostText());
 }
 
 void warnIfUtf8(Compilation& c, std::string_view text) {

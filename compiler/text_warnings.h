@@ -16,7 +16,8 @@ namespace zorq {
 void warnCut(Compilation& compilation, std::string_view what, std::size_t limit,
              std::string_view kept, std::string_view lost);
 
-// The line just read was longer than a source line may be.
+// The line just read was longer than a source line may be, and the cut lost
+// more than a comment after a ";".
 void warnIfLineCut(Compilation& compilation, const LineReader& source, std::string_view kept);
 
 // The text holds UTF-8 characters: one warning for the line, naming the first.

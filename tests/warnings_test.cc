@@ -153,13 +153,13 @@ INSTANTIATE_TEST_SUITE_P(
                     "defined for 0 and 2 to 3\n",
                     {ROOMS + "ROOM 32\nVault\nEND_ROOM\nSTARTING_ROOM 3\nREM 65539 is a comment\n"}},
         WarningCase{"LongLines",
-                    {"ROOM 2\n" + std::string(34, 'H') + "\nNORTH 3 ; " + std::string(80, 'x') +
+                    {"ROOM 2\n" + std::string(34, 'H') + "\nNORTH 3 " + std::string(80, 'x') +
                      "\nEND_ROOM\nROOM_DESCR 2\n" + std::string(79, 'd') + "LOST\nEND_\nROOM 3\n"
                      "Cellar\nEND_ROOM\n"},
                     "G.DAT:2: warning: room name over 30 characters is cut; lost: \"HHHH\"\n"
-                    "G.DAT:3: warning: line over 80 characters is cut; lost: \"xxxxxxxxxx\"\n"
+                    "G.DAT:3: warning: line over 80 characters is cut; lost: \"xxxxxxxx\"\n"
                     "G.DAT:6: warning: text line over 79 characters is cut; lost: \"LOST\"\n",
-                    {"ROOM 2\n" + std::string(30, 'H') + "\nNORTH 3 ; " + std::string(70, 'x') +
+                    {"ROOM 2\n" + std::string(30, 'H') + "\nNORTH 3 ; " + std::string(80, 'x') +
                      "\nEND_ROOM\nROOM_DESCR 2\n" + std::string(79, 'd') + "\nEND_\nROOM 3\n"
                      "Cellar\nEND_ROOM\n"}},
         WarningCase{"LongNamesAndLists",
