@@ -4,7 +4,21 @@
 
 namespace zorq {
 
-Arguments scanArguments(int argc, const char* const* argv) {
+namespace {
+
+bool isUnknownOption(std::string_view upper, std::span<const std::string_view> switches) {
+  if (upper.starts_with('-')) return upper != "--HELP" && upper != "-H" && upper != "--VERSION";
+  bool isSwitchForm = upper.size() == 2 && upper[0] == '/' && upper[1] >= 'A' && upper[1] <= 'Z';
+  if (!isSwitchForm || upper == "/N") return false;
+  for (std::string_view known : switches)
+    if (upper == known) return false;
+  return true;
+}
+
+}  // namespace
+
+Arguments scanArguments(int argc, const char* const* argv,
+                        std::span<const std::string_view> switches) {
   Arguments arguments;
   for (int i = 1; i < argc; ++i) {
     std::string_view p = argv[i];
@@ -19,6 +33,7 @@ Arguments scanArguments(int argc, const char* const* argv) {
     }
     if (upper == "--HELP" || upper == "-H" || upper == "/?") arguments.help = true;
     if (upper == "--VERSION") arguments.version = true;
+    if (isUnknownOption(upper, switches)) arguments.unknownOption = true;
     arguments.parameters.emplace_back(p);
   }
   return arguments;
@@ -62,6 +77,14 @@ std::string typedFolder(std::string_view parameter) {
   while (!parameter.empty() && parameter.front() == ' ') parameter.remove_prefix(1);
   std::size_t at = parameter.find_last_of("\\/:");
   return at == std::string_view::npos ? std::string() : std::string(parameter.substr(0, at + 1));
+}
+
+GamePath gamePathOf(std::string_view parameter) {
+  while (!parameter.empty() && parameter.front() == ' ') parameter.remove_prefix(1);
+  while (!parameter.empty() && parameter.back() == ' ') parameter.remove_suffix(1);
+  GamePath path = splitGamePath(parameter);
+  path.name = toUpper(path.name);
+  return path;
 }
 
 bool isGameName(std::string_view name) {

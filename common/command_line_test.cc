@@ -8,10 +8,11 @@
 namespace zorq {
 namespace {
 
-Arguments scan(std::vector<std::string> parameters) {
+Arguments scan(std::vector<std::string> parameters,
+               std::span<const std::string_view> switches = CONVERTER_SWITCHES) {
   std::vector<const char*> argv = {"program"};
   for (const auto& p : parameters) argv.push_back(p.c_str());
-  return scanArguments(static_cast<int>(argv.size()), argv.data());
+  return scanArguments(static_cast<int>(argv.size()), argv.data(), switches);
 }
 
 using Parameters = std::vector<std::string>;
@@ -46,6 +47,38 @@ TEST(ScanArguments, RecognisesHelpAndVersionWordsInAnyCase) {
   EXPECT_TRUE(scan({"--Version"}).version);
   for (std::string word : {"HELP", "?", "-help", "--h", "h", "/h"}) {
     EXPECT_FALSE(scan({word}).help) << word;
+  }
+}
+
+TEST(ScanArguments, TellsOptionsThatTheProgramDoesNotKnow) {
+  for (std::string p : {"-n", "-", "--", "--foo", "-help", "--h", " -N ", "/X", "/x", "/Z", " /q "})
+    EXPECT_TRUE(scan({"GAME", p}).unknownOption) << p;
+  for (std::string p : {"GAME", "/B", "/l", "/O", "/N", "/r", "/?", "--help", "-H", "--version",
+                        "/", "/1", "/BB", "/games", "B", "x-y", "GAME-"})
+    EXPECT_FALSE(scan({"GAME", p}).unknownOption) << p;
+}
+
+TEST(ScanArguments, EachProgramHasItsOwnSwitches) {
+  for (std::string p : {"/L", "/O"}) {
+    EXPECT_TRUE(scan({"GAME", p}, COMPILER_SWITCHES).unknownOption) << p;
+    EXPECT_FALSE(scan({"GAME", p}, CONVERTER_SWITCHES).unknownOption) << p;
+  }
+  EXPECT_FALSE(scan({"GAME", "/b"}, COMPILER_SWITCHES).unknownOption);
+}
+
+TEST(GamePathOf, KeepsTheDirectoryAsTypedAndUpperCasesTheName) {
+  struct Case {
+    std::string parameter;
+    std::string directory;
+    std::string name;
+  };
+  for (const Case& c : {Case{" games/NoSuch/mill ", "games/NoSuch", "MILL"},
+                        Case{"c:\\Adv\\tarsell", "c:\\Adv", "TARSELL"},
+                        Case{"q:game", "q:", "GAME"},
+                        Case{"Game.v2", "", "GAME.V2"}}) {
+    GamePath path = gamePathOf(c.parameter);
+    EXPECT_EQ(path.directory, c.directory) << c.parameter;
+    EXPECT_EQ(path.name, c.name) << c.parameter;
   }
 }
 

@@ -11,6 +11,11 @@ namespace {
 
 constexpr int CTRL_Z = 26;
 
+void keepLost(std::string& lost, const std::uint8_t* bytes, std::size_t count) {
+  std::size_t room = LineReader::LOST_TEXT_KEPT - std::min(lost.size(), LineReader::LOST_TEXT_KEPT);
+  lost.append(reinterpret_cast<const char*>(bytes), std::min(room, count));
+}
+
 bool endsLineBytes(std::uint8_t c) { return c == '\n' || c == '\r' || c == CTRL_Z; }
 
 // A high bit in every one of the eight bytes (in memory order, from the low
@@ -86,20 +91,31 @@ std::string_view LineReader::readLineView(std::size_t capacity) {
     if (next < filled_ && buffer_[end] != CTRL_Z) {
       std::string_view line(reinterpret_cast<const char*>(&buffer_[position_]),
                             std::min(capacity, end - position_));
+      cut_ = end - position_ > capacity;
+      if (cut_) {
+        lost_.clear();
+        keepLost(lost_, &buffer_[position_ + capacity], end - position_ - capacity);
+      }
       position_ = next;
       ++lineNumber_;
       return line;
     }
   }
   line_.clear();
+  cut_ = false;
+  lost_.clear();
   if (peek() != -1) ++lineNumber_;
   for (int c = peek(); c != -1; c = peek()) {
     // The bytes before the next line end or Ctrl-Z in the buffer go at once.
     std::size_t end = findLineEnd(buffer_.data(), position_, filled_);
     if (end > position_) {
       std::size_t room = line_.size() < capacity ? capacity - line_.size() : 0;
-      line_.append(reinterpret_cast<const char*>(&buffer_[position_]),
-                   std::min(room, end - position_));
+      std::size_t kept = std::min(room, end - position_);
+      line_.append(reinterpret_cast<const char*>(&buffer_[position_]), kept);
+      if (kept < end - position_) {
+        cut_ = true;
+        keepLost(lost_, &buffer_[position_ + kept], end - position_ - kept);
+      }
       position_ = end;
       continue;
     }

@@ -31,6 +31,12 @@ class LineReader {
   // The number of the line read last, counting physical lines from 1; 0
   // before the first.
   int lineNumber() const { return lineNumber_; }
+  // Whether the line read last was longer than its capacity, and the first
+  // bytes it lost (at most LOST_TEXT_KEPT of them).
+  bool lastLineCut() const { return cut_; }
+  std::string_view lostText() const { return cut_ ? std::string_view(lost_) : std::string_view(); }
+
+  static constexpr std::size_t LOST_TEXT_KEPT = 80;
 
  private:
   // The next byte, or -1 at the end of the file (a Ctrl-Z is the end).
@@ -45,6 +51,8 @@ class LineReader {
   std::size_t filled_ = 0;
   bool ended_ = false;
   int lineNumber_ = 0;
+  bool cut_ = false;
+  std::string lost_;
   // The line being read, kept so that its storage serves every line.
   std::string line_;
 };

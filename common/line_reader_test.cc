@@ -71,6 +71,24 @@ TEST_F(LineReaderTest, CountsPhysicalLinesFromOne) {
   }
 }
 
+TEST_F(LineReaderTest, TellsWhatALongLineLost) {
+  std::string longLine = std::string(80, 'k') + "LOST" + std::string(200, 'z');
+  // The second one crosses the end of the first filling of the buffer.
+  for (std::string before : {std::string(), std::string(65500, 'x') + "\n"}) {
+    LineReader r = reader(before + longLine + "\nSHORT\n");
+    if (!before.empty()) r.readLineView();
+    EXPECT_EQ(r.readLineView().size(), 80u);
+    EXPECT_TRUE(r.lastLineCut());
+    EXPECT_EQ(r.lostText(), "LOST" + std::string(LineReader::LOST_TEXT_KEPT - 4, 'z'));
+    EXPECT_EQ(r.readLineView(), "SHORT");
+    EXPECT_FALSE(r.lastLineCut());
+    EXPECT_EQ(r.lostText(), "");
+  }
+  LineReader r = reader("ABCDEFGH");
+  EXPECT_EQ(r.readLineView(5), "ABCDE");
+  EXPECT_EQ(r.lostText(), "FGH");
+}
+
 TEST_F(LineReaderTest, CtrlZEndsTheFile) {
   EXPECT_EQ(allLines("A\r\nB\r\n\x1a"
                      "C\r\n"),

@@ -76,6 +76,12 @@ std::string trimUpper(std::string_view line) {
 }
 
 std::int16_t numberInText(std::string_view line) {
+  bool wraps = false;
+  return numberInText(line, wraps);
+}
+
+std::int16_t numberInText(std::string_view line, bool& wraps) {
+  wraps = false;
   line = cut(line, LINE_CAPACITY);
   std::size_t i = 0;
   while (i < line.size() && !(line[i] >= '0' && line[i] <= '9')) ++i;
@@ -84,6 +90,7 @@ std::int16_t numberInText(std::string_view line) {
   for (std::size_t digits = 0; digits < 10 && i < line.size() && line[i] >= '0' && line[i] <= '9';
        ++digits, ++i)
     value = value * 10 + (line[i] - '0');
+  wraps = value > INT16_MAX;
   if (value > INT32_MAX) return 0;
   return static_cast<std::int16_t>(static_cast<std::uint16_t>(value & 0xFFFF));
 }

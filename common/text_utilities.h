@@ -26,6 +26,9 @@ std::string toLower(std::string_view text);
 // First run of decimal digits, at most 10 digits read in 32 bits (0 when out
 // of range), low 16 bits as a signed number. 0 when the line has no digit.
 std::int16_t numberInText(std::string_view line);
+// The same; wraps tells whether the digits stand for more than 32767, so
+// that the number taken is not the one written.
+std::int16_t numberInText(std::string_view line, bool& wraps);
 
 std::string firstWord(std::string_view line);
 // The same text as a view of the line.

@@ -83,6 +83,20 @@ TEST_P(NumberInTextTest, ReadsTheFirstDigitRun) {
       << "line '" << GetParam().line << "'";
 }
 
+TEST(NumberInText, TellsWhenTheNumberWrittenDoesNotFitSixteenBits) {
+  struct Case {
+    std::string line;
+    bool wraps;
+  };
+  for (const Case& k : {Case{"ROOM 2", false}, Case{"32767", false}, Case{"32768", true},
+                        Case{"ROOM 65538", true}, Case{"STARTING_ROOM 40000", true},
+                        Case{"99999999999", true}, Case{"ROOM", false}, Case{"007", false}}) {
+    bool wraps = !k.wraps;
+    numberInText(k.line, wraps);
+    EXPECT_EQ(wraps, k.wraps) << k.line;
+  }
+}
+
 INSTANTIATE_TEST_SUITE_P(
     Cases, NumberInTextTest,
     ::testing::Values(NumberCase{"NOUN 305", 305}, NumberCase{"ROOM", 0}, NumberCase{"", 0},

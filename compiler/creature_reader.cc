@@ -1,5 +1,6 @@
 #include "compiler/creature_reader.h"
 
+#include <array>
 #include <cstdint>
 
 #include "common/line_reader.h"
@@ -21,8 +22,15 @@ ThingText thingText(CreatureRecord& creature) {
           creature.useSynonyms};
 }
 
-void applyCreatureKeyword(Compilation& c, std::int16_t n, std::string_view rawHeader,
-                          const KeywordLine& k) {
+// Every keyword of a creature block, for telling slips from comments; any
+// word holding THRESH sets a threshold.
+constexpr std::array<std::string_view, 13> CREATURE_KEYWORDS = {
+    "LOCATION", "WEAPON", "POINTS", "CREATURE_SYNONYMS", "GROUPMEMBER", "HOSTILE",
+    "FRIENDLY", "FEMALE", "WOMAN",  "MALE",              "MAN",         "THRESHOLD",
+    "TIME_THRESHOLD"};
+
+LineUse applyCreatureKeyword(Compilation& c, std::int16_t n, std::string_view rawHeader,
+                             const KeywordLine& k) {
   CreatureRecord& creature = c.game.creature(n);
   const std::string& w = k.keyword;
   if (w == "LOCATION") {
@@ -45,7 +53,11 @@ void applyCreatureKeyword(Compilation& c, std::int16_t n, std::string_view rawHe
     creature.gender = MALE;
   } else if (contains(w, "THRESH")) {
     (contains(w, "TIME") ? creature.timeThreshold : creature.threshold) = k.number;
+    return LineUse::UsedNumber;
+  } else {
+    return LineUse::Ignored;
   }
+  return w == "LOCATION" || w == "WEAPON" || w == "POINTS" ? LineUse::UsedNumber : LineUse::Used;
 }
 
 }  // namespace
@@ -58,8 +70,9 @@ std::string readCreatureBlock(Compilation& c, LineReader& source, std::string_vi
                              g.edition.firstCreature, g.edition.maxCreature, g.maxCreature);
   CreatureRecord& creature = g.creature(n);
   readFixedLines(source, thingText(creature));
-  return readKeywordLines(c, source, rawHeader, openedAt, "END_CREATURE", [&](const KeywordLine& k) {
-    applyCreatureKeyword(c, n, rawHeader, k);
+  KeywordBlock block{{rawHeader, openedAt, "END_CREATURE"}, CREATURE_KEYWORDS};
+  return readKeywordLines(c, source, block, [&](const KeywordLine& k) {
+    return applyCreatureKeyword(c, n, rawHeader, k);
   });
 }
 

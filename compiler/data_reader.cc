@@ -18,24 +18,25 @@ namespace zorq {
 
 namespace {
 
-constexpr std::array<std::pair<std::string_view, DescriptionTable>, 10> DESCRIPTION_KEYWORDS = {{
-    {"ROOM_DESCR", DescriptionTable::Room},
-    {"SPECIAL", DescriptionTable::Special},
-    {"HELP", DescriptionTable::Help},
-    {"NOUN_DESCR", DescriptionTable::Noun},
-    {"PLAY_DESCR", DescriptionTable::Play},
-    {"PUSH_DESCR", DescriptionTable::Push},
-    {"PULL_DESCR", DescriptionTable::Pull},
-    {"TURN_DESCR", DescriptionTable::Turn},
-    {"TEXT", DescriptionTable::Text},
-    {"CREATURE_DESCR", DescriptionTable::Creature},
-}};
-
-std::optional<DescriptionTable> descriptionTableOf(std::string_view keyword) {
-  for (const auto& [word, table] : DESCRIPTION_KEYWORDS)
-    if (keyword == word) return table;
-  return std::nullopt;
+// The numbered description blocks of the data source: those of rooms, nouns
+// and creatures.
+std::optional<DescriptionKind> dataDescriptionOf(std::string_view keyword) {
+  std::optional<DescriptionKind> kind = descriptionKindOf(keyword);
+  if (!kind) return std::nullopt;
+  DescriptionOwner owner = descriptionKind(*kind).owner;
+  if (owner == DescriptionOwner::Message || owner == DescriptionOwner::Game) return std::nullopt;
+  return kind;
 }
+
+// Every keyword of the top level, for telling slips from comments.
+constexpr std::array<std::string_view, 26> TOP_LEVEL_KEYWORDS = {
+    "ROOM",          "NOUN",          "CREATURE",          "ROOM_DESCR",    "SPECIAL",
+    "HELP",          "NOUN_DESCR",    "PLAY_DESCR",        "PUSH_DESCR",    "PULL_DESCR",
+    "TURN_DESCR",    "TEXT",          "CREATURE_DESCR",    "INTRODUCTION",  "INTRO",
+    "QUESTION",      "ANSWER",        "VERB",              "VERBS",         "SYNONYM",
+    "SYNONYMS",      "STARTING_ROOM", "RESURRECTION_ROOM", "TREASURE_ROOM", "MAX_LIVES",
+    "MAXIMUM_SCORE",
+};
 
 bool isVerbBlockKeyword(std::string_view keyword) {
   return keyword == "VERB" || keyword == "VERBS" || keyword == "SYNONYM" ||
@@ -77,7 +78,8 @@ std::string readVerbSynonyms(Compilation& c, LineReader& source, std::string_vie
   return {};
 }
 
-void setGlobal(Compilation& c, std::string_view keyword, std::int16_t n,
+// Returns false when the keyword sets no global.
+bool setGlobal(Compilation& c, std::string_view keyword, std::int16_t n,
                std::string_view rawLine) {
   GameDatabase& g = c.game;
   ValueLines& lines = c.valueLines;
@@ -96,7 +98,10 @@ void setGlobal(Compilation& c, std::string_view keyword, std::int16_t n,
     g.maxLives = n;
   } else if (keyword == "MAXIMUM_SCORE") {
     g.maximumScore = n;
+  } else {
+    return false;
   }
+  return true;
 }
 
 // Reads one statement and the lines of its block; returns the last line
@@ -107,13 +112,18 @@ std::string readStatement(Compilation& c, LineReader& source, const std::string&
   if (keyword == "ROOM") return readRoomBlock(c, source, line, rawLine);
   if (keyword == "NOUN") return readNounBlock(c, source, line, rawLine);
   if (keyword == "CREATURE") return readCreatureBlock(c, source, line, rawLine);
-  if (auto table = descriptionTableOf(keyword))
-    return readDescriptionBlock(c, source, rawLine, *table);
+  if (auto kind = dataDescriptionOf(keyword))
+    return readDescriptionBlock(c, source, rawLine, *kind);
   if (keyword == "INTRODUCTION" || keyword == "INTRO") return readIntroduction(c, source, rawLine);
   if (keyword == "QUESTION") return readQuestion(c, line, rawLine, c.game.questions);
   if (keyword == "ANSWER") return readQuestion(c, line, rawLine, c.game.answers);
   if (isVerbBlockKeyword(keyword)) return readVerbSynonyms(c, source, rawLine);
-  setGlobal(c, keyword, numberInText(line), rawLine);
+  bool wraps = false;
+  std::int16_t n = numberInText(line, wraps);
+  if (!setGlobal(c, keyword, n, rawLine))
+    warnIgnoredLine(c, rawLine, keyword, TOP_LEVEL_KEYWORDS, nullptr);
+  else if (wraps)
+    warnWrappedNumber(c, line, n);
   return line;
 }
 
@@ -126,26 +136,31 @@ void reportInvalidVerb(Compilation& c, std::string_view verb) {
 std::int16_t openBlock(Compilation& c, std::string_view headerLine, std::string_view rawHeader,
                        CheckKind kind, std::int16_t low, std::int16_t high,
                        std::int16_t& maximum) {
-  std::int16_t n = numberInText(headerLine);
+  bool wraps = false;
+  std::int16_t n = numberInText(headerLine, wraps);
+  if (wraps) warnWrappedNumber(c, headerLine, n);
   checkRef(c, n, "", rawHeader, kind);
   fatalRangeCheck(c, n, low, high);
   maximum = std::max(maximum, n);
   return n;
 }
 
-std::string readKeywordLines(Compilation& c, LineReader& source, std::string_view openingLine,
-                             int openedAt, std::string_view endWord,
-                             const std::function<void(const KeywordLine&)>& apply) {
+std::string readKeywordLines(Compilation& c, LineReader& source, const KeywordBlock& block,
+                             const std::function<LineUse(const KeywordLine&)>& apply) {
   while (!source.atEnd()) {
     KeywordLine k;
     k.asRead = source.readLineView();
     k.line = trimUpper(k.asRead);
     k.keyword = firstWord(k.line);
-    if (k.keyword == endWord) return k.line;
-    k.number = numberInText(k.line);
-    apply(k);
+    if (k.keyword == block.open.endWord) return k.line;
+    k.number = numberInText(k.line, k.numberWraps);
+    LineUse use = apply(k);
+    if (use == LineUse::Ignored)
+      warnIgnoredLine(c, k.asRead, k.keyword, block.keywords, &block.open);
+    else if (use == LineUse::UsedNumber && k.numberWraps)
+      warnWrappedNumber(c, k.line, k.number);
   }
-  reportMissingEnd(c, openingLine, openedAt);
+  reportMissingEnd(c, block.open.openingLine, block.open.openedAt);
   return {};
 }
 

@@ -5,11 +5,13 @@
 
 #include <cstdint>
 #include <functional>
+#include <span>
 #include <string>
 #include <string_view>
 
 #include "common/line_reader.h"
 #include "compiler/compilation.h"
+#include "compiler/line_warnings.h"
 #include "compiler/reference_checks.h"
 
 namespace zorq {
@@ -34,14 +36,29 @@ struct KeywordLine {
   std::string line;     // trimmed and upper-cased
   std::string keyword;  // the first word of line
   std::int16_t number;  // the number in line
+  bool numberWraps;     // the number written does not fit 16 bits
+};
+
+// What a block made of a keyword line.
+enum class LineUse {
+  Ignored,     // no keyword of the block: a comment, or a slip
+  Used,
+  UsedNumber,  // the keyword took the line's number
+};
+
+// A room, noun or creature block while its lines are read.
+struct KeywordBlock {
+  OpenBlock open;  // endWord is the word that ends it
+  std::span<const std::string_view> keywords;
 };
 
 // Hands every keyword line of a block to apply, up to the line whose first
-// word is endWord. Returns that line trimmed and upper-cased, or "" when the
-// file ended first, which is reported with the block's opening line and its
-// line number.
+// word is the block's end word. Returns that line trimmed and upper-cased, or
+// "" when the file ended first, which is reported with the block's opening
+// line and its line number. Warns about the lines apply ignores and the
+// numbers it takes that do not fit 16 bits.
 std::string readKeywordLines(Compilation& compilation, LineReader& source,
-                             std::string_view openingLine, int openedAt, std::string_view endWord,
-                             const std::function<void(const KeywordLine&)>& apply);
+                             const KeywordBlock& block,
+                             const std::function<LineUse(const KeywordLine&)>& apply);
 
 }  // namespace zorq

@@ -4,6 +4,7 @@
 #include <vector>
 
 #include "common/command_line.h"
+#include "common/game_lock.h"
 #include "common/game_report.h"
 #include "common/text_utilities.h"
 #include "compiler/compilation.h"
@@ -39,10 +40,11 @@ void writeCentered(Screen& screen, std::string_view text) {
   throw FatalStop{EXIT_STOPPED};
 }
 
-void makeFileSet(Compilation& c, const std::string& parameter, std::string_view typed) {
-  GamePath path = splitGamePath(parameter);
+void makeFileSet(Compilation& c, std::string_view typed) {
+  GamePath path = gamePathOf(typed);
   // "/B" alone would split into the root and a game "B".
-  if (parameter == "/B" || !isGameName(path.name)) showUsage(c.screen, "QUORLEX", EXIT_STOPPED);
+  if (normalParameter(typed) == "/B" || !isGameName(path.name))
+    showUsage(c.screen, "QUORLEX", EXIT_STOPPED);
   if (!path.directory.empty() && !c.files.changeDirectory(path.directory)) {
     c.screen.writeLine("Cannot find directory: " + path.directory);
     throw FatalStop{EXIT_STOPPED};
@@ -57,21 +59,17 @@ void makeFileSet(Compilation& c, const std::string& parameter, std::string_view 
   n.titleFile = n.gameName + ".TTL";
   n.instructionFile = n.gameName + ".INS";
   n.batchFile = n.gameName + ".BAT";
-  if (!c.files.fileExists(n.batchFile)) {
-    OutputWriter batch(c.files, c.screen, n.batchFile);
-    batch.writeLine("VOKB " + n.gameName);
-    batch.commit();
-  }
   if (!c.files.fileExists(n.dataSource)) stopNoDataFile(c);
 }
 
 void parseCommandLine(Compilation& c, int argc, const char* const* argv) {
-  Arguments arguments = scanArguments(argc, argv);
+  Arguments arguments = scanArguments(argc, argv, COMPILER_SWITCHES);
   if (arguments.version) {
     c.screen.writeLine(std::string("quorlexb ") + ZORQ_VERSION);
     throw FatalStop{0};
   }
   if (arguments.help) showUsage(c.screen, "QUORLEX", 0);
+  if (arguments.unknownOption) showUsage(c.screen, "QUORLEX", EXIT_STOPPED);
   c.writeReport = arguments.report;
   std::vector<std::string> p;
   for (const auto& parameter : arguments.parameters) p.push_back(normalParameter(parameter));
@@ -79,7 +77,17 @@ void parseCommandLine(Compilation& c, int argc, const char* const* argv) {
   if (p.size() == 1 && (p[0] == "HELP" || p[0] == "?")) showUsage(c.screen, "QUORLEX", 0);
   std::size_t game = p.size() == 2 && p[0] == "/B" ? 1 : 0;
   // "/B" selects BIOS output on the original console; output is the same here.
-  makeFileSet(c, p[game], arguments.parameters[game]);
+  makeFileSet(c, arguments.parameters[game]);
+}
+
+// Written only once the data source is known to exist, and left as it is
+// when there is one already.
+void writeBatchFile(Compilation& c) {
+  const FileSet& n = c.names;
+  if (c.files.fileExists(n.batchFile)) return;
+  OutputWriter batch(c.files, c.screen, n.batchFile);
+  batch.writeLine("VOKB " + n.gameName);
+  batch.commit();
 }
 
 void showBanner(Compilation& c) {
@@ -110,6 +118,8 @@ void writeReport(Compilation& c) {
 void compile(Compilation& c, int argc, const char* const* argv) {
   c.screen.console().setColours(c.screen.console().colourMode() ? 14 : 15, 0);
   parseCommandLine(c, argc, argv);
+  c.runLock = lockGame(c.files, c.screen.console(), c.names.dataSource, c.names.gameName);
+  writeBatchFile(c);
   showBanner(c);
   createStringFile(c);
   readMessages(c);

@@ -101,6 +101,16 @@ INSTANTIATE_TEST_SUITE_P(
         CommandLineCase{{"."}, 2}, CommandLineCase{{".."}, 2}, CommandLineCase{{"GAMES/.."}, 2},
         CommandLineCase{{"..\\.."}, 2}));
 
+INSTANTIATE_TEST_SUITE_P(
+    UnknownOptions, UsageTextTest,
+    ::testing::Values(CommandLineCase{{"/X", "GAME"}, 2}, CommandLineCase{{"GAME", "/X"}, 2},
+                      CommandLineCase{{"GAME", "/l"}, 2}, CommandLineCase{{"-n", "GAME"}, 2},
+                      CommandLineCase{{"GAME", " -N "}, 2}, CommandLineCase{{"--foo"}, 2},
+                      CommandLineCase{{"GAME", "-"}, 2}, CommandLineCase{{"--nowait", "GAME"}, 2},
+                      CommandLineCase{{"GAME", "/O"}, 2}, CommandLineCase{{"/X"}, 2},
+                      // Asked for help, the usage text is no failure.
+                      CommandLineCase{{"--foo", "--help"}, 0}));
+
 TEST(CompilerVersion, IsOneLineWithTheProgramNameAndVersion) {
   InMemoryFileSystem files;
   RunOutcome run = runWith({"--version"}, files);
@@ -109,13 +119,15 @@ TEST(CompilerVersion, IsOneLineWithTheProgramNameAndVersion) {
   EXPECT_TRUE(files.files().empty());
 }
 
-TEST(CompilerFileSet, AMissingDataFileStillGetsItsBatchFile) {
-  InMemoryFileSystem files;
-  RunOutcome run = runWith({"game"}, files);
-  EXPECT_EQ(run.output, MISSING_DATA);
-  EXPECT_EQ(run.status, 2);
-  EXPECT_EQ(files.files().size(), 1u);
-  EXPECT_EQ(files.get("GAME.BAT"), "VOKB GAME\r\n");
+TEST(CompilerFileSet, AMissingDataFileGetsNoBatchFile) {
+  for (std::string name : {"other", "game.dat", "gam"}) {
+    InMemoryFileSystem files;
+    files.put("GAME.DAT", A_GAME);
+    RunOutcome run = runWith({name}, files);
+    EXPECT_EQ(run.output, MISSING_DATA) << name;
+    EXPECT_EQ(run.status, 2) << name;
+    EXPECT_EQ(files.files().size(), 1u) << name;
+  }
 }
 
 TEST(CompilerFileSet, AnExistingBatchFileIsLeftUnchanged) {
@@ -130,8 +142,9 @@ TEST(CompilerFileSet, AnExistingBatchFileIsLeftUnchanged) {
 
 TEST(CompilerFileSet, TheDirectoryPartIsKeptOutOfTheGameName) {
   InMemoryFileSystem files;
+  files.put(std::string(18, 'G') + ".DAT", A_GAME);
   RunOutcome run = runWith({"c:\\adv/" + std::string(18, 'g')}, files);
-  EXPECT_EQ(run.output, MISSING_DATA);
+  EXPECT_NE(run.status, 2) << run.output;
   EXPECT_EQ(files.get(std::string(18, 'G') + ".BAT"), "VOKB " + std::string(18, 'G') + "\r\n");
 }
 
@@ -165,7 +178,7 @@ INSTANTIATE_TEST_SUITE_P(Cases, CompilingGameTest,
                                            Parameters{" Game "}, Parameters{"game", "/b"},
                                            Parameters{"/B", "GAME"}, Parameters{"/N", "GAME"},
                                            Parameters{"GAME", "/n"}, Parameters{"GAME", "HELP"},
-                                           Parameters{"GAME", "/X"},
+                                           Parameters{"GAME", "X"},
                                            Parameters{"/n", "/b", "/N", "game"}));
 
 TEST(CompilerBanner, NamesTheGameUpToTheFirstDot) {

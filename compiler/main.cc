@@ -1,12 +1,14 @@
 #include "common/command_line.h"
 #include "common/console.h"
 #include "common/file_system.h"
+#include "common/screen.h"
 #include "compiler/driver.h"
 
 int main(int argc, char** argv) {
-  zorq::TerminalConsole console(zorq::scanArguments(argc, argv).noWait);
+  bool noWait = zorq::scanArguments(argc, argv, zorq::COMPILER_SWITCHES).noWait;
+  zorq::TerminalConsole console(noWait);
   zorq::RealFileSystem files;
   int status = zorq::runCompiler(argc, argv, console, files);
   console.flush();
-  return status;
+  return console.outputFailed() ? zorq::EXIT_STOPPED : status;
 }

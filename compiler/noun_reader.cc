@@ -78,18 +78,35 @@ ThingText thingText(NounRecord& noun) {
   return {noun.name, noun.adjective, noun.shortDescription, noun.synonyms, noun.useSynonyms};
 }
 
-void applyNounKeyword(Compilation& c, std::int16_t n, std::string_view rawHeader,
-                      const KeywordLine& k) {
+constexpr std::array<std::string_view, 4> OTHER_KEYWORDS = {"LOCATION", "KEY", "NOUN_SYNONYMS",
+                                                            "POSITION"};
+
+// Every keyword of a noun block, for telling slips from comments.
+constexpr std::array<std::string_view,
+                     NUMBER_KEYWORDS.size() + FLAG_KEYWORDS.size() + OTHER_KEYWORDS.size()>
+    NOUN_KEYWORDS = [] {
+      std::array<std::string_view,
+                 NUMBER_KEYWORDS.size() + FLAG_KEYWORDS.size() + OTHER_KEYWORDS.size()>
+          all{};
+      std::size_t at = 0;
+      for (const auto& number : NUMBER_KEYWORDS) all[at++] = number.keyword;
+      for (const auto& flag : FLAG_KEYWORDS) all[at++] = flag.keyword;
+      for (std::string_view word : OTHER_KEYWORDS) all[at++] = word;
+      return all;
+    }();
+
+LineUse applyNounKeyword(Compilation& c, std::int16_t n, std::string_view rawHeader,
+                         const KeywordLine& k) {
   NounRecord& noun = c.game.noun(n);
   for (const auto& [keyword, field] : NUMBER_KEYWORDS)
     if (k.keyword == keyword) {
       noun.*field = k.number;
-      return;
+      return LineUse::UsedNumber;
     }
   for (const auto& [keyword, field, value] : FLAG_KEYWORDS)
     if (k.keyword == keyword) {
       noun.*field = value;
-      return;
+      return LineUse::Used;
     }
   if (k.keyword == "LOCATION") {
     noun.location = k.number;
@@ -103,7 +120,10 @@ void applyNounKeyword(Compilation& c, std::int16_t n, std::string_view rawHeader
     addSynonyms(thingText(noun), k.line);
   } else if (k.keyword == "POSITION") {
     noun.position = cut(toLower(restOfLine(k.line)), WORD_CAPACITY);
+  } else {
+    return LineUse::Ignored;
   }
+  return k.keyword == "LOCATION" || k.keyword == "KEY" ? LineUse::UsedNumber : LineUse::Used;
 }
 
 }  // namespace
@@ -129,8 +149,9 @@ std::string readNounBlock(Compilation& c, LineReader& source, std::string_view h
                              g.edition.maxNoun, g.maxNoun);
   NounRecord& noun = g.noun(n);
   readFixedLines(source, thingText(noun));
-  return readKeywordLines(c, source, rawHeader, openedAt, "END_NOUN", [&](const KeywordLine& k) {
-    applyNounKeyword(c, n, rawHeader, k);
+  KeywordBlock block{{rawHeader, openedAt, "END_NOUN"}, NOUN_KEYWORDS};
+  return readKeywordLines(c, source, block, [&](const KeywordLine& k) {
+    return applyNounKeyword(c, n, rawHeader, k);
   });
 }
 

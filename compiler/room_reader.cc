@@ -3,6 +3,7 @@
 #include <array>
 #include <cstdint>
 
+#include "common/directions.h"
 #include "common/line_reader.h"
 #include "common/text_utilities.h"
 #include "common/verb_table.h"
@@ -14,22 +15,6 @@ namespace zorq {
 namespace {
 
 constexpr std::size_t ROOM_NAME_CAPACITY = 30;
-
-// The exit keywords, long and short form, in the order of the exits array.
-constexpr std::array<std::array<std::string_view, 2>, EXIT_COUNT> EXIT_KEYWORDS = {{
-    {"NORTH", "N"},
-    {"SOUTH", "S"},
-    {"EAST", "E"},
-    {"WEST", "W"},
-    {"NORTHEAST", "NE"},
-    {"NORTHWEST", "NW"},
-    {"SOUTHEAST", "SE"},
-    {"SOUTHWEST", "SW"},
-    {"UP", "U"},
-    {"DOWN", "D"},
-    {"ENTER", "ENTER"},
-    {"EXIT", "EXIT"},
-}};
 
 struct NumberKeyword {
   std::string_view keyword;
@@ -87,27 +72,47 @@ int checkedValueOf(std::int16_t RoomRecord::*field) {
   return -1;
 }
 
-void applyRoomKeyword(Compilation& c, std::int16_t n, const KeywordLine& k) {
+// Every keyword of a room block, for telling slips from comments.
+constexpr std::array<std::string_view, 2 * EXIT_COUNT + NUMBER_KEYWORDS.size() +
+                                           FLAG_KEYWORDS.size() + 1>
+    ROOM_KEYWORDS = [] {
+      std::array<std::string_view, 2 * EXIT_COUNT + NUMBER_KEYWORDS.size() +
+                                       FLAG_KEYWORDS.size() + 1>
+          all{};
+      std::size_t at = 0;
+      for (const Direction& d : DIRECTIONS) {
+        all[at++] = d.name;
+        all[at++] = d.shortName;
+      }
+      for (const auto& number : NUMBER_KEYWORDS) all[at++] = number.keyword;
+      for (const auto& flag : FLAG_KEYWORDS) all[at++] = flag.word;
+      all[at] = "ROOM_SYNONYMS";
+      return all;
+    }();
+
+LineUse applyRoomKeyword(Compilation& c, std::int16_t n, const KeywordLine& k) {
   RoomRecord& room = c.game.room(n);
   auto& lines = c.valueLines.room(n);
-  for (std::size_t e = 0; e < EXIT_KEYWORDS.size(); ++e)
-    if (k.keyword == EXIT_KEYWORDS[e][0] || k.keyword == EXIT_KEYWORDS[e][1]) {
+  for (std::size_t e = 0; e < DIRECTIONS.size(); ++e)
+    if (k.keyword == DIRECTIONS[e].name || k.keyword == DIRECTIONS[e].shortName) {
       room.exits[e] = k.number;
       lines[e] = currentLine(c);
-      return;
+      return LineUse::UsedNumber;
     }
   for (const auto& [keyword, field] : NUMBER_KEYWORDS)
     if (k.keyword == keyword) {
       room.*field = k.number;
       if (int v = checkedValueOf(field); v >= 0) lines[v] = currentLine(c);
-      return;
+      return LineUse::UsedNumber;
     }
   for (const auto& [word, wholeLine, field] : FLAG_KEYWORDS)
     if ((wholeLine ? k.line : k.keyword) == word) {
       room.*field = true;
-      return;
+      return LineUse::Used;
     }
-  if (k.keyword == "ROOM_SYNONYMS") setRoomSynonyms(c, room, k.line);
+  if (k.keyword != "ROOM_SYNONYMS") return LineUse::Ignored;
+  setRoomSynonyms(c, room, k.line);
+  return LineUse::Used;
 }
 
 }  // namespace
@@ -119,8 +124,9 @@ std::string readRoomBlock(Compilation& c, LineReader& source, std::string_view h
   std::int16_t n = openBlock(c, headerLine, rawHeader, CheckKind::Room, FIRST_ROOM,
                              g.edition.maxRoom, g.maxRoom);
   g.room(n).name = withoutLeadingBlanks(source.readLine(ROOM_NAME_CAPACITY));
-  return readKeywordLines(c, source, rawHeader, openedAt, "END_ROOM",
-                          [&](const KeywordLine& k) { applyRoomKeyword(c, n, k); });
+  KeywordBlock block{{rawHeader, openedAt, "END_ROOM"}, ROOM_KEYWORDS};
+  return readKeywordLines(c, source, block,
+                          [&](const KeywordLine& k) { return applyRoomKeyword(c, n, k); });
 }
 
 }  // namespace zorq

@@ -1,10 +1,12 @@
 #include "converter/driver.h"
 
+#include <string>
 #include <string_view>
 #include <utility>
 #include <vector>
 
 #include "common/command_line.h"
+#include "common/game_lock.h"
 #include "common/game_report.h"
 #include "common/text_utilities.h"
 #include "converter/command_source_writer.h"
@@ -54,6 +56,29 @@ bool writesMessages(const Conversion& conversion) {
   return false;
 }
 
+// The lock is held on the game's .DAT, which the compiler holds too, or on
+// its .DA1 when it has none; neither program ever replaces these.
+void lockTheGame(Conversion& conversion) {
+  const std::string& game = conversion.gameName;
+  std::string lockName = conversion.files.fileExists(game + ".DAT") ? game + ".DAT" : game + ".DA1";
+  conversion.runLock = lockGame(conversion.files, conversion.screen.console(), lockName, game);
+}
+
+// A name held by a directory, a FIFO or a device stops the run before any
+// file is written, and is left as it is.
+void checkOutputNames(Conversion& conversion) {
+  std::vector<std::string> extensions = {".DAB"};
+  if (writesMessages(conversion)) extensions.push_back(".MSB");
+  if (conversion.game.commandsPresent) extensions.push_back(".CMB");
+  if (conversion.writeReport) extensions.insert(extensions.end(), {".DOT", ".HTM"});
+  for (const std::string& extension : extensions) {
+    std::string name = conversion.gameName + extension;
+    if (conversion.files.canReplace(name)) continue;
+    conversion.screen.writeLine("Cannot write " + name);
+    throw FatalStop{EXIT_STOPPED};
+  }
+}
+
 void convert(Conversion& conversion, int argc, const char* const* argv) {
   Console& console = conversion.screen.console();
   console.setColours(console.colourMode() ? 14 : 15, 0);
@@ -61,8 +86,10 @@ void convert(Conversion& conversion, int argc, const char* const* argv) {
   TitleScreen title(conversion.screen);
   showTitleScreen(conversion, title);
   if (!conversion.finalFilesFound) reportNoFinalFiles(conversion.screen);
+  lockTheGame(conversion);
   readNormalGame(conversion);
   normaliseGame(conversion.game, conversion.originalForm);
+  checkOutputNames(conversion);
   writeDataSource(conversion);
   if (writesMessages(conversion)) writeMessageSource(conversion);
   if (conversion.game.commandsPresent) writeCommandFile(conversion);
@@ -74,21 +101,25 @@ void convert(Conversion& conversion, int argc, const char* const* argv) {
 
 void parseConverterArguments(Conversion& conversion, int argc, const char* const* argv) {
   Screen& screen = conversion.screen;
-  Arguments arguments = scanArguments(argc, argv);
+  Arguments arguments = scanArguments(argc, argv, CONVERTER_SWITCHES);
   if (arguments.version) {
     screen.writeLine(std::string("kaldrov ") + ZORQ_VERSION);
     throw FatalStop{0};
   }
   if (arguments.help) showUsage(screen, "VOK", 0);
+  if (arguments.unknownOption) showUsage(screen, "VOK", EXIT_STOPPED);
   conversion.writeReport = arguments.report;
   // "/O" may stand anywhere; the rules below see the other parameters.
   std::vector<std::string> p;
+  std::vector<std::string_view> typed;
   for (const auto& parameter : arguments.parameters) {
     std::string normal = normalParameter(parameter);
-    if (normal == "/O")
+    if (normal == "/O") {
       conversion.originalForm = true;
-    else
-      p.push_back(std::move(normal));
+      continue;
+    }
+    p.push_back(std::move(normal));
+    typed.push_back(parameter);
   }
   std::size_t count = p.size();
   if (p.size() >= 2 && takeSwitch(conversion, p[1])) --count;
@@ -96,14 +127,14 @@ void parseConverterArguments(Conversion& conversion, int argc, const char* const
   if (count != 1) showUsage(screen, "VOK", EXIT_STOPPED);
   if (p[0] == "?" || p[0] == "HELP") showUsage(screen, "VOK", 0);
   if (isSwitch(p[0])) showUsage(screen, "VOK", EXIT_STOPPED);
-  conversion.shownFolder = typedFolder(arguments.parameters[0]);
-  locateGameFiles(conversion, p[0]);
+  conversion.shownFolder = typedFolder(typed[0]);
+  locateGameFiles(conversion, typed[0]);
 }
 
-void locateGameFiles(Conversion& conversion, const std::string& parameter) {
+void locateGameFiles(Conversion& conversion, std::string_view parameter) {
   Screen& screen = conversion.screen;
   FileSystem& files = conversion.files;
-  GamePath path = splitGamePath(parameter);
+  GamePath path = gamePathOf(parameter);
   if (isSwitch(path.name) || !isGameName(path.name)) showUsage(screen, "VOK", EXIT_STOPPED);
   if (!path.directory.empty() && !files.changeDirectory(path.directory)) {
     screen.writeLine("Cannot find directory: " + path.directory);

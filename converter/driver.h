@@ -3,6 +3,7 @@
 #pragma once
 
 #include <string>
+#include <string_view>
 
 #include "common/console.h"
 #include "common/file_system.h"
@@ -21,6 +22,6 @@ void parseConverterArguments(Conversion& conversion, int argc, const char* const
 // Splits off and enters the directory part, sets the game name and whether
 // the final data files are there; stops the run when neither they nor the
 // data source exist.
-void locateGameFiles(Conversion& conversion, const std::string& parameter);
+void locateGameFiles(Conversion& conversion, std::string_view parameter);
 
 }  // namespace zorq

@@ -89,6 +89,13 @@ TEST(ConverterArguments, UsageTextAndItsExitStatus) {
            {{"DIR/"}, EXIT_STOPPED},
            {{".."}, EXIT_STOPPED},
            {{"DIR/."}, EXIT_STOPPED},
+           // Options the converter does not know.
+           {{"/X", "GAME"}, EXIT_STOPPED},
+           {{"GAME", "/X"}, EXIT_STOPPED},
+           {{"GAME", "-l"}, EXIT_STOPPED},
+           {{"--foo"}, EXIT_STOPPED},
+           {{"GAME", "/L", "-"}, EXIT_STOPPED},
+           {{"-x", "--help"}, 0},
        }) {
     DriverRun run;
     run.parse(c.parameters);
@@ -161,10 +168,11 @@ TEST(LocateGameFiles, EntersTheDirectoryPartAndKeepsTheName) {
     const char* directory;
     const char* name;
   };
-  for (Case c : {Case{"c:\\games\\tarsell", "C:\\GAMES", "TARSELL"},
+  // The directory part is entered as typed, the game name upper-cased.
+  for (Case c : {Case{"c:\\games\\tarsell", "c:\\games", "TARSELL"},
                  Case{"\\TARSELL", "\\", "TARSELL"}, Case{"A:TARSELL", "A:", "TARSELL"},
-                 Case{"games/old/tarsell", "GAMES/OLD", "TARSELL"},
-                 Case{"a-very-long-directory-name/TARSELL", "A-VERY-LONG-DIRECTORY-NAME",
+                 Case{" games/Old/tarsell ", "games/Old", "TARSELL"},
+                 Case{"a-very-long-directory-name/TARSELL", "a-very-long-directory-name",
                       "TARSELL"}}) {
     DriverRun run;
     run.files.put("TARSELL.DAT", "");
@@ -178,9 +186,9 @@ TEST(LocateGameFiles, EntersTheDirectoryPartAndKeepsTheName) {
 TEST(LocateGameFiles, DirectoryThatCannotBeEntered) {
   DriverRun run;
   run.files.accept = false;
-  run.run({"C:\\GAMES\\TARSELL"});
+  run.run({"c:\\Games\\TARSELL"});
   EXPECT_EQ(run.status, EXIT_STOPPED);
-  EXPECT_EQ(run.console.text(), "Cannot find directory: C:\\GAMES\n");
+  EXPECT_EQ(run.console.text(), "Cannot find directory: c:\\Games\n");
 }
 
 TEST(LocateGameFiles, FinalFilesAreTestedInOrderThenTheDataSource) {

@@ -95,12 +95,30 @@ TEST_F(CompilerRun, ShowsItsVersionOnOneLine) {
   EXPECT_EQ(result.status, 0);
 }
 
-TEST_F(CompilerRun, AMissingDataFileGetsTheBatchFileAndTheMessage) {
+TEST_F(CompilerRun, AMissingDataFileGetsTheMessageAndNoFile) {
   RunResult result = run({"game"}, "", {}, missingDataErrors("GAME.DAT", "the current folder"));
   EXPECT_EQ(result.output, MISSING_DATA);
   EXPECT_EQ(result.status, 2);
-  EXPECT_EQ(filesBelow(folder.path()), Files{"GAME.BAT"});
-  EXPECT_EQ(folder.read("GAME.BAT"), "VOKB GAME\r\n");
+  EXPECT_TRUE(filesBelow(folder.path()).empty());
+}
+
+TEST_F(CompilerRun, AMistypedCommandLineWritesNothing) {
+  folder.write("MILL.DAT", exampleGame());
+  struct Case {
+    Parameters parameters;
+    std::string output;
+    std::string errors;
+  };
+  for (const Case& c :
+       {Case{{"/X", "mill"}, USAGE, ""}, Case{{"mill", "/x"}, USAGE, ""},
+        Case{{"-n", "mill"}, USAGE, ""}, Case{{"--foo"}, USAGE, ""},
+        Case{{"mill.dat"}, MISSING_DATA, missingDataErrors("MILL.DAT.DAT", "the current folder")},
+        Case{{"mil"}, MISSING_DATA, missingDataErrors("MIL.DAT", "the current folder")}}) {
+    RunResult result = run(c.parameters, "", {}, c.errors);
+    EXPECT_EQ(result.output, c.output) << c.parameters[0];
+    EXPECT_EQ(result.status, 2) << c.parameters[0];
+  }
+  EXPECT_EQ(filesBelow(folder.path()), Files{"MILL.DAT"});
 }
 
 TEST_F(CompilerRun, AnExistingBatchFileIsLeftUnchanged) {
@@ -112,38 +130,40 @@ TEST_F(CompilerRun, AnExistingBatchFileIsLeftUnchanged) {
 }
 
 TEST_F(CompilerRun, EntersADirectoryPartWithEitherSeparator) {
-  fs::create_directories(folder.path() / "ADV" / "SUB");
-  RunResult result = run({"adv\\sub/game"}, "", {}, missingDataErrors("GAME.DAT", "adv\\sub/"));
-  EXPECT_EQ(result.output, MISSING_DATA);
-  EXPECT_EQ(filesBelow(folder.path()), Files{"ADV/SUB/GAME.BAT"});
+  folder.write("ADV/SUB/GAME.DAT", exampleGame());
+  RunResult result = run({"adv\\sub/game"});
+  EXPECT_EQ(result.status, 0) << result.output;
+  EXPECT_EQ(folder.read("ADV/SUB/GAME.BAT"), "VOKB GAME\r\n");
 }
 
 TEST_F(CompilerRun, EntersADriveMappedByItsVariable) {
-  fs::create_directories(folder.path() / "drive" / "ADV");
+  for (std::string game : {"drive/ADV/GAME", "drive/OTHER", "drive/ROOT"})
+    folder.write(game + ".DAT", exampleGame());
   std::vector<std::pair<std::string, std::string>> drive = {
       {"ZORQ_DRIVE_Q", (folder.path() / "drive").string()}};
-  EXPECT_EQ(run({"q:\\adv/GAME"}, "work", drive, missingDataErrors("GAME.DAT", "q:\\adv/")).output,
-            MISSING_DATA);
-  EXPECT_EQ(run({"Q:OTHER"}, "work", drive, missingDataErrors("OTHER.DAT", "Q:")).output,
-            MISSING_DATA);
-  EXPECT_EQ(run({"Q:\\ROOT"}, "work", drive, missingDataErrors("ROOT.DAT", "Q:\\")).output,
-            MISSING_DATA);
-  EXPECT_EQ(filesBelow(folder.path()),
-            (Files{"drive/ADV/GAME.BAT", "drive/OTHER.BAT", "drive/ROOT.BAT"}));
+  for (std::string parameter : {"q:\\adv/GAME", "Q:OTHER", "Q:\\ROOT"})
+    EXPECT_EQ(run({parameter}, "work", drive).status, 0) << parameter;
+  for (std::string game : {"drive/ADV/GAME", "drive/OTHER", "drive/ROOT"})
+    EXPECT_TRUE(folder.exists(game + ".BAT")) << game;
+  EXPECT_TRUE(filesBelow(folder.path() / "work").empty());
 }
 
 TEST_F(CompilerRun, ADirectoryThatCannotBeFoundStopsTheRunBeforeAnyFile) {
   fs::create_directories(folder.path() / "ADV");
+  fs::create_directories(folder.path() / "games");
   struct Case {
     std::string parameter;
     std::string message;
   };
+  // The directory part as typed: the folders are matched ignoring letter
+  // case, but not shown upper-cased.
   for (const Case& c : {Case{"NOSUCH\\GAME", "Cannot find directory: NOSUCH\n"},
-                        Case{"adv/nosuch\\GAME", "Cannot find directory: ADV/NOSUCH\n"},
+                        Case{"adv/nosuch\\GAME", "Cannot find directory: adv/nosuch\n"},
+                        Case{" games/NoSuch/mill ", "Cannot find directory: games/NoSuch\n"},
                         Case{"Q:GAME", "Cannot find directory: Q:\n"},
-                        Case{"Q:\\ADV\\GAME", "Cannot find directory: Q:\\ADV\n"},
+                        Case{"q:\\Adv\\GAME", "Cannot find directory: q:\\Adv\n"},
                         Case{std::string(300, 'd') + "/GAME",
-                             "Cannot find directory: " + std::string(300, 'D') + "\n"}}) {
+                             "Cannot find directory: " + std::string(300, 'd') + "\n"}}) {
     RunResult result = run({c.parameter});
     EXPECT_EQ(result.output, c.message) << c.parameter;
     EXPECT_EQ(result.status, 2) << c.parameter;
@@ -233,14 +253,17 @@ INSTANTIATE_TEST_SUITE_P(
         BadInput{{"/B", "/B"}, USAGE, {}}, BadInput{{"A", "B", "C"}, USAGE, {}},
         BadInput{{"sub/"}, USAGE, {}}, BadInput{{"sub\\"}, USAGE, {}}, BadInput{{"C:"}, USAGE, {}},
         BadInput{{".."}, USAGE, {}}, BadInput{{"."}, USAGE, {}}, BadInput{{"sub/.."}, USAGE, {}},
-        BadInput{{"../.."}, USAGE, {}}, BadInput{{"../GAME"}, MISSING_DATA, {"GAME.BAT"}, missingDataErrors("GAME.DAT", "../")},
-        BadInput{{"sub\\..\\sub/GAME"}, MISSING_DATA, {"work/sub/GAME.BAT"},
+        BadInput{{"../.."}, USAGE, {}},
+        BadInput{{"../GAME"}, MISSING_DATA, {}, missingDataErrors("GAME.DAT", "../")},
+        BadInput{{"sub\\..\\sub/GAME"}, MISSING_DATA, {},
                  missingDataErrors("GAME.DAT", "sub\\..\\sub/")},
-        BadInput{{"GAME.."}, MISSING_DATA, {"work/GAME...BAT"},
+        BadInput{{"GAME.."}, MISSING_DATA, {},
                  missingDataErrors("GAME...DAT", "the current folder")},
-        BadInput{{std::string(18, 'x')}, MISSING_DATA, {"work/" + std::string(18, 'X') + ".BAT"},
+        BadInput{{std::string(18, 'x')}, MISSING_DATA, {},
                  missingDataErrors(std::string(18, 'X') + ".DAT", "the current folder")},
-        BadInput{{"nosuch/GAME"}, "Cannot find directory: NOSUCH\n", {}},
+        BadInput{{"/X", "GAME"}, USAGE, {}}, BadInput{{"-n", "GAME"}, USAGE, {}},
+        BadInput{{"--foo"}, USAGE, {}},
+        BadInput{{"nosuch/GAME"}, "Cannot find directory: nosuch\n", {}},
         BadInput{{"Z:GAME"}, "Cannot find directory: Z:\n", {}}));
 
 }  // namespace

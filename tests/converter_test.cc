@@ -168,12 +168,16 @@ TEST(Kaldrov, FindsTheGameInADirectoryOrDriveWithFileNamesInAnyCase) {
 
 TEST(Kaldrov, DirectoryOrDriveThatCannotBeEntered) {
   TemporaryFolder folder;
+  std::filesystem::create_directories(folder.path() / "games");
   RunResult result = kaldrov(folder, {"nope/game"});
   EXPECT_EQ(result.status, 2);
-  EXPECT_EQ(result.output, "Cannot find directory: NOPE\n");
-  result = kaldrov(folder, {"Q:GAME"});
+  EXPECT_EQ(result.output, "Cannot find directory: nope\n");
+  result = kaldrov(folder, {"GAMES/NoSuch\\game"});
   EXPECT_EQ(result.status, 2);
-  EXPECT_EQ(result.output, "Cannot find directory: Q:\n");
+  EXPECT_EQ(result.output, "Cannot find directory: GAMES/NoSuch\n");
+  result = kaldrov(folder, {"q:GAME"});
+  EXPECT_EQ(result.status, 2);
+  EXPECT_EQ(result.output, "Cannot find directory: q:\n");
 }
 
 TEST(Kaldrov, CommandLinesThatShowTheUsageText) {
@@ -189,7 +193,11 @@ TEST(Kaldrov, CommandLinesThatShowTheUsageText) {
                                          {{"/B", "GAME"}, 2},
                                          {{"/L"}, 2},
                                          {{"GAME", "MORE"}, 2},
-                                         {{"NINETEEN-CHARACTERS"}, 2}}) {
+                                         {{"NINETEEN-CHARACTERS"}, 2},
+                                         {{"/X", "GAME"}, 2},
+                                         {{"GAME", "/x"}, 2},
+                                         {{"GAME", "-l"}, 2},
+                                         {{"--foo"}, 2}}) {
     RunResult result = kaldrov(folder, c.arguments);
     EXPECT_EQ(result.status, c.status) << c.arguments.size();
     EXPECT_EQ(result.output, USAGE);

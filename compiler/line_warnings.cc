@@ -1,0 +1,117 @@
+#include "compiler/line_warnings.h"
+
+#include <array>
+#include <string>
+
+#include "common/text_utilities.h"
+#include "compiler/keyword_typos.h"
+#include "compiler/source_reports.h"
+
+namespace zorq {
+
+namespace {
+
+constexpr std::array<std::string_view, 15> DATA_OPENERS = {
+    "ROOM",       "NOUN",       "CREATURE",   "QUESTION",   "ROOM_DESCR",
+    "SPECIAL",    "HELP",       "NOUN_DESCR", "PLAY_DESCR", "PUSH_DESCR",
+    "PULL_DESCR", "TURN_DESCR", "TEXT",       "CREATURE_DESCR", "ANSWER"};
+
+bool isDigit(char c) { return c >= '0' && c <= '9'; }
+
+bool isUpperWordStart(char c) { return c >= 'A' && c <= 'Z'; }
+
+std::string_view withoutLeadingSpace(std::string_view text) {
+  while (!text.empty() && (text.front() == ' ' || text.front() == '\t')) text.remove_prefix(1);
+  return text;
+}
+
+bool numberFollows(std::string_view rest) {
+  rest = withoutLeadingSpace(rest);
+  return !rest.empty() && isDigit(rest.front());
+}
+
+bool isDataOpener(std::string_view word) {
+  for (std::string_view opener : DATA_OPENERS)
+    if (word == opener) return true;
+  return false;
+}
+
+std::string quoted(std::string_view text) { return "\"" + std::string(text) + "\""; }
+
+void noteOpening(Compilation& c, const OpenBlock& block) {
+  noteAt(c, block.openedAt,
+         "the block still open began here: " + std::string(withoutLeadingSpace(block.openingLine)));
+}
+
+std::string missingEnd(const OpenBlock& block) {
+  return block.endWord.empty() ? "its END_ line" : std::string(block.endWord);
+}
+
+}  // namespace
+
+bool looksLikeOpener(std::string_view line, Openers openers) {
+  line = withoutLeadingSpace(line);
+  if (line.empty() || !isUpperWordStart(line.front())) return false;
+  std::size_t end = 0;
+  while (end < line.size() && isWordChar(line[end])) ++end;
+  std::string_view word = line.substr(0, end);
+  std::string_view rest = line.substr(end);
+  switch (openers) {
+    case Openers::DataFile:
+      return isDataOpener(word) && numberFollows(rest);
+    case Openers::MessageFile:
+      return word == "MESSAGE" && numberFollows(rest);
+    case Openers::CommandFile:
+      return word == "COMMAND" || word == "C_";
+  }
+  return false;
+}
+
+void warnIgnoredLine(Compilation& c, std::string_view asRead, std::string_view keyword,
+                     std::span<const std::string_view> keywords, const OpenBlock* block) {
+  std::string_view line = withoutLeadingSpace(asRead);
+  // Comments begin with punctuation, or with a word that is no slip.
+  if (line.empty() || !((line.front() >= 'A' && line.front() <= 'Z') ||
+                        (line.front() >= 'a' && line.front() <= 'z')))
+    return;
+  if (block != nullptr && looksLikeOpener(line, Openers::DataFile)) {
+    warnAt(c, currentLine(c),
+           quoted(cut(line, LINE_CAPACITY)) + " inside a block still open is ignored: likely a "
+           "missing " + missingEnd(*block) + " before it");
+    noteOpening(c, *block);
+    return;
+  }
+  std::optional<std::string_view> meant = likelyKeyword(keyword, keywords);
+  if (!meant) return;
+  warnAt(c, currentLine(c),
+         std::string(keyword) + " is no keyword here, so the line is ignored; did you mean " +
+             std::string(*meant) + "?");
+}
+
+void warnTextLine(Compilation& c, std::string_view asRead, const OpenBlock& block,
+                  Openers openers) {
+  std::string_view line = withoutLeadingSpace(asRead);
+  if (line.size() != asRead.size() && isEndLine(line)) {
+    warnAt(c, currentLine(c),
+           "an END_ line with blanks or tabs in front is read as text, and the block goes on; "
+           "begin the line with END_");
+    return;
+  }
+  if (!looksLikeOpener(line, openers)) return;
+  warnAt(c, currentLine(c),
+         quoted(cut(line, LINE_CAPACITY)) + " is read as text of the block still open: likely "
+         "a missing " + missingEnd(block) + " before it");
+  noteOpening(c, block);
+}
+
+void warnWrappedNumber(Compilation& c, std::string_view line, std::int16_t taken) {
+  std::string_view rest = line;
+  while (!rest.empty() && !isDigit(rest.front())) rest.remove_prefix(1);
+  std::size_t digits = 0;
+  while (digits < rest.size() && isDigit(rest[digits])) ++digits;
+  warnAt(c, currentLine(c),
+         std::string(rest.substr(0, digits)) + " does not fit 16 bits and is taken as " +
+             std::to_string(taken));
+}
+
+}  // namespace zorq

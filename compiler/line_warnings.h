@@ -1,0 +1,43 @@
+// Warnings about source lines the compiler ignores, cuts or reads otherwise
+// than the author likely meant. None of them changes what is compiled, the
+// screen or the exit status. Each test is cheap for a line that needs none.
+#pragma once
+
+#include <span>
+#include <string_view>
+
+#include "compiler/compilation.h"
+
+namespace zorq {
+
+// A block that is open while its lines are read.
+struct OpenBlock {
+  std::string_view openingLine;  // as written
+  int openedAt = 0;
+  std::string_view endWord;      // "END_ROOM"; empty for a description or message
+};
+
+// Which openers of other blocks a line is tested for.
+enum class Openers { DataFile, MessageFile, CommandFile };
+
+// True when the line (as written) begins with an opener of another block of
+// the file, written in upper case as keywords are, and, for the numbered
+// ones, followed by its number: "ROOM 3", "NOUN_DESCR 301", "MESSAGE 7",
+// "COMMAND GET LAMP".
+bool looksLikeOpener(std::string_view line, Openers openers);
+
+// A line whose first word is no keyword of the block (or of the top level):
+// a warning when it looks like a block opener (with a note at the block
+// still open) or is one slip away from a keyword. Comments stay silent.
+void warnIgnoredLine(Compilation& compilation, std::string_view asRead, std::string_view keyword,
+                     std::span<const std::string_view> keywords, const OpenBlock* block);
+
+// A line that a description or message block takes as text: an opener of
+// another block or an END_ line with blanks in front.
+void warnTextLine(Compilation& compilation, std::string_view asRead, const OpenBlock& block,
+                  Openers openers);
+
+// The number of the line does not fit 16 bits: says what was taken instead.
+void warnWrappedNumber(Compilation& compilation, std::string_view line, std::int16_t taken);
+
+}  // namespace zorq
