@@ -10,6 +10,7 @@
 #include <thread>
 
 #include "common/interrupts.h"
+#include "common/terminal_text.h"
 
 namespace zorq {
 
@@ -51,6 +52,7 @@ std::string ansiColours(int foreground, int background) {
 TerminalConsole::TerminalConsole(bool noWait)
     : outputIsTerminal_(isatty(STDOUT_FILENO) == 1),
       escapes_(outputIsTerminal_ && escapesAllowed()),
+      utf8_(outputIsTerminal_ && localeIsUtf8()),
       interactive_(!noWait && outputIsTerminal_ && isatty(STDIN_FILENO) == 1),
       colourMode_(escapes_ && colourAllowed()) {}
 
@@ -78,6 +80,13 @@ void TerminalConsole::writeErrors(std::string_view text) {
   flush();
   std::fwrite(text.data(), 1, text.size(), stderr);
   std::fflush(stderr);
+}
+
+void TerminalConsole::writeFromFile(std::string_view text) {
+  if (outputIsTerminal_)
+    write(terminalText(text, utf8_));
+  else
+    write(text);
 }
 
 void TerminalConsole::flush() { std::fflush(stdout); }
