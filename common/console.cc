@@ -52,7 +52,8 @@ std::string ansiColours(int foreground, int background) {
 TerminalConsole::TerminalConsole(bool noWait)
     : outputIsTerminal_(isatty(STDOUT_FILENO) == 1),
       escapes_(outputIsTerminal_ && escapesAllowed()),
-      utf8_(outputIsTerminal_ && localeIsUtf8()),
+      errorsAreTerminal_(isatty(STDERR_FILENO) == 1),
+      utf8_((outputIsTerminal_ || errorsAreTerminal_) && localeIsUtf8()),
       interactive_(!noWait && outputIsTerminal_ && isatty(STDIN_FILENO) == 1),
       colourMode_(escapes_ && colourAllowed()) {}
 
@@ -76,9 +77,12 @@ void TerminalConsole::write(std::string_view text) {
 
 // Standard output goes first, so that a terminal shows the screen before the
 // diagnostics that follow it.
+// The diagnostics quote the sources: a terminal gets them as writeFromFile
+// gives them.
 void TerminalConsole::writeErrors(std::string_view text) {
   flush();
-  std::fwrite(text.data(), 1, text.size(), stderr);
+  std::string shown = errorsAreTerminal_ ? terminalText(text, utf8_) : std::string(text);
+  std::fwrite(shown.data(), 1, shown.size(), stderr);
   std::fflush(stderr);
 }
 

@@ -56,6 +56,7 @@ class TerminalConsole : public Console {
 
   bool outputIsTerminal_;
   bool escapes_;
+  bool errorsAreTerminal_;
   bool utf8_;  // the terminal takes UTF-8
   bool interactive_;
   bool colourMode_;
