@@ -1,7 +1,9 @@
 #include "common/console.h"
 
+#include <fcntl.h>
 #include <unistd.h>
 
+#include <cerrno>
 #include <chrono>
 #include <cstdio>
 #include <cstdlib>
@@ -33,6 +35,26 @@ bool colourAllowed() {
   return noColour == nullptr || noColour[0] == '\0';
 }
 
+// A closed standard descriptor would be taken by the next file opened, and
+// the screen text would go into it: each gets /dev/null instead, standard
+// output read-only so that its writes still fail.
+void holdStandardDescriptors() {
+  for (int descriptor : {STDIN_FILENO, STDOUT_FILENO, STDERR_FILENO}) {
+    if (fcntl(descriptor, F_GETFD) != -1 || errno != EBADF) continue;
+    int flags = descriptor == STDERR_FILENO ? O_WRONLY : O_RDONLY;
+    int opened = open("/dev/null", flags | O_NOCTTY);
+    if (opened >= 0 && opened != descriptor) {
+      dup2(opened, descriptor);
+      close(opened);
+    }
+  }
+}
+
+bool standardOutputIsTerminal() {
+  holdStandardDescriptors();
+  return isatty(STDOUT_FILENO) == 1;
+}
+
 constexpr std::string_view RESET_COLOURS = "\x1b[0m";
 constexpr std::string_view HIDE_CURSOR = "\x1b[?25l";
 constexpr std::string_view SHOW_CURSOR = "\x1b[?25h";
@@ -50,12 +72,14 @@ std::string ansiColours(int foreground, int background) {
 }
 
 TerminalConsole::TerminalConsole(bool noWait)
-    : outputIsTerminal_(isatty(STDOUT_FILENO) == 1),
+    : outputIsTerminal_(standardOutputIsTerminal()),
       escapes_(outputIsTerminal_ && escapesAllowed()),
       errorsAreTerminal_(isatty(STDERR_FILENO) == 1),
       utf8_((outputIsTerminal_ || errorsAreTerminal_) && localeIsUtf8()),
       interactive_(!noWait && outputIsTerminal_ && isatty(STDIN_FILENO) == 1),
-      colourMode_(escapes_ && colourAllowed()) {}
+      colourMode_(escapes_ && colourAllowed()) {
+  std::setvbuf(stdout, nullptr, _IOLBF, BUFSIZ);
+}
 
 TerminalConsole::~TerminalConsole() {
   if (coloured_) write(RESET_COLOURS);
@@ -72,13 +96,21 @@ void TerminalConsole::updateTerminalRestore() {
 }
 
 void TerminalConsole::write(std::string_view text) {
-  std::fwrite(text.data(), 1, text.size(), stdout);
+  if (outputFailed_) return;
+  if (std::fwrite(text.data(), 1, text.size(), stdout) != text.size() || std::ferror(stdout))
+    failOutput(errno);
+}
+
+void TerminalConsole::failOutput(int error) {
+  outputFailed_ = true;
+  std::string line = std::string("Cannot write standard output: ") + std::strerror(error) + "\n";
+  std::fwrite(line.data(), 1, line.size(), stderr);
+  std::fflush(stderr);
 }
 
 // Standard output goes first, so that a terminal shows the screen before the
-// diagnostics that follow it.
-// The diagnostics quote the sources: a terminal gets them as writeFromFile
-// gives them.
+// diagnostics that follow it. The diagnostics quote the sources: a terminal
+// gets them as writeFromFile gives them.
 void TerminalConsole::writeErrors(std::string_view text) {
   flush();
   std::string shown = errorsAreTerminal_ ? terminalText(text, utf8_) : std::string(text);
@@ -93,7 +125,17 @@ void TerminalConsole::writeFromFile(std::string_view text) {
     write(text);
 }
 
-void TerminalConsole::flush() { std::fflush(stdout); }
+void TerminalConsole::flush() {
+  if (!outputFailed_ && std::fflush(stdout) != 0) failOutput(errno);
+}
+
+void TerminalConsole::writeNotice(std::string_view text) {
+  flush();
+  if (isatty(STDERR_FILENO) != 1) return;
+  std::fwrite(text.data(), 1, text.size(), stderr);
+  std::fputc('\n', stderr);
+  std::fflush(stderr);
+}
 
 void TerminalConsole::clearScreen() {
   if (escapes_) write("\x1b[2J\x1b[H");

@@ -28,6 +28,13 @@ class Console {
   // One line from the keyboard; only called in an interactive run.
   virtual std::string readLine() = 0;
   virtual void delay(int milliseconds) = 0;
+  // Hands the screen text written so far on to where it goes.
+  virtual void flush() {}
+  // True once the screen text could not be written: the run ends then.
+  virtual bool outputFailed() const { return false; }
+  // A line for a person watching: on standard error at once, and only when
+  // that is a terminal.
+  virtual void writeNotice(std::string_view) {}
 };
 
 // The real console over standard input and output. Escape sequences are
@@ -48,9 +55,14 @@ class TerminalConsole : public Console {
   void restoreCursor() override;
   std::string readLine() override;
   void delay(int milliseconds) override;
-  void flush();
+  // Line by line, so that a pipe or a log shows the run as it goes.
+  void flush() override;
+  bool outputFailed() const override { return outputFailed_; }
+  void writeNotice(std::string_view text) override;
 
  private:
+  // Writes the one line on standard error that tells the screen is lost.
+  void failOutput(int error);
   // Tells the signal handlers how to put back what the run has changed.
   void updateTerminalRestore();
 
@@ -62,6 +74,7 @@ class TerminalConsole : public Console {
   bool colourMode_;
   bool cursorHidden_ = false;
   bool coloured_ = false;
+  bool outputFailed_ = false;
 };
 
 // ANSI escape for a PC colour pair, in the classic palette's appearance.

@@ -1,8 +1,11 @@
 #include "common/file_system.h"
 
+#include <fcntl.h>
+#include <sys/stat.h>
 #include <unistd.h>
 
 #include <algorithm>
+#include <cerrno>
 #include <climits>
 #include <cstdio>
 #include <cstdlib>
@@ -11,9 +14,10 @@
 #include <memory>
 #include <optional>
 #include <system_error>
-#include <vector>
+#include <utility>
 
 #include "common/interrupts.h"
+#include "common/leftovers.h"
 
 namespace zorq {
 
@@ -87,10 +91,41 @@ class RealInputFile : public InputFile {
   bool failed_ = false;
 };
 
-// A hidden name beside the final file: "." + its name + "." + pid + suffix.
-fs::path besideFinal(const fs::path& final, std::string_view suffix) {
-  return final.parent_path() /
-         ("." + final.filename().string() + "." + std::to_string(getpid()) + std::string(suffix));
+std::optional<struct stat> entryStatus(const fs::path& path) {
+  struct stat status;
+  if (lstat(path.c_str(), &status) != 0) return std::nullopt;
+  return status;
+}
+
+// What an output may replace: nothing, a regular file or a symlink.
+bool replaceable(const fs::path& path) {
+  std::optional<struct stat> status = entryStatus(path);
+  return !status || S_ISREG(status->st_mode) || S_ISLNK(status->st_mode);
+}
+
+// Creates a hidden file of that kind beside the final file, exclusively: an
+// entry already there, a symlink included, is never opened. Returns the
+// descriptor (or -1) and the path taken.
+int createBeside(const fs::path& final, LeftoverKind kind, mode_t mode, fs::path& path) {
+  constexpr int ATTEMPTS = 100;
+  for (int attempt = 0; attempt < ATTEMPTS; ++attempt) {
+    path = final.parent_path() / leftoverName(final.filename().string(), kind);
+    int descriptor =
+        open(path.c_str(), O_WRONLY | O_CREAT | O_EXCL | O_NOFOLLOW | O_CLOEXEC, mode);
+    if (descriptor >= 0 || errno != EEXIST) return descriptor;
+  }
+  return -1;
+}
+
+bool writeAll(int descriptor, const std::uint8_t* bytes, std::size_t size) {
+  while (size > 0) {
+    ssize_t written = ::write(descriptor, bytes, size);
+    if (written < 0 && errno == EINTR) continue;
+    if (written <= 0) return false;
+    bytes += written;
+    size -= static_cast<std::size_t>(written);
+  }
+  return true;
 }
 
 // Output is gathered here and handed to the system in large blocks: the
@@ -99,87 +134,105 @@ constexpr std::size_t OUTPUT_BUFFER_SIZE = 1 << 16;
 
 class RealOutputFile : public OutputFile {
  public:
-  RealOutputFile(std::FILE* file, fs::path temporary, fs::path final, int interruptTicket)
-      : file_(file),
+  RealOutputFile(int descriptor, fs::path temporary, fs::path final, int interruptTicket)
+      : descriptor_(descriptor),
         temporary_(std::move(temporary)),
         final_(std::move(final)),
         interruptTicket_(interruptTicket) {
-    // The block is the buffer: the C library's own would split every block
-    // into two writes of the system.
-    std::setvbuf(file_, nullptr, _IONBF, 0);
+    struct stat status;
+    if (fstat(descriptor_, &status) == 0) identity_ = {status.st_dev, status.st_ino};
   }
   ~RealOutputFile() override {
-    std::error_code ignored;
-    if (file_ != nullptr) std::fclose(file_);
-    if (!committed_) fs::remove(temporary_, ignored);
+    if (descriptor_ >= 0) close(descriptor_);
+    if (!committed_) unlink(temporary_.c_str());
     forgetTemporaryFile(interruptTicket_);
-    if (kept_ == Kept::movedAside) {
-      if (committed_)
-        fs::remove(besideFinal(final_, ".old"), ignored);
-      else
-        fs::rename(besideFinal(final_, ".old"), final_, ignored);
-    }
+    // Once committed the copy kept aside is done with; without a commit the
+    // final name still holds a linked one, or gets back the one moved away.
+    if (kept_ == Kept::linked || (kept_ == Kept::movedAside && committed_))
+      unlink(old_.c_str());
+    else if (kept_ == Kept::movedAside)
+      std::rename(old_.c_str(), final_.c_str());
   }
   bool write(std::span<const std::uint8_t> bytes) override {
     if (pending_ + bytes.size() > OUTPUT_BUFFER_SIZE && !flush()) return false;
-    if (bytes.size() >= OUTPUT_BUFFER_SIZE)
-      return std::fwrite(bytes.data(), 1, bytes.size(), file_) == bytes.size();
+    if (bytes.size() >= OUTPUT_BUFFER_SIZE) return writeAll(descriptor_, bytes.data(), bytes.size());
     if (!bytes.empty()) std::memcpy(block_.get() + pending_, bytes.data(), bytes.size());
     pending_ += bytes.size();
     return true;
   }
   bool commit() override {
     bool flushed = flush();
-    bool closed = std::fclose(file_) == 0 && flushed;
-    file_ = nullptr;
-    if (!closed) return false;
-    std::error_code error;
-    fs::rename(temporary_, final_, error);
-    committed_ = !error;
+    bool closed = close(descriptor_) == 0 && flushed;
+    descriptor_ = -1;
+    // The final name is tested again: it may have changed since the start.
+    if (!closed || !replaceable(final_)) return false;
+    committed_ = std::rename(temporary_.c_str(), final_.c_str()) == 0;
     if (committed_) {
       forgetTemporaryFile(interruptTicket_);
       interruptTicket_ = -1;
     }
     return committed_;
   }
+  // The file replaced is kept as a hard link, so that the final name is
+  // never empty, even when the run is killed; where the file system has no
+  // hard links it is moved to a name reserved for it.
   bool keepReplaced() override {
-    std::error_code error;
-    if (!fs::exists(fs::symlink_status(final_, error))) {
+    std::optional<struct stat> status = entryStatus(final_);
+    if (!status) {
       kept_ = Kept::nothing;
       return true;
     }
-    fs::rename(final_, besideFinal(final_, ".old"), error);
-    if (error) return false;
+    if (!S_ISREG(status->st_mode) && !S_ISLNK(status->st_mode)) return false;
+    for (int attempt = 0; attempt < 100; ++attempt) {
+      old_ = final_.parent_path() / leftoverName(final_.filename().string(), LeftoverKind::old);
+      if (link(final_.c_str(), old_.c_str()) == 0) {
+        kept_ = Kept::linked;
+        return true;
+      }
+      if (errno != EEXIST) break;
+    }
+    int reserved = createBeside(final_, LeftoverKind::old, 0600, old_);
+    if (reserved < 0) return false;
+    close(reserved);
+    if (std::rename(final_.c_str(), old_.c_str()) != 0) {
+      unlink(old_.c_str());
+      return false;
+    }
     kept_ = Kept::movedAside;
     return true;
   }
+  // Only this run's own file is ever removed from the final name.
   void revert() override {
     if (!committed_) return;
-    std::error_code ignored;
-    if (kept_ == Kept::movedAside)
-      fs::rename(besideFinal(final_, ".old"), final_, ignored);
-    else if (kept_ == Kept::nothing)
-      fs::remove(final_, ignored);
+    if (kept_ == Kept::linked || kept_ == Kept::movedAside) {
+      std::rename(old_.c_str(), final_.c_str());
+    } else if (kept_ == Kept::nothing) {
+      std::optional<struct stat> status = entryStatus(final_);
+      if (status && identity_ == std::pair{status->st_dev, status->st_ino}) unlink(final_.c_str());
+    }
     committed_ = false;
     kept_ = Kept::notAsked;
   }
 
  private:
-  enum class Kept { notAsked, nothing, movedAside };
+  enum class Kept { notAsked, nothing, linked, movedAside };
 
   bool flush() {
-    bool written = std::fwrite(block_.get(), 1, pending_, file_) == pending_;
+    bool written = writeAll(descriptor_, block_.get(), pending_);
     pending_ = 0;
     return written;
   }
 
-  std::FILE* file_;
+  int descriptor_;
   std::unique_ptr<std::uint8_t[]> block_ = std::make_unique_for_overwrite<std::uint8_t[]>(
       OUTPUT_BUFFER_SIZE);
   std::size_t pending_ = 0;  // bytes in the block
   fs::path temporary_;
   fs::path final_;
+  fs::path old_;
   int interruptTicket_;
+  // The device and inode of the new file, to know it at the final name.
+  std::optional<std::pair<dev_t, ino_t>> identity_;
   bool committed_ = false;
   Kept kept_ = Kept::notAsked;
 };
@@ -198,27 +251,58 @@ std::string RealFileSystem::resolve(std::string_view name) const {
 
 std::unique_ptr<InputFile> RealFileSystem::openForReading(std::string_view name) {
   std::string path = resolve(name);
-  std::error_code error;
-  if (fs::is_directory(path, error)) return nullptr;
-  std::FILE* file = std::fopen(path.c_str(), "rb");
-  if (file == nullptr) return nullptr;
+  struct stat status;
+  if (stat(path.c_str(), &status) != 0 || !S_ISREG(status.st_mode)) return nullptr;
+  // Opened without blocking and tested again, so that a FIFO put there
+  // meanwhile cannot hold the run up.
+  int descriptor = open(path.c_str(), O_RDONLY | O_NONBLOCK | O_NOCTTY | O_CLOEXEC);
+  if (descriptor < 0) return nullptr;
+  int flags = fcntl(descriptor, F_GETFL);
+  if (fstat(descriptor, &status) != 0 || !S_ISREG(status.st_mode) || flags < 0 ||
+      fcntl(descriptor, F_SETFL, flags & ~O_NONBLOCK) != 0) {
+    close(descriptor);
+    return nullptr;
+  }
+  std::FILE* file = fdopen(descriptor, "rb");
+  if (file == nullptr) {
+    close(descriptor);
+    return nullptr;
+  }
   return std::make_unique<RealInputFile>(file);
 }
 
 std::unique_ptr<OutputFile> RealFileSystem::createOutput(std::string_view name) {
   fs::path final = resolve(name);
-  fs::path temporary = besideFinal(final, ".tmp");
-  // Registered before it exists, so an interrupt never leaves it behind.
+  std::optional<struct stat> status = entryStatus(final);
+  if (status && !S_ISREG(status->st_mode) && !S_ISLNK(status->st_mode)) return nullptr;
+  // A file replaced keeps its permission bits; a new one gets those of the
+  // umask.
+  struct stat replaced;
+  bool keepsMode = status && stat(final.c_str(), &replaced) == 0 && S_ISREG(replaced.st_mode);
+  mode_t mode = keepsMode ? replaced.st_mode & 0777 : 0666;
+  // Registered as soon as it exists, and no interrupt comes between.
+  InterruptsDeferred deferred;
+  fs::path temporary;
+  int descriptor = createBeside(final, LeftoverKind::temporary, mode, temporary);
+  if (descriptor < 0) return nullptr;
+  // The umask may have taken bits of the replaced file's mode away.
+  if (keepsMode) fchmod(descriptor, mode);
   int interruptTicket = rememberTemporaryFile(temporary.string());
-  std::FILE* file = std::fopen(temporary.string().c_str(), "wb");
-  if (file == nullptr) {
-    forgetTemporaryFile(interruptTicket);
-    return nullptr;
-  }
-  return std::make_unique<RealOutputFile>(file, temporary, final, interruptTicket);
+  return std::make_unique<RealOutputFile>(descriptor, temporary, final, interruptTicket);
 }
 
-bool RealFileSystem::fileExists(std::string_view name) { return openForReading(name) != nullptr; }
+bool RealFileSystem::fileExists(std::string_view name) {
+  return entryStatus(resolve(name)).has_value();
+}
+
+bool RealFileSystem::canReplace(std::string_view name) { return replaceable(resolve(name)); }
+
+RunLock RealFileSystem::lockGame(std::string_view lockName, std::string_view gameName,
+                                 const std::function<void()>& beforeWaiting) {
+  RunLock lock = lockFile(resolve(lockName), beforeWaiting);
+  if (lock.held()) recoverLeftovers(current_, gameName);
+  return lock;
+}
 
 bool RealFileSystem::changeDirectory(std::string_view directory) {
   fs::path folder = current_;

@@ -11,6 +11,8 @@
 #include <string>
 #include <string_view>
 
+#include "common/run_lock.h"
+
 namespace zorq {
 
 class InputFile {
@@ -44,12 +46,22 @@ class OutputFile {
 class FileSystem {
  public:
   virtual ~FileSystem() = default;
-  // nullptr when the file cannot be opened.
+  // nullptr when the file cannot be opened or is no regular file.
   virtual std::unique_ptr<InputFile> openForReading(std::string_view name) = 0;
-  // nullptr when the temporary file cannot be created.
+  // nullptr when the temporary file cannot be created, or when the final
+  // name is held by something an output cannot replace.
   virtual std::unique_ptr<OutputFile> createOutput(std::string_view name) = 0;
-  // True when the file can be opened for reading.
+  // True when anything stands under the name; nothing is opened.
   virtual bool fileExists(std::string_view name) = 0;
+  // False when the name is held by anything but a regular file or a
+  // symlink (a directory, a FIFO, a device): an output cannot replace it.
+  virtual bool canReplace(std::string_view name) = 0;
+  // Takes the lock of the game's runs on the named file, waiting while
+  // another run holds it (beforeWaiting is called once, first), and then
+  // recovers what a killed run of the game left. Without that file as a
+  // regular file nothing is locked or recovered.
+  virtual RunLock lockGame(std::string_view lockName, std::string_view gameName,
+                           const std::function<void()>& beforeWaiting) = 0;
   // Enters a directory part as split off a game parameter ("\" and "/"
   // separate, "X:" names a drive); false when it cannot be entered.
   virtual bool changeDirectory(std::string_view directory) = 0;
@@ -65,6 +77,9 @@ class RealFileSystem : public FileSystem {
   std::unique_ptr<InputFile> openForReading(std::string_view name) override;
   std::unique_ptr<OutputFile> createOutput(std::string_view name) override;
   bool fileExists(std::string_view name) override;
+  bool canReplace(std::string_view name) override;
+  RunLock lockGame(std::string_view lockName, std::string_view gameName,
+                   const std::function<void()>& beforeWaiting) override;
   bool changeDirectory(std::string_view directory) override;
   double freeBytes() override;
   // The path a name of the current directory stands for.

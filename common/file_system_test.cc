@@ -115,10 +115,32 @@ TEST_F(RealFileSystemTest, ReadsRecordsInAnyOrderAfterSeeks) {
   EXPECT_EQ(recordAt(3), "333");
 }
 
-TEST_F(RealFileSystemTest, ADirectoryIsNoFile) {
-  fs::create_directory(root_ / "GAME.DAT");
-  EXPECT_FALSE(files.fileExists("GAME.DAT"));
-  EXPECT_EQ(files.openForReading("GAME.DAT"), nullptr);
+// Anything under a name exists, but only a regular file (or a symlink to
+// one) is opened, and only a regular file or a symlink is replaced; none of
+// these tests opens a FIFO, so none of them hangs.
+TEST_F(RealFileSystemTest, OnlyRegularFilesAreReadAndOnlyFilesOrSymlinksReplaced) {
+  struct Entry {
+    std::string name;
+    bool readable;
+    bool replaceable;
+  };
+  fs::create_directory(root_ / "DIR.DAT");
+  ASSERT_EQ(mkfifo((root_ / "FIFO.DAT").c_str(), 0644), 0);
+  std::ofstream(root_ / "FILE.DAT") << "text";
+  fs::create_symlink("FILE.DAT", root_ / "LINK.DAT");
+  fs::create_directory_symlink("DIR.DAT", root_ / "DIRLINK.DAT");
+  fs::create_symlink("NOWHERE.DAT", root_ / "DANGLING.DAT");
+  for (const Entry& entry : {Entry{"DIR.DAT", false, false}, Entry{"FIFO.DAT", false, false},
+                             Entry{"FILE.DAT", true, true}, Entry{"LINK.DAT", true, true},
+                             Entry{"DIRLINK.DAT", false, true}, Entry{"DANGLING.DAT", false, true}}) {
+    SCOPED_TRACE(entry.name);
+    EXPECT_TRUE(files.fileExists(entry.name));
+    EXPECT_EQ(files.openForReading(entry.name) != nullptr, entry.readable);
+    EXPECT_EQ(files.canReplace(entry.name), entry.replaceable);
+    EXPECT_EQ(files.createOutput(entry.name) != nullptr, entry.replaceable);
+  }
+  EXPECT_FALSE(files.fileExists("NONE.DAT"));
+  EXPECT_TRUE(files.canReplace("NONE.DAT"));
 }
 
 TEST_F(RealFileSystemTest, EntersDirectoriesWithEitherSeparatorIgnoringCase) {

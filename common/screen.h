@@ -10,12 +10,25 @@
 
 namespace zorq {
 
+// Thrown to end a run early; main catches it and returns the status. The
+// message, if any, has already been written to the screen.
+struct FatalStop {
+  int status;
+};
+
+inline constexpr int EXIT_DIAGNOSTICS = 1;
+inline constexpr int EXIT_STOPPED = 2;
+
 class Screen {
  public:
   explicit Screen(Console& console) : console_(console) {}
 
-  void write(std::string_view text) { console_.write(text); }
-  void endLine() { console_.write("\n"); }
+  // A run whose screen text cannot be written stops.
+  void write(std::string_view text) {
+    console_.write(text);
+    if (console_.outputFailed()) throw FatalStop{EXIT_STOPPED};
+  }
+  void endLine() { write("\n"); }
   void writeLine(std::string_view text) {
     write(text);
     endLine();
@@ -48,14 +61,5 @@ class Screen {
   Console& console_;
   Diagnostics diagnostics_;
 };
-
-// Thrown to end a run early; main catches it and returns the status. The
-// message, if any, has already been written to the screen.
-struct FatalStop {
-  int status;
-};
-
-inline constexpr int EXIT_DIAGNOSTICS = 1;
-inline constexpr int EXIT_STOPPED = 2;
 
 }  // namespace zorq

@@ -4,6 +4,7 @@
 #include <vector>
 
 #include "common/command_line.h"
+#include "common/game_lock.h"
 #include "common/game_report.h"
 #include "common/text_utilities.h"
 #include "compiler/compilation.h"
@@ -117,6 +118,7 @@ void writeReport(Compilation& c) {
 void compile(Compilation& c, int argc, const char* const* argv) {
   c.screen.console().setColours(c.screen.console().colourMode() ? 14 : 15, 0);
   parseCommandLine(c, argc, argv);
+  c.runLock = lockGame(c.files, c.screen.console(), c.names.dataSource, c.names.gameName);
   writeBatchFile(c);
   showBanner(c);
   createStringFile(c);

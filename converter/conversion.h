@@ -46,6 +46,8 @@ struct Conversion {
   bool originalForm = false;
   // The .D$$, .DA1 and .DA2 files were all found.
   bool finalFilesFound = false;
+  // Held from before the final files are read to the end of the run.
+  RunLock runLock;
   NormalGame game;
   UseMarks marks;
   // The string file, open for reading from the reader to the end of the run.

@@ -5,6 +5,7 @@
 #include <string>
 #include <string_view>
 
+#include "common/directions.h"
 #include "common/string_file.h"
 #include "common/text_utilities.h"
 #include "common/verb_table.h"
@@ -20,12 +21,6 @@ namespace {
 // Between a number and the comment that names it.
 constexpr std::string_view SEPARATOR = "  ; ";
 constexpr std::string_view NUMBER_ERROR = "Location Error ***";
-
-// Direction keywords in the exit order of the room record.
-constexpr std::array<std::string_view, EXIT_COUNT> kExitKeywords = {
-    "NORTH ",     "SOUTH ",     "EAST ", "WEST ", "NORTHEAST ", "NORTHWEST ",
-    "SOUTHEAST ", "SOUTHWEST ", "UP ",   "DOWN ", "ENTER ",     "EXIT ",
-};
 
 std::string str(int value) { return std::to_string(value); }
 
@@ -73,8 +68,6 @@ Form formOf(const DataSourceWriter& w) { return {w.conversion.originalForm, w.ou
 // A keyword line with its number and comment, the description's lines, the
 // closing line and an empty line; nothing when there is no description.
 struct Block {
-  std::string_view keyword;
-  std::string_view closing;
   DescriptionKind kind;
   DescrPtr descr;
 };
@@ -89,7 +82,8 @@ void writeDescriptionBlock(DataSourceWriter& w, const Block& block, std::int16_t
                            std::string_view comment) {
   if (block.descr.first <= 0) return;
   Form form = formOf(w);
-  std::string keywordLine = commented(std::string(block.keyword) + " " + form.mapped(number),
+  const DescriptionKindRow& row = descriptionKind(block.kind);
+  std::string keywordLine = commented(std::string(row.keyword) + " " + form.mapped(number),
                                       comment);
   if (form.original) {
     w.out.writeLine(keywordLine);
@@ -103,7 +97,7 @@ void writeDescriptionBlock(DataSourceWriter& w, const Block& block, std::int16_t
     w.out.writeLine(keywordLine);
     for (const std::string& line : lines) w.out.writeLine(line);
   }
-  w.out.writeLine(block.closing);
+  w.out.writeLine(row.endKeyword);
   w.out.writeLine("");
 }
 
@@ -175,9 +169,10 @@ void writeVerbSynonyms(const NormalGame& game, const Form& form) {
 
 void writeIntroduction(DataSourceWriter& w) {
   if (w.game.introDescr.first <= 0) return;
-  w.out.writeLine("INTRODUCTION");
+  const DescriptionKindRow& intro = descriptionKind(DescriptionKind::Intro);
+  w.out.writeLine(intro.keyword);
   copyDescription(w.conversion, DescriptionKind::Intro, 0, w.out);
-  w.out.writeLine("END_INTRODUCTION");
+  w.out.writeLine(intro.endKeyword);
   w.out.writeLine("");
 }
 
@@ -435,7 +430,7 @@ void writeRoomBlock(DataSourceWriter& w, std::int16_t r) {
   OutputWriter& out = w.out;
   std::string name = room.name.str();
   w.conversion.screen.writeLine("Room " + str(r));
-  writeDescriptionBlock(w, {"SPECIAL", "END_SPECIAL", DescriptionKind::Special, descr.special}, r,
+  writeDescriptionBlock(w, {DescriptionKind::Special, descr.special}, r,
                         name);
   out.writeLine(commented("ROOM " + str(r), name));
   // The compiler reads the name line without its leading blanks.
@@ -445,7 +440,7 @@ void writeRoomBlock(DataSourceWriter& w, std::int16_t r) {
     form.nearly("room name \"" + name + "\"", name);
   for (int i = 0; i < EXIT_COUNT; ++i)
     if (room.exits[i] != 0)
-      out.writeLine(commented(std::string(kExitKeywords[i]) + form.number(room.exits[i]),
+      out.writeLine(commented(std::string(DIRECTIONS[i].name) + " " + form.number(room.exits[i]),
                               roomName(game, room.exits[i])));
   if (room.specialExit != 0)
     out.writeLine(commented("SPECIAL " + form.number(room.specialExit),
@@ -465,9 +460,9 @@ void writeRoomBlock(DataSourceWriter& w, std::int16_t r) {
   writeUnwritten(form, "reserved flag", room.reservedFlag);
   out.writeLine("END_ROOM");
   out.writeLine("");
-  writeDescriptionBlock(w, {"ROOM_DESCR", "END_ROOM_DESCR", DescriptionKind::RoomDescr, descr.room},
+  writeDescriptionBlock(w, {DescriptionKind::RoomDescr, descr.room},
                         r, name);
-  writeDescriptionBlock(w, {"HELP", "END_HELP_DESCR ", DescriptionKind::Help, descr.help}, r,
+  writeDescriptionBlock(w, {DescriptionKind::Help, descr.help}, r,
                         name);
 }
 
@@ -482,12 +477,12 @@ void writeNounBlock(DataSourceWriter& w, std::int16_t n) {
   // The documented form writes a text only for a readable noun.
   DescrPtr text = noun.readable || !w.conversion.originalForm ? d.text : DescrPtr{};
   for (const Block& block : {
-           Block{"NOUN_DESCR", "END_NOUN_DESCR", DescriptionKind::NounDescr, d.noun},
-           Block{"TEXT", "END_TEXT", DescriptionKind::Text, text},
-           Block{"PLAY_DESCR", "END_PLAY_DESCR", DescriptionKind::PlayDescr, d.play},
-           Block{"PULL_DESCR", "END_PULL_DESCR", DescriptionKind::PullDescr, d.pull},
-           Block{"PUSH_DESCR", "END_PUSH_DESCR", DescriptionKind::PushDescr, d.push},
-           Block{"TURN_DESCR", "END_TURN_DESCR", DescriptionKind::TurnDescr, d.turn},
+           Block{DescriptionKind::NounDescr, d.noun},
+           Block{DescriptionKind::Text, text},
+           Block{DescriptionKind::PlayDescr, d.play},
+           Block{DescriptionKind::PullDescr, d.pull},
+           Block{DescriptionKind::PushDescr, d.push},
+           Block{DescriptionKind::TurnDescr, d.turn},
        })
     writeDescriptionBlock(w, block, n, label);
 }
@@ -499,10 +494,7 @@ void writeCreatureBlock(DataSourceWriter& w, std::int16_t c) {
   writeCreatureProperties(game, creature, formOf(w));
   w.out.writeLine("END_CREATURE");
   w.out.writeLine("");
-  writeDescriptionBlock(w,
-                        {"CREATURE_DESCR", "END_CREATURE_DESCR", DescriptionKind::CreatureDescr,
-                         game.creatureDescr(c)},
-                        c, label);
+  writeDescriptionBlock(w, {DescriptionKind::CreatureDescr, game.creatureDescr(c)}, c, label);
 }
 
 void writeContents(DataSourceWriter& w, std::int16_t location) {

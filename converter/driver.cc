@@ -1,10 +1,12 @@
 #include "converter/driver.h"
 
+#include <string>
 #include <string_view>
 #include <utility>
 #include <vector>
 
 #include "common/command_line.h"
+#include "common/game_lock.h"
 #include "common/game_report.h"
 #include "common/text_utilities.h"
 #include "converter/command_source_writer.h"
@@ -54,6 +56,29 @@ bool writesMessages(const Conversion& conversion) {
   return false;
 }
 
+// The lock is held on the game's .DAT, which the compiler holds too, or on
+// its .DA1 when it has none; neither program ever replaces these.
+void lockTheGame(Conversion& conversion) {
+  const std::string& game = conversion.gameName;
+  std::string lockName = conversion.files.fileExists(game + ".DAT") ? game + ".DAT" : game + ".DA1";
+  conversion.runLock = lockGame(conversion.files, conversion.screen.console(), lockName, game);
+}
+
+// A name held by a directory, a FIFO or a device stops the run before any
+// file is written, and is left as it is.
+void checkOutputNames(Conversion& conversion) {
+  std::vector<std::string> extensions = {".DAB"};
+  if (writesMessages(conversion)) extensions.push_back(".MSB");
+  if (conversion.game.commandsPresent) extensions.push_back(".CMB");
+  if (conversion.writeReport) extensions.insert(extensions.end(), {".DOT", ".HTM"});
+  for (const std::string& extension : extensions) {
+    std::string name = conversion.gameName + extension;
+    if (conversion.files.canReplace(name)) continue;
+    conversion.screen.writeLine("Cannot write " + name);
+    throw FatalStop{EXIT_STOPPED};
+  }
+}
+
 void convert(Conversion& conversion, int argc, const char* const* argv) {
   Console& console = conversion.screen.console();
   console.setColours(console.colourMode() ? 14 : 15, 0);
@@ -61,8 +86,10 @@ void convert(Conversion& conversion, int argc, const char* const* argv) {
   TitleScreen title(conversion.screen);
   showTitleScreen(conversion, title);
   if (!conversion.finalFilesFound) reportNoFinalFiles(conversion.screen);
+  lockTheGame(conversion);
   readNormalGame(conversion);
   normaliseGame(conversion.game, conversion.originalForm);
+  checkOutputNames(conversion);
   writeDataSource(conversion);
   if (writesMessages(conversion)) writeMessageSource(conversion);
   if (conversion.game.commandsPresent) writeCommandFile(conversion);

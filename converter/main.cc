@@ -1,6 +1,7 @@
 #include "common/command_line.h"
 #include "common/console.h"
 #include "common/file_system.h"
+#include "common/screen.h"
 #include "converter/driver.h"
 
 int main(int argc, char** argv) {
@@ -9,5 +10,5 @@ int main(int argc, char** argv) {
   zorq::RealFileSystem files;
   int status = zorq::runConverter(argc, argv, console, files);
   console.flush();
-  return status;
+  return console.outputFailed() ? zorq::EXIT_STOPPED : status;
 }

@@ -4,6 +4,7 @@
 // moving an earlier file aside and each commit (close and rename).
 #pragma once
 
+#include <functional>
 #include <memory>
 #include <string>
 #include <string_view>
@@ -22,6 +23,11 @@ class FaultyFileSystem : public FileSystem {
   }
   std::unique_ptr<OutputFile> createOutput(std::string_view name) override;
   bool fileExists(std::string_view name) override { return inner_.fileExists(name); }
+  bool canReplace(std::string_view name) override { return inner_.canReplace(name); }
+  RunLock lockGame(std::string_view lockName, std::string_view gameName,
+                   const std::function<void()>& beforeWaiting) override {
+    return inner_.lockGame(lockName, gameName, beforeWaiting);
+  }
   bool changeDirectory(std::string_view directory) override {
     return inner_.changeDirectory(directory);
   }

@@ -3,6 +3,7 @@
 #pragma once
 
 #include <map>
+#include <functional>
 #include <memory>
 #include <optional>
 #include <string>
@@ -18,6 +19,11 @@ class InMemoryFileSystem : public FileSystem {
   std::unique_ptr<InputFile> openForReading(std::string_view name) override;
   std::unique_ptr<OutputFile> createOutput(std::string_view name) override;
   bool fileExists(std::string_view name) override;
+  bool canReplace(std::string_view) override { return true; }
+  // One run at a time is all a test has.
+  RunLock lockGame(std::string_view, std::string_view, const std::function<void()>&) override {
+    return {};
+  }
   bool changeDirectory(std::string_view directory) override;
   double freeBytes() override { return 1e9; }
 

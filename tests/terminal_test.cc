@@ -132,7 +132,8 @@ struct Shown {
   std::string text;  // how the terminal gets HOSTILE
 };
 
-const Shown SHOWN[] = {{"C.UTF-8", "^[[2J^[]0;pwned^G ╔═╗"}, {"C", "^[[2J^[]0;pwned^G M-IM-MM-;"}};
+const Shown SHOWN[] = {{"C.UTF-8", "^[[2J^[]0;pwned^G ╔═╗"},
+                       {"C", "^[[2J^[]0;pwned^G M-IM-MM-;"}};
 
 TEST(TerminalText, TheTitleFileIsShownAsThePcScreenShowedIt) {
   TemporaryFolder folder;
