@@ -26,6 +26,8 @@ const std::string HIDE_CURSOR = "\x1b[?25l";
 const std::string CLEAR_SCREEN = "\x1b[2J";
 const std::string PAUSE = "-- Hit <RETURN> to continue --";
 const std::string PROCEED = "Hit RETURN when ready to proceed";
+// The screen as the 5-second wait after the banner begins.
+const std::string BANNER_END = "using:ZORQ BIG Version 1.7\r\n\r\n";
 
 // A colour terminal, whatever the tests run under.
 const Environment COLOUR_TERMINAL = {{"TERM", "xterm"}, {"NO_COLOR", ""}};
@@ -86,9 +88,8 @@ TEST_P(TerminalRestored, ADumbTerminalGetsNoEscapeSequence) {
 INSTANTIATE_TEST_SUITE_P(
     EveryEnd, TerminalRestored,
     ::testing::Values(
-        TerminalEnd{"CompilerInterruptedInTheBannerWait", false, {"GAME"}, {}, "BIG Compiling",
-                    SIGINT, 130,
-                    "BIG Compiling GAME using:ZORQ BIG Version 1.7\r\n\r\n" + RESET_COLOURS},
+        TerminalEnd{"CompilerInterruptedInTheBannerWait", false, {"GAME"}, {}, BANNER_END, SIGINT,
+                    130, BANNER_END + RESET_COLOURS},
         TerminalEnd{"CompilerTerminatedAtThePause", false, {"GAME"}, {}, PAUSE, SIGTERM, 143,
                     PAUSE + RESET_COLOURS},
         TerminalEnd{"CompilerHungUpAtTheLastPause", false, {"GAME"}, {PAUSE}, PROCEED, SIGHUP,
