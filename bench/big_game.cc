@@ -22,6 +22,8 @@
 #include "bench/names.h"
 #include "bench/prose.h"
 #include "bench/token_arguments.h"
+#include "common/description_kinds.h"
+#include "common/directions.h"
 #include "common/edition.h"
 #include "common/records.h"
 #include "common/token_table.h"
@@ -67,7 +69,7 @@ class DataWriter {
     writeGlobals();
     writeQuestions();
     writeVerbs();
-    description("INTRODUCTION", "END_INTRODUCTION", 8);
+    description(DescriptionKind::Intro, 0, 8);
     for (int r = FIRST_ROOM; r <= size_.lastRoom; ++r) writeRoom(r);
     for (int n = E.firstNoun; n <= size_.lastNoun; ++n) writeNoun(n);
     for (int c = E.firstCreature; c <= size_.lastCreature; ++c) writeCreature(c);
@@ -77,10 +79,14 @@ class DataWriter {
   int room(int k) const { return FIRST_ROOM + k % size_.rooms(); }
   int noun(int k) const { return E.firstNoun + k % (size_.lastNoun - E.firstNoun + 1); }
 
-  void description(const std::string& header, std::string_view end, int lines) {
-    out_.line(header);
+  // A description block: its keyword with the number (none for the
+  // introduction), its lines and its end keyword.
+  void description(DescriptionKind kind, int n, int lines) {
+    const DescriptionKindRow& row = descriptionKind(kind);
+    out_.line(kind == DescriptionKind::Intro ? std::string(row.keyword)
+                                             : std::string(row.keyword) + " " + number(n));
     out_.lines(prose_.lines(lines));
-    out_.line(end);
+    out_.line(row.endKeyword);
     out_.line("");
   }
 
@@ -113,26 +119,14 @@ class DataWriter {
   }
 
   void writeExits(int r) {
-    struct Exit {
-      std::string_view longForm, shortForm;
-      int offset;
-    };
-    static constexpr std::array<Exit, 12> exits = {{{"NORTH", "N", -10},
-                                                    {"SOUTH", "S", 10},
-                                                    {"EAST", "E", 1},
-                                                    {"WEST", "W", -1},
-                                                    {"NORTHEAST", "NE", -9},
-                                                    {"NORTHWEST", "NW", -11},
-                                                    {"SOUTHEAST", "SE", 11},
-                                                    {"SOUTHWEST", "SW", 9},
-                                                    {"UP", "U", 50},
-                                                    {"DOWN", "D", -50},
-                                                    {"ENTER", "ENTER", 3},
-                                                    {"EXIT", "EXIT", -3}}};
-    for (const Exit& e : exits) {
-      int target = r + e.offset;
+    // The rooms lie on a grid ten wide and fifty to a floor.
+    static constexpr std::array<int, EXIT_COUNT> offsets = {-10, 10, 1,  -1, -9, -11,
+                                                            11,  9,  50, -50, 3, -3};
+    for (std::size_t k = 0; k < DIRECTIONS.size(); ++k) {
+      const Direction& e = DIRECTIONS[k];
+      int target = r + offsets[k];
       if (target < FIRST_ROOM || target > size_.lastRoom) continue;
-      std::string_view word = r % 2 ? e.shortForm : e.longForm;
+      std::string_view word = r % 2 ? e.shortName : e.name;
       out_.line("   " + std::string(word) + " " + number(target) + "  ; " + names.roomName(target));
     }
   }
@@ -187,9 +181,9 @@ class DataWriter {
     writeRoomProperties(r);
     out_.line("END_ROOM");
     out_.line("");
-    description("ROOM_DESCR " + number(r), "END_ROOM_DESCR", 3 + r % 3);
-    description("SPECIAL " + number(r), "END_SPECIAL", 2);
-    description("HELP " + number(r), "END_HELP", 2);
+    description(DescriptionKind::RoomDescr, r, 3 + r % 3);
+    description(DescriptionKind::Special, r, 2);
+    description(DescriptionKind::Help, r, 2);
   }
 
   // Every noun keyword appears: nouns go through twelve kinds in turn.
@@ -247,12 +241,12 @@ class DataWriter {
     writeNounProperties(n);
     out_.line("END_NOUN");
     out_.line("");
-    description("NOUN_DESCR " + number(n), "END_NOUN_DESCR", 3);
-    description("TEXT " + number(n), "END_TEXT", 2);
-    description("PLAY_DESCR " + number(n), "END_PLAY_DESCR", 1 + n % 2);
-    description("PUSH_DESCR " + number(n), "END_PUSH_DESCR", 1 + n % 2);
-    description("PULL_DESCR " + number(n), "END_PULL_DESCR", 2 - n % 2);
-    description("TURN_DESCR " + number(n), "END_TURN_DESCR", 2 - n % 2);
+    description(DescriptionKind::NounDescr, n, 3);
+    description(DescriptionKind::Text, n, 2);
+    description(DescriptionKind::PlayDescr, n, 1 + n % 2);
+    description(DescriptionKind::PushDescr, n, 1 + n % 2);
+    description(DescriptionKind::PullDescr, n, 2 - n % 2);
+    description(DescriptionKind::TurnDescr, n, 2 - n % 2);
   }
 
   void writeCreature(int c) {
@@ -274,7 +268,7 @@ class DataWriter {
     if (names.creatureHasSynonyms(c)) put("CREATURE_SYNONYMS " + names.creatureSynonyms(c));
     out_.line("END_CREATURE");
     out_.line("");
-    description("CREATURE_DESCR " + number(c), "END_CREATURE_DESCR", 3);
+    description(DescriptionKind::CreatureDescr, c, 3);
   }
 
   static std::string toLowerCase(std::string text) {
@@ -296,9 +290,10 @@ void writeMessages(const std::string& path, const GameSize& size) {
   out.line("REM  Messages of the generated benchmark game.");
   out.line("");
   for (int m = 1; m <= size.messages; ++m) {
-    out.line("MESSAGE " + number(m) + "  ; message " + number(m));
+    const DescriptionKindRow& message = descriptionKind(DescriptionKind::Message);
+    out.line(std::string(message.keyword) + " " + number(m) + "  ; message " + number(m));
     out.lines(prose.lines(2 + m % 4));
-    out.line("END_MESSAGE");
+    out.line(message.endKeyword);
     out.line("");
   }
 }

@@ -4,18 +4,14 @@
 #include <deque>
 
 #include "common/code_page_437.h"
+#include "common/directions.h"
 
 namespace zorq {
 
 namespace {
 
-constexpr std::array<std::string_view, EXIT_COUNT> EXIT_WORDS = {
-    "NORTH", "SOUTH", "EAST", "WEST", "NORTHEAST", "NORTHWEST",
-    "SOUTHEAST", "SOUTHWEST", "UP", "DOWN", "ENTER", "EXIT"};
 constexpr std::array<std::string_view, EXIT_COUNT> EXIT_LABELS = {
     "n", "s", "e", "w", "ne", "nw", "se", "sw", "up", "down", "in", "out"};
-// The exit that leads back: north and south, northeast and southwest, ...
-constexpr std::array<int, EXIT_COUNT> OPPOSITE_EXIT = {2, 1, 4, 3, 8, 7, 6, 5, 10, 9, 12, 11};
 
 bool isMapRoom(const GameData& game, int n) { return n >= FIRST_ROOM && n <= game.maxRoom; }
 
@@ -83,7 +79,7 @@ Target target(const MapInput& map, const MapArea& area, std::string_view prefix,
 // True when room t leads back to r through the opposite exit, so both are
 // drawn as one line.
 bool leadsBack(const GameData& game, int r, int exit, int t) {
-  return isMapRoom(game, t) && t != r && game.room(t).exits[OPPOSITE_EXIT[exit - 1] - 1] == r;
+  return isMapRoom(game, t) && t != r && game.room(t).exits[DIRECTIONS[exit - 1].opposite - 1] == r;
 }
 
 struct Edges {
@@ -113,7 +109,7 @@ void roomEdges(const MapInput& map, const MapArea& area, std::string_view prefix
     std::string label(exitLabel(exit));
     std::string attributes;
     if (back) {
-      label += " / " + std::string(exitLabel(OPPOSITE_EXIT[exit - 1]));
+      label += " / " + std::string(exitLabel(DIRECTIONS[exit - 1].opposite));
       attributes = "dir=both ";
     }
     attributes += "label=" + quoted(label);
@@ -128,7 +124,7 @@ void roomEdges(const MapInput& map, const MapArea& area, std::string_view prefix
 
 std::string graphStart(std::string_view id) {
   return "digraph map {\n  id=" + quoted(id) +
-         "\n  graph [fontname=\"Helvetica,Arial,sans-serif\" nodesep=0.3 ranksep=0.45]\n"
+         "\n  graph [fontname=\"Helvetica,Arial,sans-serif\" nodesep=0.3 ranksep=0.45 mclimit=0.2 nslimit=1 nslimit1=1 searchsize=10 splines=polyline]\n"
          "  node [shape=box fontname=\"Helvetica,Arial,sans-serif\" fontsize=11 "
          "fillcolor=white]\n"
          "  edge [fontname=\"Helvetica,Arial,sans-serif\" fontsize=9 arrowsize=0.6 "
@@ -137,7 +133,7 @@ std::string graphStart(std::string_view id) {
 
 }  // namespace
 
-std::string_view exitWord(int exit) { return EXIT_WORDS[exit - 1]; }
+std::string_view exitWord(int exit) { return DIRECTIONS[exit - 1].name; }
 std::string_view exitLabel(int exit) { return EXIT_LABELS[exit - 1]; }
 
 std::vector<MapArea> mapAreas(const GameData& game) {

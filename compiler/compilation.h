@@ -7,6 +7,7 @@
 #include <string>
 #include <vector>
 
+#include "common/edition.h"
 #include "common/file_system.h"
 #include "common/fixed_string.h"
 #include "common/game_page.h"
@@ -34,12 +35,13 @@ struct FileSet {
   std::string batchFile;        // .BAT
 };
 
-// The limits that reference checks test against, and their failure count.
+// The limits that reference checks test against, and their failure count:
+// the edition's until the data source ends, then the highest numbers defined.
 struct CheckLimits {
-  std::int16_t roomLimit = 299;
-  std::int16_t nounLimit = 499;
-  std::int16_t creatureLimit = 699;
-  std::int16_t messageLimit = 600;
+  std::int16_t roomLimit = BIG_EDITION.maxRoom;
+  std::int16_t nounLimit = BIG_EDITION.maxNoun;
+  std::int16_t creatureLimit = BIG_EDITION.maxCreature;
+  std::int16_t messageLimit = BIG_EDITION.maxMessage;
   std::int16_t failureCount = 0;
 };
 

@@ -18,23 +18,14 @@ namespace zorq {
 
 namespace {
 
-constexpr std::array<std::pair<std::string_view, DescriptionTable>, 10> DESCRIPTION_KEYWORDS = {{
-    {"ROOM_DESCR", DescriptionTable::Room},
-    {"SPECIAL", DescriptionTable::Special},
-    {"HELP", DescriptionTable::Help},
-    {"NOUN_DESCR", DescriptionTable::Noun},
-    {"PLAY_DESCR", DescriptionTable::Play},
-    {"PUSH_DESCR", DescriptionTable::Push},
-    {"PULL_DESCR", DescriptionTable::Pull},
-    {"TURN_DESCR", DescriptionTable::Turn},
-    {"TEXT", DescriptionTable::Text},
-    {"CREATURE_DESCR", DescriptionTable::Creature},
-}};
-
-std::optional<DescriptionTable> descriptionTableOf(std::string_view keyword) {
-  for (const auto& [word, table] : DESCRIPTION_KEYWORDS)
-    if (keyword == word) return table;
-  return std::nullopt;
+// The numbered description blocks of the data source: those of rooms, nouns
+// and creatures.
+std::optional<DescriptionKind> dataDescriptionOf(std::string_view keyword) {
+  std::optional<DescriptionKind> kind = descriptionKindOf(keyword);
+  if (!kind) return std::nullopt;
+  DescriptionOwner owner = descriptionKind(*kind).owner;
+  if (owner == DescriptionOwner::Message || owner == DescriptionOwner::Game) return std::nullopt;
+  return kind;
 }
 
 // Every keyword of the top level, for telling slips from comments.
@@ -121,8 +112,8 @@ std::string readStatement(Compilation& c, LineReader& source, const std::string&
   if (keyword == "ROOM") return readRoomBlock(c, source, line, rawLine);
   if (keyword == "NOUN") return readNounBlock(c, source, line, rawLine);
   if (keyword == "CREATURE") return readCreatureBlock(c, source, line, rawLine);
-  if (auto table = descriptionTableOf(keyword))
-    return readDescriptionBlock(c, source, rawLine, *table);
+  if (auto kind = dataDescriptionOf(keyword))
+    return readDescriptionBlock(c, source, rawLine, *kind);
   if (keyword == "INTRODUCTION" || keyword == "INTRO") return readIntroduction(c, source, rawLine);
   if (keyword == "QUESTION") return readQuestion(c, line, rawLine, c.game.questions);
   if (keyword == "ANSWER") return readQuestion(c, line, rawLine, c.game.answers);

@@ -30,51 +30,16 @@ constexpr std::int32_t LAST_DESCRIPTION_RECORD = INT16_MAX;
 
 std::int16_t recordNumber(std::int32_t n) { return static_cast<std::int16_t>(n); }
 
-CheckKind checkKindOf(DescriptionTable table) {
-  switch (table) {
-    case DescriptionTable::Room:
-    case DescriptionTable::Help:
-    case DescriptionTable::Special:
+CheckKind checkKindOf(DescriptionKind kind) {
+  switch (descriptionKind(kind).owner) {
+    case DescriptionOwner::Room:
       return CheckKind::Room;
-    case DescriptionTable::Noun:
-    case DescriptionTable::Text:
-    case DescriptionTable::Play:
-    case DescriptionTable::Push:
-    case DescriptionTable::Pull:
-    case DescriptionTable::Turn:
-      return CheckKind::Noun;
-    case DescriptionTable::Creature:
+    case DescriptionOwner::Creature:
       return CheckKind::Creature;
-    case DescriptionTable::Message:
+    case DescriptionOwner::Message:
       return CheckKind::Message;
-  }
-  return CheckKind::Noun;
-}
-
-DescrPtr* roomEntry(GameDatabase& game, DescriptionTable table, std::int16_t n) {
-  if (!game.isRoomNumber(n)) return nullptr;
-  RoomDescriptions& d = game.roomDescr(n);
-  if (table == DescriptionTable::Room) return &d.room;
-  if (table == DescriptionTable::Help) return &d.help;
-  return &d.special;
-}
-
-DescrPtr* nounEntry(GameDatabase& game, DescriptionTable table, std::int16_t n) {
-  if (!game.isNounNumber(n)) return nullptr;
-  NounDescriptions& d = game.nounDescr(n);
-  switch (table) {
-    case DescriptionTable::Text:
-      return &d.text;
-    case DescriptionTable::Play:
-      return &d.play;
-    case DescriptionTable::Push:
-      return &d.push;
-    case DescriptionTable::Pull:
-      return &d.pull;
-    case DescriptionTable::Turn:
-      return &d.turn;
     default:
-      return &d.noun;
+      return CheckKind::Noun;
   }
 }
 
@@ -96,19 +61,6 @@ void appendDescriptionLine(Compilation& c, std::string_view line) {
 
 void closeStringFile(Compilation& c) { writePlainRecord(c, END_OF_FILE_MARK); }
 
-DescrPtr* descriptionEntry(GameDatabase& game, DescriptionTable table, std::int16_t n) {
-  switch (checkKindOf(table)) {
-    case CheckKind::Room:
-      return roomEntry(game, table, n);
-    case CheckKind::Creature:
-      return game.isCreatureNumber(n) ? &game.creatureDescr(n) : nullptr;
-    case CheckKind::Message:
-      return game.isMessageNumber(n) ? &game.messageDescr(n) : nullptr;
-    default:
-      return nounEntry(game, table, n);
-  }
-}
-
 std::string readBlockLines(Compilation& c, LineReader& source, DescrPtr* entry,
                            std::string_view openingLine) {
   int openedAt = source.lineNumber();
@@ -124,10 +76,10 @@ std::string readBlockLines(Compilation& c, LineReader& source, DescrPtr* entry,
 }
 
 std::string readDescriptionBlock(Compilation& c, LineReader& source, std::string_view keywordLine,
-                                 DescriptionTable table) {
+                                 DescriptionKind kind) {
   std::int16_t n = numberInText(keywordLine);
-  checkRef(c, n, "", keywordLine, checkKindOf(table));
-  return readBlockLines(c, source, descriptionEntry(c.game, table, n), keywordLine);
+  checkRef(c, n, "", keywordLine, checkKindOf(kind));
+  return readBlockLines(c, source, descriptionEntry(c.game, kind, n), keywordLine);
 }
 
 std::string readIntroduction(Compilation& c, LineReader& source, std::string_view keywordLine) {

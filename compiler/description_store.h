@@ -6,18 +6,12 @@
 #include <string>
 #include <string_view>
 
+#include "common/description_kinds.h"
 #include "common/game_data.h"
 #include "common/line_reader.h"
 #include "compiler/compilation.h"
 
 namespace zorq {
-
-enum class DescriptionTable {
-  Room, Help, Special,                   // rooms
-  Noun, Text, Play, Push, Pull, Turn,    // nouns
-  Creature,                              // creatures
-  Message,                               // messages
-};
 
 // Creates the string file (published with the final files) and writes
 // record 0, the plain header.
@@ -30,18 +24,15 @@ void appendDescriptionLine(Compilation& compilation, std::string_view line);
 void closeStringFile(Compilation& compilation);
 
 // Reads a description block after its keyword line: checks the number of the
-// keyword line against the table's kind, points the entry at the next record
+// keyword line against the kind's owner, points the entry at the next record
 // and stores every line up to the end line. Returns the end line as read
 // (empty when the file ended first, which is reported).
 std::string readDescriptionBlock(Compilation& compilation, LineReader& source,
-                                 std::string_view keywordLine, DescriptionTable table);
+                                 std::string_view keywordLine, DescriptionKind kind);
 
 // The same for the introduction, which has no number.
 std::string readIntroduction(Compilation& compilation, LineReader& source,
                              std::string_view keywordLine);
-
-// The entry of a table for number n, or nullptr when n lies outside the table.
-DescrPtr* descriptionEntry(GameDatabase& game, DescriptionTable table, std::int16_t n);
 
 // Stores the lines of a block up to its end line; entry, unless null, is
 // pointed at the first of them and counts them. Returns the end line, or ""

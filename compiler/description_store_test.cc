@@ -113,7 +113,7 @@ TEST_F(DescriptionStore, ClosingRecordIsPlainEndOfFile) {
 TEST_F(DescriptionStore, BlockPointsAtItsFirstRecordAndCountsItsLines) {
   appendDescriptionLine(*c, "earlier");
   LineReader& in = source("A dusty hall.\n  Cobwebs everywhere.\nEND_ROOM_DESCR\nNEXT 1\n");
-  EXPECT_EQ(readDescriptionBlock(*c, in, "ROOM_DESCR 12", DescriptionTable::Room),
+  EXPECT_EQ(readDescriptionBlock(*c, in, "ROOM_DESCR 12", DescriptionKind::RoomDescr),
             "END_ROOM_DESCR");
   EXPECT_EQ(c->game.roomDescr(12).room, (DescrPtr{2, 2}));
   EXPECT_EQ(in.readLine(), "NEXT 1");
@@ -126,7 +126,7 @@ TEST_F(DescriptionStore, BlockPointsAtItsFirstRecordAndCountsItsLines) {
 
 TEST_F(DescriptionStore, NumberIsTakenFromAnywhereOnTheKeywordLine) {
   LineReader& in = source("x\nend_\n");
-  readDescriptionBlock(*c, in, "Noun_descr for the lamp: 305!", DescriptionTable::Noun);
+  readDescriptionBlock(*c, in, "Noun_descr for the lamp: 305!", DescriptionKind::NounDescr);
   EXPECT_EQ(c->game.nounDescr(305).noun, (DescrPtr{1, 1}));
 }
 
@@ -134,30 +134,30 @@ TEST_F(DescriptionStore, EndLineRightAfterKeywordGivesCountZero) {
   appendDescriptionLine(*c, "a");
   appendDescriptionLine(*c, "b");
   LineReader& in = source("END_HELP\n");
-  readDescriptionBlock(*c, in, "HELP 7", DescriptionTable::Help);
+  readDescriptionBlock(*c, in, "HELP 7", DescriptionKind::Help);
   EXPECT_EQ(c->game.roomDescr(7).help, (DescrPtr{3, 0}));
 }
 
 TEST_F(DescriptionStore, LineStartingWithBlankBeforeEndIsText) {
   LineReader& in = source(" END_TEXT\n\tEND_TEXT\nEND_TEXT\n");
-  readDescriptionBlock(*c, in, "TEXT 300", DescriptionTable::Text);
+  readDescriptionBlock(*c, in, "TEXT 300", DescriptionKind::Text);
   EXPECT_EQ(c->game.nounDescr(300).text, (DescrPtr{1, 2}));
   auto stored = records();
   EXPECT_EQ(unscrambleLine(stored[1]), padded(" END_TEXT"));
 }
 
 TEST_F(DescriptionStore, EachTableFillsItsOwnEntry) {
-  const std::pair<DescriptionTable, std::string> cases[] = {
-      {DescriptionTable::Room, "ROOM_DESCR 2"},
-      {DescriptionTable::Help, "HELP 3"},
-      {DescriptionTable::Special, "SPECIAL 4"},
-      {DescriptionTable::Noun, "NOUN_DESCR 300"},
-      {DescriptionTable::Text, "TEXT 301"},
-      {DescriptionTable::Play, "PLAY_DESCR 302"},
-      {DescriptionTable::Push, "PUSH_DESCR 303"},
-      {DescriptionTable::Pull, "PULL_DESCR 304"},
-      {DescriptionTable::Turn, "TURN_DESCR 305"},
-      {DescriptionTable::Creature, "CREATURE_DESCR 699"},
+  const std::pair<DescriptionKind, std::string> cases[] = {
+      {DescriptionKind::RoomDescr, "ROOM_DESCR 2"},
+      {DescriptionKind::Help, "HELP 3"},
+      {DescriptionKind::Special, "SPECIAL 4"},
+      {DescriptionKind::NounDescr, "NOUN_DESCR 300"},
+      {DescriptionKind::Text, "TEXT 301"},
+      {DescriptionKind::PlayDescr, "PLAY_DESCR 302"},
+      {DescriptionKind::PushDescr, "PUSH_DESCR 303"},
+      {DescriptionKind::PullDescr, "PULL_DESCR 304"},
+      {DescriptionKind::TurnDescr, "TURN_DESCR 305"},
+      {DescriptionKind::CreatureDescr, "CREATURE_DESCR 699"},
   };
   for (const auto& [table, keywordLine] : cases) {
     LineReader& block = source("line\nEND_\n");
@@ -180,10 +180,10 @@ TEST_F(DescriptionStore, EachTableFillsItsOwnEntry) {
 }
 
 TEST_F(DescriptionStore, OutOfRangeNumberIsReportedAndItsLinesStoredUnreferenced) {
-  const std::pair<DescriptionTable, std::string> cases[] = {
-      {DescriptionTable::Room, "ROOM_DESCR 300"},
-      {DescriptionTable::Noun, "NOUN_DESCR 299"},
-      {DescriptionTable::Creature, "CREATURE_DESCR 40000"},
+  const std::pair<DescriptionKind, std::string> cases[] = {
+      {DescriptionKind::RoomDescr, "ROOM_DESCR 300"},
+      {DescriptionKind::NounDescr, "NOUN_DESCR 299"},
+      {DescriptionKind::CreatureDescr, "CREATURE_DESCR 40000"},
   };
   for (const auto& [table, keywordLine] : cases) {
     LineReader& block = source("kept\nEND_\n");
@@ -201,8 +201,8 @@ TEST_F(DescriptionStore, OutOfRangeNumberIsReportedAndItsLinesStoredUnreferenced
 
 TEST_F(DescriptionStore, LaterBlockReplacesTheEntry) {
   readDescriptionBlock(*c, source("one\ntwo\nthree\nEND_\n"), "ROOM_DESCR 5",
-                       DescriptionTable::Room);
-  readDescriptionBlock(*c, source("four\nEND_\n"), "ROOM_DESCR 5", DescriptionTable::Room);
+                       DescriptionKind::RoomDescr);
+  readDescriptionBlock(*c, source("four\nEND_\n"), "ROOM_DESCR 5", DescriptionKind::RoomDescr);
   EXPECT_EQ(c->game.roomDescr(5).room, (DescrPtr{4, 1}));
   EXPECT_EQ(records().size(), 5u);
 }
@@ -227,7 +227,7 @@ TEST_F(DescriptionStore, BlockEndingWithTheFileIsReportedAndKeepsTheLastLine) {
     createStringFile(fresh);
     files.put("IN.DAT", text);
     LineReader in(files.openForReading("IN.DAT"), "IN.DAT", s);
-    EXPECT_EQ(readDescriptionBlock(fresh, in, "  Room_Descr 9 ", DescriptionTable::Room), "");
+    EXPECT_EQ(readDescriptionBlock(fresh, in, "  Room_Descr 9 ", DescriptionKind::RoomDescr), "");
     EXPECT_EQ(fresh.game.roomDescr(9).room, (DescrPtr{1, 2}));
     EXPECT_EQ(out.text(), "Missing END_ line for:   Room_Descr 9 \n");
     EXPECT_EQ(s.diagnosticCount(), 1);
@@ -242,10 +242,10 @@ TEST_F(DescriptionStore, IntroductionEndingWithTheFileIsReported) {
 
 TEST_F(DescriptionStore, NoLineIsStoredBeyondTheLastRecordA16BitPointerReaches) {
   c->nextStringRecord = 32766;
-  readDescriptionBlock(*c, source("a\nb\nEND_\n"), "ROOM_DESCR 2", DescriptionTable::Room);
+  readDescriptionBlock(*c, source("a\nb\nEND_\n"), "ROOM_DESCR 2", DescriptionKind::RoomDescr);
   EXPECT_EQ(c->game.roomDescr(2).room, (DescrPtr{32766, 2}));
   try {
-    readDescriptionBlock(*c, source("c\nEND_\n"), "ROOM_DESCR 3", DescriptionTable::Room);
+    readDescriptionBlock(*c, source("c\nEND_\n"), "ROOM_DESCR 3", DescriptionKind::RoomDescr);
     FAIL() << "a line at record 32768 was stored";
   } catch (const FatalStop& stop) {
     EXPECT_EQ(stop.status, EXIT_STOPPED);

@@ -15,7 +15,7 @@ std::string readMessage(Compilation& c, LineReader& source, std::string_view lin
                         std::string_view trimmedLine) {
   std::int16_t n = numberInText(trimmedLine);
   checkRef(c, n, "", trimmedLine, CheckKind::Message);
-  DescrPtr* entry = descriptionEntry(c.game, DescriptionTable::Message, n);
+  DescrPtr* entry = descriptionEntry(c.game, DescriptionKind::Message, n);
   return readBlockLines(c, source, entry, lineAsRead);
 }
 

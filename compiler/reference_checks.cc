@@ -3,6 +3,7 @@
 #include <array>
 #include <string>
 
+#include "common/directions.h"
 #include "common/text_utilities.h"
 #include "compiler/source_reports.h"
 
@@ -11,11 +12,6 @@ namespace zorq {
 namespace {
 
 constexpr std::string_view FATAL_MESSAGE = "This is a FATAL error!!!  Fix it, then QUORLEX again.";
-
-// The direction names of the twelve exits, in the order of the exits array.
-constexpr std::array<std::string_view, EXIT_COUNT> EXIT_NAMES = {
-    "NORTH",     "SOUTH",     "EAST", "WEST", "NORTHEAST", "NORTHWEST",
-    "SOUTHEAST", "SOUTHWEST", "UP",   "DOWN", "ENTER",     "EXIT"};
 
 bool within(std::int16_t value, int low, int high) { return value >= low && value <= high; }
 
@@ -101,7 +97,7 @@ void checkRoom(Compilation& c, int r) {
   const auto& lines = c.valueLines.room(r);
   auto header = [r] { return "ROOM " + std::to_string(r); };
   for (int e = 0; e < EXIT_COUNT; ++e)
-    checkField(c, room.exits[e], lines[e], header, EXIT_NAMES[e], CheckKind::RoomOrNone);
+    checkField(c, room.exits[e], lines[e], header, DIRECTIONS[e].name, CheckKind::RoomOrNone);
   if (room.specialExit != 0)
     checkField(c, room.specialExit, lines[ROOM_SPECIAL_EXIT], header, "SPECIAL", CheckKind::Room);
   if (room.key != 0) checkField(c, room.key, lines[ROOM_KEY], header, "KEY", CheckKind::Noun);

@@ -3,6 +3,7 @@
 #include <array>
 #include <cstdint>
 
+#include "common/directions.h"
 #include "common/line_reader.h"
 #include "common/text_utilities.h"
 #include "common/verb_table.h"
@@ -14,22 +15,6 @@ namespace zorq {
 namespace {
 
 constexpr std::size_t ROOM_NAME_CAPACITY = 30;
-
-// The exit keywords, long and short form, in the order of the exits array.
-constexpr std::array<std::array<std::string_view, 2>, EXIT_COUNT> EXIT_KEYWORDS = {{
-    {"NORTH", "N"},
-    {"SOUTH", "S"},
-    {"EAST", "E"},
-    {"WEST", "W"},
-    {"NORTHEAST", "NE"},
-    {"NORTHWEST", "NW"},
-    {"SOUTHEAST", "SE"},
-    {"SOUTHWEST", "SW"},
-    {"UP", "U"},
-    {"DOWN", "D"},
-    {"ENTER", "ENTER"},
-    {"EXIT", "EXIT"},
-}};
 
 struct NumberKeyword {
   std::string_view keyword;
@@ -95,8 +80,10 @@ constexpr std::array<std::string_view, 2 * EXIT_COUNT + NUMBER_KEYWORDS.size() +
                                        FLAG_KEYWORDS.size() + 1>
           all{};
       std::size_t at = 0;
-      for (const auto& pair : EXIT_KEYWORDS)
-        for (std::string_view word : pair) all[at++] = word;
+      for (const Direction& d : DIRECTIONS) {
+        all[at++] = d.name;
+        all[at++] = d.shortName;
+      }
       for (const auto& number : NUMBER_KEYWORDS) all[at++] = number.keyword;
       for (const auto& flag : FLAG_KEYWORDS) all[at++] = flag.word;
       all[at] = "ROOM_SYNONYMS";
@@ -106,8 +93,8 @@ constexpr std::array<std::string_view, 2 * EXIT_COUNT + NUMBER_KEYWORDS.size() +
 LineUse applyRoomKeyword(Compilation& c, std::int16_t n, const KeywordLine& k) {
   RoomRecord& room = c.game.room(n);
   auto& lines = c.valueLines.room(n);
-  for (std::size_t e = 0; e < EXIT_KEYWORDS.size(); ++e)
-    if (k.keyword == EXIT_KEYWORDS[e][0] || k.keyword == EXIT_KEYWORDS[e][1]) {
+  for (std::size_t e = 0; e < DIRECTIONS.size(); ++e)
+    if (k.keyword == DIRECTIONS[e].name || k.keyword == DIRECTIONS[e].shortName) {
       room.exits[e] = k.number;
       lines[e] = currentLine(c);
       return LineUse::UsedNumber;

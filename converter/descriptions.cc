@@ -17,47 +17,7 @@ constexpr std::size_t HEADLINE_LENGTH = 50;
 // The pointer of a description, or nullopt when the number lies outside the
 // kind's table.
 std::optional<DescrPtr> descriptionOf(const NormalGame& game, DescriptionKind kind, int n) {
-  switch (kind) {
-    case DescriptionKind::RoomDescr:
-    case DescriptionKind::Help:
-    case DescriptionKind::Special: {
-      if (!game.isRoomNumber(n)) return std::nullopt;
-      const RoomDescriptions& room = game.roomDescr(n);
-      if (kind == DescriptionKind::RoomDescr) return room.room;
-      return kind == DescriptionKind::Help ? room.help : room.special;
-    }
-    case DescriptionKind::NounDescr:
-    case DescriptionKind::Text:
-    case DescriptionKind::PlayDescr:
-    case DescriptionKind::PushDescr:
-    case DescriptionKind::PullDescr:
-    case DescriptionKind::TurnDescr: {
-      if (!game.isNounNumber(n)) return std::nullopt;
-      const NounDescriptions& noun = game.nounDescr(n);
-      switch (kind) {
-        case DescriptionKind::NounDescr:
-          return noun.noun;
-        case DescriptionKind::Text:
-          return noun.text;
-        case DescriptionKind::PlayDescr:
-          return noun.play;
-        case DescriptionKind::PushDescr:
-          return noun.push;
-        case DescriptionKind::PullDescr:
-          return noun.pull;
-        default:
-          return noun.turn;
-      }
-    }
-    case DescriptionKind::CreatureDescr:
-      if (!game.isCreatureNumber(n)) return std::nullopt;
-      return game.creatureDescr(n);
-    case DescriptionKind::Message:
-      if (!game.isMessageNumber(n)) return std::nullopt;
-      return game.messageDescr(n);
-    case DescriptionKind::Intro:
-      return game.introDescr;
-  }
+  if (const DescrPtr* entry = descriptionEntry(game, kind, n)) return *entry;
   return std::nullopt;
 }
 

@@ -6,16 +6,11 @@
 #include <string_view>
 #include <vector>
 
+#include "common/description_kinds.h"
 #include "common/output_writer.h"
 #include "converter/conversion.h"
 
 namespace zorq {
-
-// The kinds of description copyDescription accepts.
-enum class DescriptionKind {
-  RoomDescr, Help, Special, NounDescr, Text, PlayDescr, PushDescr, PullDescr, TurnDescr,
-  CreatureDescr, Message, Intro,
-};
 
 // Writes the description's lines, unscrambled and each with its full stored
 // length, to the source file out. A number outside the kind's table, or a

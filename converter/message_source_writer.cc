@@ -27,11 +27,13 @@ std::vector<int> messagesToWrite(const Conversion& conversion) {
 
 void writeMessageSource(Conversion& conversion) {
   OutputWriter out = createSourceFile(conversion, ".MSG");
+  const DescriptionKindRow& message = descriptionKind(DescriptionKind::Message);
   for (int m : messagesToWrite(conversion)) {
     conversion.screen.writeLine("Message " + std::to_string(m));
-    out.writeLine("MESSAGE " + std::to_string(m) + "  ; " + messageHeadline(conversion, m));
+    out.writeLine(std::string(message.keyword) + " " + std::to_string(m) + "  ; " +
+                  messageHeadline(conversion, m));
     copyDescription(conversion, DescriptionKind::Message, static_cast<std::int16_t>(m), out);
-    out.writeLine("END_MESSAGE");
+    out.writeLine(message.endKeyword);
     out.writeLine("");
   }
   out.commit();

@@ -8,6 +8,7 @@
 #include <vector>
 
 #include "common/da1_layout.h"
+#include "common/description_kinds.h"
 #include "common/input_file.h"
 #include "common/line_reader.h"
 #include "common/records.h"
@@ -160,38 +161,32 @@ void openStringFile(Conversion& conversion) {
   conversion.stringFile = std::move(file);
 }
 
-// Every description the writers may copy lies within the string file.
+// Every description the writers may copy lies within the string file; they
+// are checked in the order of the .DA1 file.
 void checkDescriptions(Conversion& conversion) {
   const NormalGame& game = conversion.game;
   const Edition& e = game.edition;
   // The name of the description is made only for the report.
-  auto check = [&](DescrPtr p, const char* keyword, int n) {
+  auto check = [&](DescriptionKind kind, int n) {
+    DescrPtr p = *descriptionEntry(game, kind, n);
     if (p.first < 1) return;
     std::int32_t last = std::int32_t{p.first} + std::max<std::int32_t>(p.count, 1) - 1;
     if (last < conversion.stringRecordCount) return;
-    std::string what = n < 0 ? std::string(keyword) : keyword + std::to_string(n);
+    std::string what(descriptionKind(kind).keyword);
+    if (kind != DescriptionKind::Intro) what += " " + std::to_string(n);
     reportBadGameFile(conversion, conversion.gameName + ".DA1",
                       what + " lies beyond the end of " + conversion.gameName + ".D$$");
   };
-  check(game.introDescr, "INTRODUCTION", -1);
-  for (int m = 1; m <= e.maxMessage; ++m) check(game.messageDescr(m), "MESSAGE ", m);
-  for (int r = FIRST_ROOM; r <= game.maxRoom; ++r) {
-    const RoomDescriptions& d = game.roomDescr(r);
-    check(d.room, "ROOM_DESCR ", r);
-    check(d.help, "HELP ", r);
-    check(d.special, "SPECIAL ", r);
-  }
-  for (int n = e.firstNoun; n <= game.maxNoun; ++n) {
-    const NounDescriptions& d = game.nounDescr(n);
-    check(d.noun, "NOUN_DESCR ", n);
-    check(d.push, "PUSH_DESCR ", n);
-    check(d.pull, "PULL_DESCR ", n);
-    check(d.text, "TEXT ", n);
-    check(d.turn, "TURN_DESCR ", n);
-    check(d.play, "PLAY_DESCR ", n);
-  }
-  for (int c = e.firstCreature; c <= game.maxCreature; ++c)
-    check(game.creatureDescr(c), "CREATURE_DESCR ", c);
+  auto checkAll = [&](DescriptionOwner owner, int first, int last) {
+    for (int n = first; n <= last; ++n)
+      for (const DescriptionKindRow& row : descriptionKinds())
+        if (row.owner == owner) check(row.kind, n);
+  };
+  check(DescriptionKind::Intro, 0);
+  checkAll(DescriptionOwner::Message, 1, e.maxMessage);
+  checkAll(DescriptionOwner::Room, FIRST_ROOM, game.maxRoom);
+  checkAll(DescriptionOwner::Noun, e.firstNoun, game.maxNoun);
+  checkAll(DescriptionOwner::Creature, e.firstCreature, game.maxCreature);
 }
 
 }  // namespace

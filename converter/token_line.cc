@@ -4,6 +4,7 @@
 #include <span>
 #include <type_traits>
 
+#include "common/directions.h"
 #include "common/token_table.h"
 #include "converter/descriptions.h"
 #include "converter/labels.h"
@@ -20,14 +21,6 @@ std::string location(const TokenArgs& t, std::int16_t x) {
 std::string owner(const TokenArgs& t, std::int16_t x) { return ownerLabel(t.conversion.game, x); }
 std::string headline(const TokenArgs& t, std::int16_t x) {
   return messageHeadline(t.conversion, x);
-}
-
-std::string directionName(std::int16_t x) {
-  static constexpr std::array<std::string_view, 13> kNames = {
-      "NORTH",     "SOUTH",     "NORTH", "WEST", "EAST", "SOUTHWEST", "SOUTHEAST",
-      "NORTHWEST", "NORTHEAST", "DOWN",  "UP",   "EXIT", "ENTER",
-  };
-  return std::string(x >= 1 && x <= 12 ? kNames[x] : kNames[0]);
 }
 
 using Comment = std::string (*)(const TokenArgs&);
@@ -430,7 +423,7 @@ const CommentRow kSpacedActions[] = {
      }},
     {153,
      [](const TokenArgs& t) {
-       return "; Change " + directionName(t.a) + " passage TO Room number " + number(t.b) + " (" +
+       return "; Change " + std::string(passageName(t.a)) + " passage TO Room number " + number(t.b) + " (" +
               location(t, t.b) + ")";
      }},
     {165,
