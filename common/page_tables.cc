@@ -325,8 +325,17 @@ std::string commandTable(const PageContext& c) {
   std::string body = head({"No.", "Source", "Header as written", "As stored", "Tokens"});
   for (int n = 1; n <= g.commandCount; ++n) {
     std::string tokens = "<ul class=\"tokens\">";
-    for (const CommandToken& token : commandTokens(g.command(n)))
-      tokens += "<li>" + tokenText(g, token) + "</li>";
+    std::string negation;
+    for (const CommandToken& token : commandTokens(g.command(n))) {
+      // A NOT stands on the line of the condition it negates, as in the source.
+      if (token.code == TOKEN_NOT && negation.empty()) {
+        negation = "NOT ";
+        continue;
+      }
+      tokens += "<li>" + negation + tokenText(g, token) + "</li>";
+      negation.clear();
+    }
+    if (!negation.empty()) tokens += "<li>NOT</li>";
     body += "<tr id=\"command-" + num(n) + "\"><td class=\"num\">" + num(n) + "</td>" +
             commandSourceCell(c, n) + cell(storedHeader(g.command(n))) + cell(tokens + "</ul>") +
             "</tr>\n";
