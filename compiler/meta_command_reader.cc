@@ -13,34 +13,7 @@ namespace zorq {
 
 namespace {
 
-// The canonical parts of a header or redirect sentence, "ANY" for those it
-// does not name.
-struct CommandSentence {
-  std::int16_t verbCode = 0;
-  Str22 verb{"ANY"};
-  Str22 noun{"ANY"};
-  Str22 object{"ANY"};
-  bool error = false;
-};
-
 Str22 orAny(const Str22& word) { return word.empty() ? Str22("ANY") : word; }
-
-// Runs the sentence normaliser on a header text (left as the normaliser
-// leaves it) when the text has a word at all.
-CommandSentence analyseCommandSentence(Compilation& c, std::string& text) {
-  CommandSentence result;
-  if (firstWord(text).empty()) return result;
-  replacePhrases(text);
-  detectAddressee(c, text);
-  SentenceParts parts = analyseSentence(c, text);
-  result.verb = orAny(parts.verb);
-  result.noun = orAny(parts.noun);
-  result.object = orAny(parts.object);
-  std::int16_t addressee = c.sentence.addresseeCode;
-  result.verbCode = addressee != 0 ? addressee : verbNumber(result.verb.view());
-  result.error = parts.error;
-  return result;
-}
 
 void storeSentence(CommandRecord& record, std::int16_t verbCode, const CommandSentence& s) {
   record.verbCode = verbCode;
@@ -141,7 +114,7 @@ std::string readCommand(Compilation& c, LineReader& source, std::string_view hea
   std::string text = restOfLine(header);
   CommandSentence sentence = analyseCommandSentence(c, text);
   if (sentence.error) {
-    c.screen.write("in COMMAND " + text);
+    c.screen.writeFromFile("in COMMAND " + text);
     c.screen.endLine();
     c.screen.endLine();
     command.inError = true;
@@ -170,6 +143,21 @@ std::string readCommand(Compilation& c, LineReader& source, std::string_view hea
 }
 
 }  // namespace
+
+CommandSentence analyseCommandSentence(Compilation& c, std::string& text) {
+  CommandSentence result;
+  if (firstWord(text).empty()) return result;
+  replacePhrases(text);
+  detectAddressee(c, text);
+  SentenceParts parts = analyseSentence(c, text);
+  result.verb = orAny(parts.verb);
+  result.noun = orAny(parts.noun);
+  result.object = orAny(parts.object);
+  std::int16_t addressee = c.sentence.addresseeCode;
+  result.verbCode = addressee != 0 ? addressee : verbNumber(result.verb.view());
+  result.error = parts.error;
+  return result;
+}
 
 void storeToken(Compilation& c, CommandInProgress& command, int code) {
   if (command.inError) return;
