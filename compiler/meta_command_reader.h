@@ -29,6 +29,21 @@ struct CommandInProgress {
   int headerLine = 0;
 };
 
+// The canonical parts of a header or redirect sentence, "ANY" for those it
+// does not name.
+struct CommandSentence {
+  std::int16_t verbCode = 0;
+  Str22 verb{"ANY"};
+  Str22 noun{"ANY"};
+  Str22 object{"ANY"};
+  bool error = false;
+};
+
+// Runs the sentence normaliser on a header text (left as the normaliser
+// leaves it) when the text has a word at all: the verb code is the
+// addressee's, else the verb's.
+CommandSentence analyseCommandSentence(Compilation& compilation, std::string& text);
+
 void readMetaCommands(Compilation& compilation);
 
 // Appends a token and its arguments (the numbers after the token word on the

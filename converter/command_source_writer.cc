@@ -1,6 +1,8 @@
 #include "converter/command_source_writer.h"
 
 #include <optional>
+#include <span>
+#include <vector>
 #include <string>
 #include <string_view>
 
@@ -8,7 +10,10 @@
 #include "common/text_utilities.h"
 #include "common/token_table.h"
 #include "common/verb_table.h"
+#include "converter/header_planner.h"
+#include "converter/labels.h"
 #include "converter/source_file.h"
+#include "converter/source_forms.h"
 #include "converter/token_line.h"
 
 namespace zorq {
@@ -20,6 +25,8 @@ std::int16_t word(const CommandRecord& record, int k) {
   return k >= 1 && k <= COMMAND_WORDS ? record.words[k - 1] : 0;
 }
 int codeOf(std::int16_t w) { return static_cast<std::uint16_t>(w) & 0xFF; }
+
+const NormalGame& game(const Conversion& conversion) { return conversion.game; }
 
 // Record i, or a record in its initial state beyond the last command.
 CommandRecord commandAt(const NormalGame& game, int i) {
@@ -89,6 +96,111 @@ void writeUseLists(const UseMarks& marks, OutputWriter& out) {
   out.writeLine("");
 }
 
+// Every word of the record from word k on is the end mark.
+bool onlyEndMarksFrom(const CommandRecord& record, int k) {
+  for (; k <= COMMAND_WORDS; ++k)
+    if (word(record, k) != EMPTY_WORD) return false;
+  return true;
+}
+
+void writeNotCarriedOver(OutputWriter& out, const std::string& what) {
+  out.writeLine("REM  ----  Not carried over exactly: " + what);
+}
+
+// A token line that stores its arguments as they are: the documented line
+// when it shows them so, else the name and the numbers in the form that
+// wraps back to the same 16 bits.
+std::string exactTokenLine(int code, const TokenArgs& t, const std::string& documented) {
+  std::span<const TokenArgument> arguments = tokenArguments(code);
+  bool negative = false;
+  for (std::size_t k = 0; k < arguments.size(); ++k) {
+    std::int16_t value = k == 0 ? t.a : t.b;
+    if (arguments[k].renumbered) value = mapNormalNumber(value);
+    negative = negative || value < 0;
+  }
+  if (!negative) return documented;
+  std::string line(tokenRow(code).displayName);
+  for (std::size_t k = 0; k < arguments.size(); ++k) {
+    std::int16_t value = k == 0 ? t.a : t.b;
+    if (arguments[k].renumbered) value = mapNormalNumber(value);
+    line += " " + wrappedNumber(value);
+  }
+  return line;
+}
+
+// The lossless command: the planned sentence, every token of the record and
+// of its redirect targets (which receive the tokens after their ReDirectTo)
+// up to the last one, QUITTHISCMD included, and END_COMMAND.
+void writeLosslessCommand(Conversion& conversion, const std::vector<PlannedSentence>& sentences,
+                          int& i, OutputWriter& out) {
+  auto sentenceLine = [&](std::string_view keyword, int r) {
+    const PlannedSentence& s = sentences[r];
+    if (!s.exact)
+      writeNotCarriedOver(out, "no sentence gives back record " + std::to_string(r) + " (" +
+                                   game(conversion).command(r).verb.str() + " " +
+                                   game(conversion).command(r).noun.str() + " " +
+                                   game(conversion).command(r).object.str() + ")");
+    out.writeLine(std::string(keyword) + s.text);
+  };
+  sentenceLine("COMMAND ", i);
+  CommandRecord record = commandAt(game(conversion), i);
+  TokenArgs t{conversion, 0, 0, "", "", ""};
+  for (int k = 1; k <= COMMAND_WORDS;) {
+    if (onlyEndMarksFrom(record, k)) break;
+    std::string prefix;
+    t.negation.clear();
+    std::int16_t w = word(record, k);
+    int code = codeOf(w);
+    if (code == TOKEN_NOT) {
+      if (k < COMMAND_WORDS && codeOf(word(record, k + 1)) == TOKEN_NOT) {
+        out.writeLine("NOT NOT");
+        k += 2;
+        continue;
+      }
+      prefix = t.negation = "NOT ";
+      ++k;
+      w = word(record, k);
+      code = codeOf(w);
+    }
+    if (k > COMMAND_WORDS) {
+      writeNotCarriedOver(out, "a NOT at the end of the record");
+      break;
+    }
+    if (code >= TOKEN_COUNT) illegalToken(conversion, out, w, i);
+    if (w != code) writeNotCarriedOver(out, "token word " + std::to_string(w));
+    int arguments = argCount(code);
+    if (k + arguments > COMMAND_WORDS) {
+      writeNotCarriedOver(out, "a token that does not fit in the record");
+      break;
+    }
+    if (code == TOKEN_REDIRECTTO && i < game(conversion).commandCount) {
+      ++i;
+      sentenceLine(prefix + "ReDirectTo ", i);
+      CommandRecord next = commandAt(game(conversion), i);
+      for (int before = 1; before <= k; ++before)
+        if (word(next, before) != EMPTY_WORD)
+          writeNotCarriedOver(out, "word " + std::to_string(before) + " of record " +
+                                       std::to_string(i) + " before its tokens");
+      record = next;
+      ++k;
+      continue;
+    }
+    t.a = word(record, k + 1);
+    t.b = word(record, k + 2);
+    std::optional<std::string> line;
+    if (code == TOKEN_QUITTHISCMD || code == TOKEN_OR || code == TOKEN_REDIRECTTO)
+      line = std::string(tokenRow(code).displayName);
+    else
+      line = tokenLine(code, t);
+    if (!line) illegalToken(conversion, out, w, i);
+    out.writeLine(prefix + exactTokenLine(code, t, *line));
+    markUses(conversion.marks, code, t);
+    k += arguments + 1;
+  }
+  out.writeLine("END_COMMAND");
+  out.writeLine("");
+}
+
 }  // namespace
 
 void writeCommandSource(Conversion& conversion, int& i, OutputWriter& out) {
@@ -133,8 +245,13 @@ void writeCommandSource(Conversion& conversion, int& i, OutputWriter& out) {
 
 void writeCommandFile(Conversion& conversion) {
   OutputWriter out = createSourceFile(conversion, ".CMD");
+  std::vector<PlannedSentence> sentences;
+  if (!conversion.originalForm) sentences = planSentences(conversion);
   for (int i = 1; i <= conversion.game.commandCount; ++i) {
-    writeCommandSource(conversion, i, out);
+    if (conversion.originalForm)
+      writeCommandSource(conversion, i, out);
+    else
+      writeLosslessCommand(conversion, sentences, i, out);
     conversion.screen.writeLine("Meta-command " + std::to_string(i));
   }
   writeUseLists(conversion.marks, out);

@@ -202,24 +202,33 @@ void writeRoomSynonyms(const RoomRecord& room, const Form& form) {
                 opening + " " + room.roomSynonyms.str());
 }
 
+// The fixed lines of a noun or creature block, and the REM lines that stand
+// above its keyword line for those the compiler cannot read back as they are.
+struct FixedLines {
+  std::vector<std::string> notes;
+  std::vector<std::string> lines;
+};
+
 // A name or adjective line, which the compiler reads trimmed and upper-cased.
-void writeUpperLine(const Form& form, std::string_view what, const Str22& text) {
-  if (form.original || upperLine(text.view()))
-    form.out.writeLine(text.view());
-  else
-    form.nearly(std::string(what) + " \"" + text.str() + "\"", trimUpper(text.view()));
+void addUpperLine(FixedLines& fixed, bool original, std::string_view what, const Str22& text) {
+  if (!original && !upperLine(text.view())) {
+    fixed.notes.push_back(std::string(what) + " \"" + text.str() + "\"");
+    fixed.lines.push_back(trimUpper(text.view()));
+    return;
+  }
+  fixed.lines.push_back(text.str());
 }
 
 // A line the compiler stores as it stands.
-void writePlainLine(const Form& form, std::string_view what, std::string_view text) {
-  if (form.original || fitsOnALine(text)) {
-    form.out.writeLine(text);
-    return;
-  }
+void addPlainLine(FixedLines& fixed, bool original, std::string_view what,
+                  std::string_view text) {
   std::string line(text);
-  for (char& c : line)
-    if (!fitsOnALine(std::string_view(&c, 1))) c = ' ';
-  form.nearly(std::string(what) + " with a line end or Ctrl-Z", line);
+  if (!original && !fitsOnALine(text)) {
+    fixed.notes.push_back(std::string(what) + " with a line end or Ctrl-Z");
+    for (char& c : line)
+      if (!fitsOnALine(std::string_view(&c, 1))) c = ' ';
+  }
+  fixed.lines.push_back(line);
 }
 
 // The text of a property line is made only when the line is written.
@@ -370,10 +379,14 @@ std::string writeThingHead(DataSourceWriter& w, std::string_view shown, std::str
   std::string number = str(mapNormalNumber(n));
   w.conversion.screen.writeLine(std::string(shown) + " " + number);
   w.written[n - game.edition.firstNoun] = true;
+  FixedLines fixed;
+  addUpperLine(fixed, form.original, "name", thing.name);
+  addUpperLine(fixed, form.original, "adjective", thing.adjective);
+  addPlainLine(fixed, form.original, "short description", thing.shortDescription.view());
+  for (const std::string& note : fixed.notes)
+    w.out.writeLine("REM  ----  Not carried over exactly: " + note);
   w.out.writeLine(commented(std::string(keyword) + " " + number, label));
-  writeUpperLine(form, "name", thing.name);
-  writeUpperLine(form, "adjective", thing.adjective);
-  writePlainLine(form, "short description", thing.shortDescription.view());
+  for (const std::string& line : fixed.lines) w.out.writeLine(line);
   writeLocation(game, thing, form, keyword == "NOUN");
   return label;
 }
@@ -381,22 +394,28 @@ std::string writeThingHead(DataSourceWriter& w, std::string_view shown, std::str
 // The lossless form leaves out only the numbers the game never defined: a
 // default record without a text below the highest number. The documented
 // form leaves out every record whose label holds "none".
+// Contents counts are made by the compiler from the locations.
+template <typename Record>
+bool isInitial(Record record) {
+  record.contentsCount = 0;
+  return record == Record{};
+}
+
 bool isDefinedRoom(const NormalGame& game, std::int16_t r) {
   const RoomDescriptions& d = game.roomDescr(r);
-  return r == game.maxRoom || game.room(r) != RoomRecord{} || d.room.first > 0 ||
+  return r == game.maxRoom || !isInitial(game.room(r)) || d.room.first > 0 ||
          d.help.first > 0 || d.special.first > 0;
 }
 
+// A noun or creature block is written for every number that one defined:
+// the highest, and every record that is not in its initial state. Texts of
+// other numbers are written without a block, as they were given.
 bool isDefinedNoun(const NormalGame& game, std::int16_t n) {
-  const NounDescriptions& d = game.nounDescr(n);
-  return n == game.maxNoun || game.noun(n) != NounRecord{} || d.noun.first > 0 ||
-         d.push.first > 0 || d.pull.first > 0 || d.text.first > 0 || d.turn.first > 0 ||
-         d.play.first > 0;
+  return n == game.maxNoun || !isInitial(game.noun(n));
 }
 
 bool isDefinedCreature(const NormalGame& game, std::int16_t c) {
-  return c == game.maxCreature || game.creature(c) != CreatureRecord{} ||
-         game.creatureDescr(c).first > 0;
+  return c == game.maxCreature || !isInitial(game.creature(c));
 }
 
 bool writesRoom(const DataSourceWriter& w, std::int16_t r) {
@@ -412,6 +431,25 @@ bool writesNoun(const DataSourceWriter& w, std::int16_t n) {
 bool writesCreature(const DataSourceWriter& w, std::int16_t c) {
   if (w.conversion.originalForm) return ownerLabel(w.game, c) != "none";
   return isDefinedCreature(w.game, c);
+}
+
+void writeNounTexts(DataSourceWriter& w, std::int16_t n, const std::string& label) {
+  const NounDescriptions& d = w.game.nounDescr(n);
+  // The documented form writes a text only for a readable noun.
+  bool text = w.game.noun(n).readable || !w.conversion.originalForm;
+  for (const Block& block : {
+           Block{DescriptionKind::NounDescr, d.noun},
+           Block{DescriptionKind::Text, text ? d.text : DescrPtr{}},
+           Block{DescriptionKind::PlayDescr, d.play},
+           Block{DescriptionKind::PullDescr, d.pull},
+           Block{DescriptionKind::PushDescr, d.push},
+           Block{DescriptionKind::TurnDescr, d.turn},
+       })
+    writeDescriptionBlock(w, block, n, label);
+}
+
+void writeCreatureText(DataSourceWriter& w, std::int16_t c, const std::string& label) {
+  writeDescriptionBlock(w, {DescriptionKind::CreatureDescr, w.game.creatureDescr(c)}, c, label);
 }
 
 }  // namespace
@@ -430,8 +468,7 @@ void writeRoomBlock(DataSourceWriter& w, std::int16_t r) {
   OutputWriter& out = w.out;
   std::string name = room.name.str();
   w.conversion.screen.writeLine("Room " + str(r));
-  writeDescriptionBlock(w, {DescriptionKind::Special, descr.special}, r,
-                        name);
+  writeDescriptionBlock(w, {DescriptionKind::Special, descr.special}, r, name);
   out.writeLine(commented("ROOM " + str(r), name));
   // The compiler reads the name line without its leading blanks.
   if (form.original || (fitsOnALine(name) && !name.starts_with(' ')))
@@ -460,10 +497,8 @@ void writeRoomBlock(DataSourceWriter& w, std::int16_t r) {
   writeUnwritten(form, "reserved flag", room.reservedFlag);
   out.writeLine("END_ROOM");
   out.writeLine("");
-  writeDescriptionBlock(w, {DescriptionKind::RoomDescr, descr.room},
-                        r, name);
-  writeDescriptionBlock(w, {DescriptionKind::Help, descr.help}, r,
-                        name);
+  writeDescriptionBlock(w, {DescriptionKind::RoomDescr, descr.room}, r, name);
+  writeDescriptionBlock(w, {DescriptionKind::Help, descr.help}, r, name);
 }
 
 void writeNounBlock(DataSourceWriter& w, std::int16_t n) {
@@ -473,18 +508,7 @@ void writeNounBlock(DataSourceWriter& w, std::int16_t n) {
   writeNounProperties(game, noun, formOf(w));
   w.out.writeLine("END_NOUN");
   w.out.writeLine("");
-  const NounDescriptions& d = game.nounDescr(n);
-  // The documented form writes a text only for a readable noun.
-  DescrPtr text = noun.readable || !w.conversion.originalForm ? d.text : DescrPtr{};
-  for (const Block& block : {
-           Block{DescriptionKind::NounDescr, d.noun},
-           Block{DescriptionKind::Text, text},
-           Block{DescriptionKind::PlayDescr, d.play},
-           Block{DescriptionKind::PullDescr, d.pull},
-           Block{DescriptionKind::PushDescr, d.push},
-           Block{DescriptionKind::TurnDescr, d.turn},
-       })
-    writeDescriptionBlock(w, block, n, label);
+  writeNounTexts(w, n, label);
 }
 
 void writeCreatureBlock(DataSourceWriter& w, std::int16_t c) {
@@ -494,7 +518,7 @@ void writeCreatureBlock(DataSourceWriter& w, std::int16_t c) {
   writeCreatureProperties(game, creature, formOf(w));
   w.out.writeLine("END_CREATURE");
   w.out.writeLine("");
-  writeDescriptionBlock(w, {DescriptionKind::CreatureDescr, game.creatureDescr(c)}, c, label);
+  writeCreatureText(w, c, label);
 }
 
 void writeContents(DataSourceWriter& w, std::int16_t location) {
@@ -538,10 +562,20 @@ void writeDataSource(Conversion& conversion) {
     writeCreaturesAt(w, r);
   }
   writeSectionTitle(out, "REM NOW LIST NOWHERE ITEMS AND CREATURES");
-  for (std::int16_t n = e.firstNoun; n <= game.maxNoun; ++n)
-    if (!w.isWritten(n) && writesNoun(w, n)) writeNounBlock(w, n);
-  for (std::int16_t c = e.firstCreature; c <= game.maxCreature; ++c)
-    if (!w.isWritten(c) && writesCreature(w, c)) writeCreatureBlock(w, c);
+  for (std::int16_t n = e.firstNoun; n <= game.maxNoun; ++n) {
+    if (w.isWritten(n)) continue;
+    if (writesNoun(w, n))
+      writeNounBlock(w, n);
+    else if (!conversion.originalForm)
+      writeNounTexts(w, n, locationLabel(game, n));
+  }
+  for (std::int16_t c = e.firstCreature; c <= game.maxCreature; ++c) {
+    if (w.isWritten(c)) continue;
+    if (writesCreature(w, c))
+      writeCreatureBlock(w, c);
+    else if (!conversion.originalForm)
+      writeCreatureText(w, c, locationLabel(game, c));
+  }
   out.commit();
 }
 

@@ -10,6 +10,7 @@
 #include "common/game_report.h"
 #include "common/text_utilities.h"
 #include "converter/command_source_writer.h"
+#include "converter/command_sources.h"
 #include "converter/data_source_writer.h"
 #include "converter/message_source_writer.h"
 #include "converter/normal_reader.h"
@@ -42,8 +43,12 @@ bool takeSwitch(Conversion& conversion, std::string_view p) {
 
 void writeReport(Conversion& c) {
   std::vector<std::uint8_t> strings = fileBytes(c.files, c.gameName + ".D$$");
-  writeGameReport(c.files, c.screen, {c.game, c.gameName, "kaldrov", strings, c.commandSources,
-                                      c.screen.diagnostics().list});
+  std::vector<CommandSource> sources;
+  if (c.game.commandsPresent)
+    sources = commandSourcesInFile(fileBytes(c.files, c.gameName + ".CMB"),
+                                   c.shownFolder + c.gameName + ".CMB", c.game.commandCount);
+  writeGameReport(c.files, c.screen,
+                  {c.game, c.gameName, "kaldrov", strings, sources, c.screen.diagnostics().list});
 }
 
 // The documented form writes messages only for a game with meta-commands.
@@ -54,14 +59,6 @@ bool writesMessages(const Conversion& conversion) {
   for (int m = 1; m <= game.edition.maxMessage; ++m)
     if (game.messageDescr(m).first > 0) return true;
   return false;
-}
-
-// The lock is held on the game's .DAT, which the compiler holds too, or on
-// its .DA1 when it has none; neither program ever replaces these.
-void lockTheGame(Conversion& conversion) {
-  const std::string& game = conversion.gameName;
-  std::string lockName = conversion.files.fileExists(game + ".DAT") ? game + ".DAT" : game + ".DA1";
-  conversion.runLock = lockGame(conversion.files, conversion.screen.console(), lockName, game);
 }
 
 // A name held by a directory, a FIFO or a device stops the run before any
@@ -86,7 +83,6 @@ void convert(Conversion& conversion, int argc, const char* const* argv) {
   TitleScreen title(conversion.screen);
   showTitleScreen(conversion, title);
   if (!conversion.finalFilesFound) reportNoFinalFiles(conversion.screen);
-  lockTheGame(conversion);
   readNormalGame(conversion);
   normaliseGame(conversion.game, conversion.originalForm);
   checkOutputNames(conversion);
@@ -142,6 +138,11 @@ void locateGameFiles(Conversion& conversion, std::string_view parameter) {
   }
   conversion.gameName = path.name;
   const std::string& game = conversion.gameName;
+  // The lock is held on the game's .DAT, which the compiler locks too, or on
+  // its .DA1 when it has none; neither program ever replaces these. What a
+  // killed run left is recovered before the final files are looked for.
+  std::string lockName = files.fileExists(game + ".DAT") ? game + ".DAT" : game + ".DA1";
+  conversion.runLock = lockGame(files, screen.console(), lockName, game);
   conversion.finalFilesFound = files.fileExists(game + ".D$$") &&
                                files.fileExists(game + ".DA1") && files.fileExists(game + ".DA2");
   if (!conversion.finalFilesFound && !files.fileExists(game + ".DAT")) reportNoFinalFiles(screen);

@@ -34,8 +34,10 @@ bool fitsOnALine(std::string_view text) {
   return text.find_first_of(std::string_view("\r\n\x1a", 3)) == std::string_view::npos;
 }
 
+// The line ends in the text after the number; the compiler adds a blank
+// after the number's line and another after the text.
 std::optional<std::string> questionText(std::string_view opening, std::string_view stored) {
-  std::string text(withoutAddedBlank(stored));
+  std::string text(withoutAddedBlank(withoutAddedBlank(stored)));
   std::string line = trimUpper(asRead(std::string(opening) + text));
   Str80 readBack(restOfLine(restOfLine(line)));
   return checked(text, stored, readBack.view());

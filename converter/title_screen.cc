@@ -4,6 +4,7 @@
 #include <optional>
 #include <string>
 
+#include "common/input_file.h"
 #include "common/line_reader.h"
 #include "common/text_utilities.h"
 
@@ -65,7 +66,7 @@ std::optional<std::string> nextLine(LineReader& reader) {
 }
 
 void showTitleFile(Conversion& conversion, TitleScreen& title, const std::string& name) {
-  auto file = conversion.files.openForReading(name);
+  auto file = openInputFile(conversion.files, conversion.screen, name);
   if (!file) return;
   LineReader reader(std::move(file), name, conversion.screen);
   std::optional<std::string> line = nextLine(reader);
@@ -143,7 +144,7 @@ void centreTitleLine(TitleScreen& title, std::string_view text) {
   text = cut(text, LINE_CAPACITY);
   while (text.size() > 1 && text.front() == ' ') text.remove_prefix(1);
   title.screen.write(std::string((80 - text.size()) / 2, ' '));
-  title.screen.writeLine(text);
+  title.screen.writeLineFromFile(text);
   ++title.screenLineCount;
 }
 

@@ -8,6 +8,7 @@
 #include <cstdint>
 #include <filesystem>
 #include <random>
+#include <regex>
 #include <set>
 #include <sstream>
 
@@ -119,14 +120,198 @@ std::array<std::int16_t, COMMAND_WORDS> bigWords(const CommandRecord& command) {
   return w;
 }
 
+// The records of a game in the BIG numbering, as the lossless conversion must
+// give them back: every renumbered field and every token argument of a
+// command's records, redirect targets and tokens after QUITTHISCMD included.
+struct Renumbered {
+  static RoomRecord room(RoomRecord r) {
+    r.key = toBig(r.key);
+    r.light = toBig(r.light);
+    return r;
+  }
+  static NounRecord noun(NounRecord n) {
+    n.location = toBig(n.location);
+    n.key = toBig(n.key);
+    return n;
+  }
+  static CreatureRecord creature(CreatureRecord c) {
+    c.location = toBig(c.location);
+    c.weapon = toBig(c.weapon);
+    return c;
+  }
+  static std::int16_t verbCode(std::int16_t code) {
+    if (code >= 2000) return static_cast<std::int16_t>(2000 + toBig(code - 2000));
+    return toBig(code);
+  }
+  // Every command; a walk goes on into the record after a REDIRECTTO.
+  static std::vector<CommandRecord> commands(const GameData& g) {
+    std::vector<CommandRecord> result;
+    for (int i = 1; i <= g.commandCount; ++i) result.push_back(g.command(i));
+    for (auto& c : result) c.verbCode = verbCode(c.verbCode);
+    std::size_t r = 0;
+    for (int k = 0; r < result.size();) {
+      auto& w = result[r].words;
+      if (k >= COMMAND_WORDS) {
+        ++r;
+        k = 0;
+        continue;
+      }
+      int code = w[k] & 0xFF;
+      if (code == 127 && r + 1 < result.size() && result[r + 1].verbCode >= 2000) {
+        ++r;
+        ++k;
+        continue;
+      }
+      if (code >= TOKEN_COUNT || code == 90) {
+        ++k;
+        continue;
+      }
+      for (int a = 1; a <= argCount(code); ++a)
+        if (tokenRow(code).arguments[a - 1].renumbered && k + a < COMMAND_WORDS)
+          w[k + a] = toBig(w[k + a]);
+      k += argCount(code) + 1;
+    }
+    return result;
+  }
+};
+
+// Compares every value of the converted game with the original renumbered.
+struct ExactComparison {
+  const FinalGame& normal;
+  const FinalGame& big;
+
+  void descriptions(DescrPtr n, DescrPtr b, const std::string& what) const {
+    EXPECT_EQ(n.first > 0, b.first > 0) << what;
+    if (n.first > 0 && b.first > 0) {
+      EXPECT_EQ(normal.lines(n), big.lines(b)) << what;
+    }
+  }
+
+  void globals() const {
+    const GameData& n = normal.game;
+    const GameData& b = big.game;
+    for (auto [nv, bv] : {std::pair{n.startingRoom, b.startingRoom},
+                          {n.treasureRoom, b.treasureRoom},
+                          {n.resurrectionRoom, b.resurrectionRoom},
+                          {n.maxLives, b.maxLives},
+                          {n.maximumScore, b.maximumScore},
+                          {n.maxRoom, b.maxRoom},
+                          {toBig(n.maxNoun), b.maxNoun},
+                          {toBig(n.maxCreature), b.maxCreature},
+                          {n.commandCount, b.commandCount},
+                          {n.carriedCount, b.carriedCount},
+                          {n.wornCount, b.wornCount}})
+      EXPECT_EQ(bv, nv);
+    EXPECT_EQ(b.commandsPresent, n.commandsPresent);
+    descriptions(n.introDescr, b.introDescr, "introduction");
+    for (int q = 1; q <= MAX_QUESTION; ++q) {
+      EXPECT_EQ(b.questions[q].view(), n.questions[q].view()) << "question " << q;
+      EXPECT_EQ(b.answers[q].view(), n.answers[q].view()) << "answer " << q;
+    }
+    for (int v = 0; v < VERB_COUNT; ++v)
+      EXPECT_EQ(b.verbSynonyms[v].view(), n.verbSynonyms[v].view()) << verbName(v);
+    for (int m = 1; m <= NORMAL_EDITION.maxMessage; ++m)
+      descriptions(n.messageDescr(m), b.messageDescr(m), "message " + std::to_string(m));
+  }
+
+  void records() const {
+    const GameData& n = normal.game;
+    const GameData& b = big.game;
+    for (int r = FIRST_ROOM; r <= n.maxRoom; ++r) {
+      std::string what = "room " + std::to_string(r);
+      EXPECT_TRUE(b.room(r) == Renumbered::room(n.room(r))) << what << " " << b.room(r).name.str();
+      descriptions(n.roomDescr(r).room, b.roomDescr(r).room, what + " description");
+      descriptions(n.roomDescr(r).help, b.roomDescr(r).help, what + " help");
+      descriptions(n.roomDescr(r).special, b.roomDescr(r).special, what + " special");
+    }
+    for (int i = NORMAL_EDITION.firstNoun; i <= n.maxNoun; ++i) {
+      std::int16_t to = toBig(static_cast<std::int16_t>(i));
+      std::string what = "noun " + std::to_string(i);
+      EXPECT_TRUE(b.noun(to) == Renumbered::noun(n.noun(i)))
+          << what << " synonyms [" << b.noun(to).synonyms.str() << "] position ["
+          << b.noun(to).position.str() << "]";
+      const NounDescriptions& nd = n.nounDescr(i);
+      const NounDescriptions& bd = b.nounDescr(to);
+      for (auto [np, bp] : {std::pair{nd.noun, bd.noun}, {nd.push, bd.push}, {nd.pull, bd.pull},
+                            {nd.text, bd.text}, {nd.turn, bd.turn}, {nd.play, bd.play}})
+        descriptions(np, bp, what + " text");
+    }
+    for (int i = NORMAL_EDITION.firstCreature; i <= n.maxCreature; ++i) {
+      std::int16_t to = toBig(static_cast<std::int16_t>(i));
+      std::string what = "creature " + std::to_string(i);
+      EXPECT_TRUE(b.creature(to) == Renumbered::creature(n.creature(i))) << what;
+      descriptions(n.creatureDescr(i), b.creatureDescr(to), what + " description");
+    }
+  }
+
+  void commands() const {
+    const GameData& n = normal.game;
+    const GameData& b = big.game;
+    std::vector<CommandRecord> expected = Renumbered::commands(n);
+    for (int i = 1; i <= std::min<int>(expected.size(), b.commandCount); ++i) {
+      const CommandRecord& e = expected[i - 1];
+      const CommandRecord& bc = b.command(i);
+      std::string what = "command " + std::to_string(i) + " " + e.verb.str() + " " +
+                         e.noun.str() + " " + e.object.str();
+      EXPECT_EQ(bc.verbCode, e.verbCode) << what;
+      EXPECT_EQ(bc.verb.view(), e.verb.view()) << what;
+      EXPECT_EQ(bc.noun.view(), e.noun.view()) << what;
+      EXPECT_EQ(bc.object.view(), e.object.view()) << what;
+      EXPECT_EQ(bc.words, e.words) << what;
+    }
+    for (int v = 0; v < NORMAL_EDITION.verbCodes && n.commandsPresent; ++v) {
+      std::int16_t to = toBig(static_cast<std::int16_t>(v));
+      EXPECT_EQ(b.firstCommand[to], n.firstCommand[v]) << "verb code " << v;
+      EXPECT_EQ(b.lastCommand[to], n.lastCommand[v]) << "verb code " << v;
+    }
+  }
+
+  void all() const {
+    globals();
+    records();
+    commands();
+  }
+};
+
+enum class Mode { Lossless, Original };
+
+// A negative number is written as its unsigned twin, which the compiler
+// stores as the same 16 bits and warns about; a generated game's numbers may
+// name rooms and nouns it lacks or lie outside the meaning of a token
+// argument, which the compiler warns about as well; the summary line counts
+// the warnings. Standard error without these lines.
+std::string withoutWrapWarnings(const std::string& errors) {
+  static const std::regex kWrap(": warning: \\d+ does not fit 16 bits and is taken as -\\d+$");
+  static const std::regex kUndefined(": warning: .* names (room|noun) \\d+, which no block defines$");
+  static const std::regex kArgument(": warning: [A-Z]+ -?\\d+: ");
+  static const std::regex kSummary("^quorlexb: 0 errors, \\d+ warnings?$");
+  std::string kept;
+  std::istringstream in(errors);
+  for (std::string line; std::getline(in, line);)
+    if (!std::regex_search(line, kWrap) && !std::regex_search(line, kUndefined) &&
+        !std::regex_search(line, kArgument) && !std::regex_search(line, kSummary))
+      kept += line + "\n";
+  return kept;
+}
+
 // Runs kaldrov on the normal game, renames its three files to the compiler's
-// source names and runs quorlexb on them.
+// source names and runs quorlexb on them. The lossless conversion must
+// compile without a diagnostic.
 void convertAndCompile(const GameData& normal, const StringFileBuilder& strings,
-                       const TemporaryFolder& folder, FinalGame& big) {
+                       const TemporaryFolder& folder, FinalGame& big,
+                       Mode mode = Mode::Original) {
   for (const auto& [name, content] : testing::finalFiles(normal, "GAME", strings))
     folder.write("normal/" + name, content);
-  RunResult converted = testing::runProgram(KALDROV_PATH, {"GAME", "/O"}, folder.path() / "normal");
+  std::vector<std::string> arguments{"GAME"};
+  if (mode == Mode::Original) arguments.push_back("/O");
+  RunResult converted = testing::runProgram(KALDROV_PATH, arguments, folder.path() / "normal");
   ASSERT_EQ(converted.status, 0) << converted.output;
+  if (mode == Mode::Lossless) {
+    ASSERT_EQ(converted.errors, "") << folder.read("normal/GAME.DAB")
+                                    << (folder.exists("normal/GAME.CMB")
+                                            ? folder.read("normal/GAME.CMB")
+                                            : std::string());
+  }
   std::filesystem::create_directory(folder.path() / "big");
   for (auto [from, to] : {std::pair{".DAB", ".DAT"}, {".MSB", ".MSG"}, {".CMB", ".CMD"}}) {
     if (!folder.exists("normal/GAME" + std::string(from))) continue;
@@ -134,6 +319,11 @@ void convertAndCompile(const GameData& normal, const StringFileBuilder& strings,
   }
   RunResult compiled = testing::runProgram(QUORLEXB_PATH, {"GAME"}, folder.path() / "big");
   ASSERT_EQ(compiled.status, 0) << compiled.output << "\n" << folder.read("big/GAME.DAT");
+  if (mode == Mode::Lossless) {
+    ASSERT_EQ(withoutWrapWarnings(compiled.errors), "") << folder.read("big/GAME.DAT")
+                                   << (folder.exists("big/GAME.CMD") ? folder.read("big/GAME.CMD")
+                                                                     : std::string());
+  }
   readFinalGame(folder, "big/GAME", big);
 }
 
@@ -403,15 +593,19 @@ void setCommand(GameData& g, int i, const char* verb, const char* noun, const ch
   std::copy(tokens.begin(), tokens.end(), c.words.begin());
 }
 
-void expectRoundTrip(GameData& normal, const StringFileBuilder& strings) {
+void expectRoundTrip(GameData& normal, const StringFileBuilder& strings,
+                     Mode mode = Mode::Original) {
   finishAsCompiled(normal);
   TemporaryFolder folder;
   FinalGame big(BIG_EDITION);
-  convertAndCompile(normal, strings, folder, big);
+  convertAndCompile(normal, strings, folder, big, mode);
   if (::testing::Test::HasFatalFailure()) return;
   FinalGame original(NORMAL_EDITION);
   readFinalGame(folder, "normal/GAME", original);
-  Comparison{original, big}.all();
+  if (mode == Mode::Original)
+    Comparison{original, big}.all();
+  else
+    ExactComparison{original, big}.all();
 }
 
 TEST(RoundTrip, HandWrittenGameComesBackRenumbered) {
@@ -571,7 +765,13 @@ TEST(RoundTrip, MessagesOfAGameWithoutMetaCommandsAreNotWritten) {
 // and creature defined, locations and references valid, lists short.
 class GameGenerator {
  public:
-  explicit GameGenerator(unsigned seed) : random_(seed) {}
+  // With oddities the games also hold what a compiled game can hold but the
+  // documented conversion loses: undefined numbers, texts of nouns that are
+  // not readable, negative numbers, names of two words or shared by several
+  // things, addressed commands, reserved verbs, tokens after QUITTHISCMD
+  // and in redirect targets.
+  explicit GameGenerator(unsigned seed, bool oddities = false)
+      : random_(seed), oddities_(oddities) {}
 
   void fill(GameData& g, StringFileBuilder& s) {
     g.maxRoom = static_cast<std::int16_t>(2 + below(10));
@@ -584,7 +784,12 @@ class GameGenerator {
     std::vector<std::string> names = pick(kThingNames, nouns + creatures);
     for (int n = 200; n <= g.maxNoun; ++n) noun(g, s, n, names[n - 200]);
     for (int c = 300; c <= g.maxCreature; ++c) creature(g, s, c, names[nouns + c - 300]);
-    commands(g, names);
+    if (oddities_) {
+      oddRecords(g, s);
+      oddCommands(g);
+    } else {
+      commands(g, names);
+    }
   }
 
  private:
@@ -701,7 +906,11 @@ class GameGenerator {
                     : where == 2 ? LOC_WORN
                     : where == 3 ? anyRoom(g)
                                  : anyNoun(g);  // possibly itself: such a noun is listed last
-    if (chance(20)) noun.position = " " + toLower(phrase(2)) + " ";
+    // POSITION stores the words after it, lower-cased, and one blank.
+    if (chance(20)) {
+      std::string words = phrase(2);
+      noun.position = (words.empty() ? "" : " " + toLower(words)) + " ";
+    }
     noun.weight = static_cast<std::int16_t>(below(5));
     noun.size = static_cast<std::int16_t>(below(5));
     noun.key = nounOrNone(g);
@@ -789,7 +998,116 @@ class GameGenerator {
     }
   }
 
+  void oddRecords(GameData& g, StringFileBuilder& s) {
+    for (int r = FIRST_ROOM; r < g.maxRoom; ++r) {
+      if (chance(10)) {
+        g.room(r) = RoomRecord{};
+        g.roomDescr(r) = RoomDescriptions{};
+      } else if (chance(10)) {
+        g.room(r).name = "a nonexistent " + g.room(r).name.str();
+      }
+      if (chance(10)) g.room(r).points = static_cast<std::int16_t>(-below(50) - 1);
+    }
+    for (int n = 200; n <= g.maxNoun; ++n) {
+      NounRecord& noun = g.noun(n);
+      if (n < g.maxNoun && chance(5)) {
+        // A text given to a number no NOUN block defines.
+        noun = NounRecord{};
+        g.nounDescr(n) = NounDescriptions{};
+        g.nounDescr(n).noun = description(s, 100);
+        continue;
+      }
+      if (!noun.readable && chance(20)) g.nounDescr(n).text = description(s, 100);
+      if (!noun.isGun && chance(10)) noun.numShots = static_cast<std::int16_t>(1 + below(12));
+      if (chance(10)) noun.weight = static_cast<std::int16_t>(-below(9) - 1);
+      if (chance(15)) {
+        std::string word = noun.name.str();
+        nameThing(noun, "OLD " + word, noun.adjective.str(), word);
+      } else if (n > 200 && chance(15) && g.noun(n - 1).name != "none") {
+        NounRecord& before = g.noun(n - 1);
+        nameThing(noun, before.name.str(), before.adjective == "RUSTY" ? "SHINY" : "RUSTY",
+                  before.useSynonyms ? "" : "");
+        noun.synonyms = before.synonyms.str() == " " + before.name.str() + " "
+                            ? noun.synonyms
+                            : before.synonyms;
+        noun.useSynonyms = before.useSynonyms;
+      }
+    }
+    for (int c = 300; c <= g.maxCreature; ++c)
+      if (chance(10)) g.creature(c).timeThreshold = static_cast<std::int16_t>(-below(9) - 2);
+    // A reserved verb with synonyms for the headers to reach.
+    g.verbSynonyms[60] = "  LEAP BOUND  * ";
+  }
+
+  std::vector<std::int16_t> tokens(const GameData& g, std::size_t room) {
+    std::vector<std::int16_t> words;
+    while (true) {
+      int code = below(TOKEN_COUNT);
+      if (code == TOKEN_NOT || code == TOKEN_OR || code == TOKEN_RELOCATEALL ||
+          code == TOKEN_REDIRECTTO)
+        continue;
+      bool negate = code < 90 && chance(20);
+      int size = argCount(code) + 1 + (negate ? 1 : 0);
+      if (words.size() + size > room) break;
+      if (negate) words.push_back(90);
+      words.push_back(static_cast<std::int16_t>(code));
+      for (int k = 1; k <= argCount(code); ++k) {
+        std::int16_t a = argument(g, code, k);
+        if (!tokenRow(code).arguments[k - 1].renumbered && chance(10)) a = -a;
+        words.push_back(a);
+      }
+      if (code < 90 && chance(20)) words.push_back(91);
+      if (chance(20)) break;
+    }
+    if (!words.empty() && words.back() == TOKEN_OR) words.pop_back();
+    return words;
+  }
+
+  // A header's sentence as the compiler stores it: the canonical name of
+  // the thing each word named.
+  void oddCommands(GameData& g) {
+    if (!chance(80)) return;
+    g.commandsPresent = true;
+    std::vector<std::string> nounNames;
+    for (int n = 200; n <= g.maxNoun; ++n)
+      if (g.noun(n).name != "none") nounNames.push_back(g.noun(n).name.str());
+    int count = below(10);
+    for (int i = 1; i <= count && g.commandCount < 390; ++i) {
+      int at = ++g.commandCount;
+      static constexpr std::array<const char*, 8> kVerbs = {
+          "GET", "DROP", "EXAMINE", "OPEN", "READ", "DUMMY_VERB3", "ANY", "NORTH"};
+      std::string verb = kVerbs[below(8)];
+      std::string noun = "ANY", object = "ANY";
+      if (verb != "NORTH" && verb != "ANY" && !nounNames.empty()) {
+        if (chance(80)) noun = anyOf(nounNames);
+        if (noun != "ANY" && chance(30)) object = anyOf(nounNames);
+      }
+      std::vector<std::int16_t> words = tokens(g, COMMAND_WORDS - 2);
+      if (chance(10) && words.size() < COMMAND_WORDS - 4) {
+        words.push_back(TOKEN_QUITTHISCMD);
+        std::vector<std::int16_t> more = tokens(g, COMMAND_WORDS - 2 - words.size());
+        words.insert(words.end(), more.begin(), more.end());
+      }
+      bool redirect = chance(15) && g.commandCount < 390;
+      if (redirect) words.push_back(127);
+      setCommand(g, at, verb.c_str(), noun.c_str(), object.c_str(), words);
+      if (g.maxCreature > 0 && chance(15))
+        g.command(at).verbCode = between(300, g.maxCreature);
+      else if (chance(5))
+        g.command(at).verbCode = chance(50) ? 106 : 107;
+      if (redirect) {
+        ++g.commandCount;
+        std::vector<std::int16_t> after(words.size(), EMPTY_WORD);
+        std::vector<std::int16_t> more = tokens(g, COMMAND_WORDS - words.size());
+        after.insert(after.end(), more.begin(), more.end());
+        setCommand(g, g.commandCount, "GET", noun.c_str(), "ANY", after);
+        g.command(g.commandCount).verbCode = static_cast<std::int16_t>(2000 + 33);
+      }
+    }
+  }
+
   std::mt19937 random_;
+  bool oddities_;
 };
 
 TEST(RoundTrip, GeneratedGamesComeBackRenumbered) {
@@ -799,6 +1117,17 @@ TEST(RoundTrip, GeneratedGamesComeBackRenumbered) {
     StringFileBuilder s;
     GameGenerator(seed).fill(g, s);
     expectRoundTrip(g, s);
+  }
+}
+
+TEST(LosslessRoundTrip, GeneratedGamesComeBackExactly) {
+  for (unsigned seed = 1; seed <= 300; ++seed) {
+    SCOPED_TRACE("seed " + std::to_string(seed));
+    GameData g(NORMAL_EDITION);
+    StringFileBuilder s;
+    GameGenerator(seed, seed % 2 == 0).fill(g, s);
+    expectRoundTrip(g, s, Mode::Lossless);
+    if (HasFailure()) break;
   }
 }
 

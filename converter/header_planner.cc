@@ -1,0 +1,261 @@
+#include "converter/header_planner.h"
+
+#include <memory>
+#include <optional>
+#include <string_view>
+
+#include "common/text_utilities.h"
+#include "common/verb_table.h"
+#include "compiler/compilation.h"
+#include "compiler/meta_command_reader.h"
+#include "compiler/sentence.h"
+#include "compiler/word_classes.h"
+#include "converter/labels.h"
+
+namespace zorq {
+
+namespace {
+
+// The analysis writes its reports to a screen nobody sees.
+class SilentConsole : public Console {
+ public:
+  void write(std::string_view) override {}
+  void writeErrors(std::string_view) override {}
+  bool interactive() const override { return false; }
+  bool colourMode() const override { return false; }
+  void clearScreen() override {}
+  void setColours(int, int) override {}
+  void hideCursor() override {}
+  void restoreCursor() override {}
+  std::string readLine() override { return {}; }
+  void delay(int) override {}
+};
+
+// A COMMAND line and a REDIRECTTO line are read up to 80 characters.
+constexpr std::size_t HEADER_ROOM = LINE_CAPACITY - std::string_view("COMMAND ").size();
+constexpr std::size_t REDIRECT_ROOM = LINE_CAPACITY - std::string_view("REDIRECTTO ").size();
+// Candidates tried for one sentence before the nearest one is taken.
+constexpr int MAX_CANDIDATES = 400;
+
+template <typename Thing>
+Thing renumbered(Thing thing) {
+  thing.location = mapNormalNumber(thing.location);
+  return thing;
+}
+
+// The game as the compiler holds it when it reads the .CMD file: the
+// things in the BIG numbering and the verb synonym lists.
+void fillDatabase(const NormalGame& game, GameDatabase& big) {
+  big.startingRoom = game.startingRoom;
+  big.maxRoom = game.maxRoom;
+  big.maxNoun = mapNormalNumber(game.maxNoun);
+  big.maxCreature = mapNormalNumber(game.maxCreature);
+  for (int n = game.edition.firstNoun; n <= game.maxNoun; ++n) {
+    NounRecord noun = renumbered(game.noun(n));
+    noun.key = mapNormalNumber(noun.key);
+    big.noun(mapNormalNumber(static_cast<std::int16_t>(n))) = noun;
+  }
+  for (int c = game.edition.firstCreature; c <= game.maxCreature; ++c)
+    big.creature(mapNormalNumber(static_cast<std::int16_t>(c))) = renumbered(game.creature(c));
+  big.verbSynonyms = game.verbSynonyms;
+}
+
+// What a record's sentence must give back.
+struct Target {
+  std::int16_t verbCode;
+  Str22 verb, noun, object;
+  bool redirect;
+  std::int16_t addressee;  // 0, ANYBODY, EVERYBODY or a BIG creature number
+};
+
+Target targetOf(const CommandRecord& record, const Edition& big) {
+  Target t{record.verbCode, record.verb, record.noun, record.object, false, 0};
+  if (t.verbCode >= REDIRECT_BASE) {
+    t.verbCode = static_cast<std::int16_t>(t.verbCode - REDIRECT_BASE);
+    t.redirect = true;
+  }
+  t.verbCode = mapNormalNumber(t.verbCode);
+  if (t.verbCode == ANYBODY_CODE || t.verbCode == EVERYBODY_CODE ||
+      (t.verbCode >= big.firstCreature && t.verbCode <= big.maxCreature))
+    t.addressee = t.verbCode;
+  return t;
+}
+
+// How near a sentence comes to its target.
+enum class Fit { Rejected, Accepted, SameWords, Exact };
+
+class Planner {
+ public:
+  Planner(const Conversion& conversion)  // NOLINT: one planner per conversion
+      : game_(conversion.game), screen_(console_), c_(screen_, conversion.files) {
+    fillDatabase(game_, c_.game);
+    c_.wordIndex.emplace(c_.game);
+  }
+
+  std::vector<PlannedSentence> plan() {
+    int count = game_.commandCount;
+    std::vector<PlannedSentence> sentences(static_cast<std::size_t>(count) + 1);
+    for (int r = 1; r <= count; ++r) sentences[r] = choose(r);
+    return sentences;
+  }
+
+ private:
+  Target target(int r) const { return targetOf(game_.command(r), c_.game.edition); }
+
+  Fit fit(const std::string& text, const Target& t) {
+    std::string sentence = text;
+    CommandSentence s = analyseCommandSentence(c_, sentence);
+    if (s.error) return Fit::Rejected;
+    if (s.verb != t.verb || s.noun != t.noun || s.object != t.object) return Fit::Accepted;
+    return s.verbCode == t.verbCode ? Fit::Exact : Fit::SameWords;
+  }
+
+  // The exact candidates of record r from the memory as it stands, each with
+  // the memory it leaves; at most `wanted` of them.
+  struct Choice {
+    std::string text;
+    SentenceMemory after;
+  };
+  std::vector<Choice> exactChoices(int r, std::size_t wanted, PlannedSentence* nearest) {
+    Target t = target(r);
+    std::size_t room = t.redirect ? REDIRECT_ROOM : HEADER_ROOM;
+    SentenceMemory before = c_.sentence;
+    std::vector<Choice> choices;
+    Fit best = Fit::Rejected;
+    int tried = 0;
+    forEachCandidate(t, [&](const std::string& text) {
+      if (text.size() > room) return true;
+      Fit f = fit(text, t);
+      if (f == Fit::Exact) choices.push_back({text, c_.sentence});
+      if (nearest != nullptr && f > best) {
+        best = f;
+        *nearest = {text, false};
+      }
+      c_.sentence = before;
+      return choices.size() < wanted && ++tried < MAX_CANDIDATES;
+    });
+    return choices;
+  }
+
+  PlannedSentence choose(int r) {
+    PlannedSentence nearest{record(r).verb.str(), false};
+    SentenceMemory before = c_.sentence;
+    bool hasNext = r < game_.commandCount;
+    std::vector<Choice> choices = exactChoices(r, hasNext ? 8 : 1, &nearest);
+    if (choices.empty()) {
+      std::string text = nearest.text;
+      fit(text, target(r));  // the memory the nearest sentence leaves
+      return nearest;
+    }
+    // Look one sentence ahead: keep the first choice after which the next
+    // record has an exact sentence, else the first choice.
+    if (hasNext && choices.size() > 1) {
+      for (const Choice& choice : choices) {
+        c_.sentence = choice.after;
+        bool nextFits = !exactChoices(r + 1, 1, nullptr).empty();
+        c_.sentence = before;
+        if (nextFits) {
+          c_.sentence = choice.after;
+          return {choice.text, true};
+        }
+      }
+    }
+    c_.sentence = choices.front().after;
+    return {choices.front().text, true};
+  }
+
+  const CommandRecord& record(int r) const { return game_.command(r); }
+
+  // The words that name a thing: its synonyms when it uses them, else its
+  // name when that is one word.
+  std::vector<std::string> thingWords(int thing) const {
+    ThingView view = thingRecord(c_.game, thing);
+    std::vector<std::string> words;
+    if (view.useSynonyms)
+      forEachListedWord(view.synonyms.view(), [&](std::string_view w) { words.emplace_back(w); });
+    else if (view.name.view().find(' ') == std::string_view::npos)
+      words.push_back(view.name.str());
+    return words;
+  }
+
+  // The ways to write a noun or object word that resolves to a thing of the
+  // stored name: the name's words alone and after the thing's adjective, a
+  // pronoun, and the stored word itself.
+  std::vector<std::string> nounWords(const Str22& stored) const {
+    std::vector<std::string> words;
+    if (stored == "ANY") return {"", "ANY"};
+    words.push_back(stored.str());
+    for (int thing : thingsNamed(stored))
+      for (const std::string& w : thingWords(thing)) {
+        words.push_back(w);
+        std::string_view adjective = thingRecord(c_.game, thing).adjective.view();
+        if (!adjective.empty()) words.push_back(std::string(adjective) + " " + w);
+      }
+    words.push_back("IT");
+    return words;
+  }
+
+  std::vector<int> thingsNamed(const Str22& name) const {
+    std::vector<int> things;
+    const GameDatabase& g = c_.game;
+    scanDefinedThings(g, [&](int t) {
+      if (thingRecord(g, t).name == name) things.push_back(t);
+      return false;
+    });
+    return things;
+  }
+
+  std::vector<std::string> addresseeWords(const Target& t) const {
+    if (t.addressee == 0) return {""};
+    if (t.addressee == ANYBODY_CODE) return {"ANYBODY "};
+    if (t.addressee == EVERYBODY_CODE) return {"EVERYBODY "};
+    std::vector<std::string> words;
+    for (const std::string& w : thingWords(t.addressee)) words.push_back(w + " ");
+    return words;
+  }
+
+  // The stored verb, then the words of its synonym list (a reserved verb
+  // is reached through them).
+  std::vector<std::string> verbWords(const Target& t) const {
+    std::vector<std::string> words{t.verb.str()};
+    int v = verbNumber(t.verb.view());
+    if (v > 0 && game_.verbSynonyms[v] != "none")
+      forEachListedWord(game_.verbSynonyms[v].view(), [&](std::string_view w) {
+        if (w != "*") words.emplace_back(w);
+      });
+    return words;
+  }
+
+  // Calls try(text) for candidate sentences, most natural first, until it
+  // answers false.
+  template <typename Try>
+  void forEachCandidate(const Target& t, Try tryText) {
+    if (t.verb == "ANY" && t.noun == "ANY" && t.object == "ANY" && !tryText("")) return;
+    std::vector<std::string> objects =
+        t.object == "ANY" ? std::vector<std::string>{""} : nounWords(t.object);
+    std::vector<std::string> nouns = nounWords(t.noun);
+    for (const std::string& addressee : addresseeWords(t))
+      for (const std::string& verb : verbWords(t))
+        for (const std::string& noun : nouns)
+          for (const std::string& object : objects) {
+            std::string text = addressee + verb;
+            if (!noun.empty()) text += " " + noun;
+            if (!object.empty()) text += " IN " + object;
+            if (!tryText(text)) return;
+          }
+  }
+
+  const NormalGame& game_;
+  SilentConsole console_;
+  Screen screen_;
+  Compilation c_;
+};
+
+}  // namespace
+
+std::vector<PlannedSentence> planSentences(const Conversion& conversion) {
+  auto planner = std::make_unique<Planner>(conversion);
+  return planner->plan();
+}
+
+}  // namespace zorq
