@@ -21,9 +21,9 @@ namespace {
 namespace fs = std::filesystem;
 
 struct Sources {
-  std::string data = {};
-  std::string messages = {};
-  std::string commands = {};
+  std::string data;
+  std::string messages = "";
+  std::string commands = "";
 };
 
 RunResult compile(const TemporaryFolder& folder, const Sources& s) {
