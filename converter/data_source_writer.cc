@@ -51,11 +51,12 @@ std::string nounName(const NormalGame& game, std::int16_t n) {
 struct Form {
   bool original;
   OutputWriter& out;
+  const NormalGame& game;
 
   std::string number(std::int16_t value) const {
     return original ? str(value) : wrappedNumber(value);
   }
-  std::string mapped(std::int16_t value) const { return number(mapNormalNumber(value)); }
+  std::string mapped(std::int16_t value) const { return number(bigNumber(game, value)); }
   // A line that stores the value only nearly: the REM line says what it was.
   void nearly(std::string_view what, std::string_view line) const {
     out.writeLine("REM  ----  Not carried over exactly: " + std::string(what));
@@ -63,7 +64,7 @@ struct Form {
   }
 };
 
-Form formOf(const DataSourceWriter& w) { return {w.conversion.originalForm, w.out}; }
+Form formOf(const DataSourceWriter& w) { return {w.conversion.originalForm, w.out, w.game}; }
 
 // A keyword line with its number and comment, the description's lines, the
 // closing line and an empty line; nothing when there is no description.
@@ -112,8 +113,8 @@ void writeGlobals(const NormalGame& game, const Form& form) {
   if (game.maximumScore != 0) out.writeLine("MAXIMUM_SCORE " + form.number(game.maximumScore));
   out.writeLine("");
   out.writeLine("REM -- MAXIMUM ROOMS " + str(game.maxRoom));
-  out.writeLine("REM -- MAXIMUM NOUNS " + str(mapNormalNumber(game.maxNoun)));
-  out.writeLine("REM -- MAXIMUM CREATURES " + str(mapNormalNumber(game.maxCreature)));
+  out.writeLine("REM -- MAXIMUM NOUNS " + str(bigNumber(game, game.maxNoun)));
+  out.writeLine("REM -- MAXIMUM CREATURES " + str(bigNumber(game, game.maxCreature)));
   out.writeLine("REM -- LAST META-COMMAND " + str(game.commandCount));
   out.writeLine("REM -- ITEMS BEING CARRIED " + str(game.carriedCount));
   out.writeLine("REM -- ITEMS BEING WORN " + str(game.wornCount));
@@ -360,7 +361,7 @@ void writeLocation(const NormalGame& game, const Thing& thing, const Form& form,
   std::string line = commented("LOCATION " + form.mapped(thing.location),
                                locationLabel(game, thing.location));
   if (!form.original && isNoun && isGameCreature(game, thing.location))
-    form.nearly("a noun held by creature " + str(mapNormalNumber(thing.location)) +
+    form.nearly("a noun held by creature " + str(bigNumber(game, thing.location)) +
                     ", which the compiler reports",
                 line);
   else
@@ -376,7 +377,7 @@ std::string writeThingHead(DataSourceWriter& w, std::string_view shown, std::str
   const NormalGame& game = w.game;
   Form form = formOf(w);
   std::string label = locationLabel(game, n);
-  std::string number = str(mapNormalNumber(n));
+  std::string number = str(bigNumber(game, n));
   w.conversion.screen.writeLine(std::string(shown) + " " + number);
   w.written[n - game.edition.firstNoun] = true;
   FixedLines fixed;
