@@ -78,7 +78,9 @@ TerminalConsole::TerminalConsole(bool noWait)
       utf8_((outputIsTerminal_ || errorsAreTerminal_) && localeIsUtf8()),
       interactive_(!noWait && outputIsTerminal_ && isatty(STDIN_FILENO) == 1),
       colourMode_(escapes_ && colourAllowed()) {
-  std::setvbuf(stdout, nullptr, _IOLBF, BUFSIZ);
+  // A terminal shows each line as it comes; elsewhere the screen text goes out
+  // in large blocks, and before every file that is published.
+  if (outputIsTerminal_) std::setvbuf(stdout, nullptr, _IOLBF, BUFSIZ);
 }
 
 TerminalConsole::~TerminalConsole() {

@@ -75,8 +75,10 @@ struct Block {
 
 // A description line the compiler stores as it was: not an end line, of the
 // stored length and on a line of its own.
+// padLine keeps the first 79 characters and pads to 79: a line comes back from it
+// unchanged exactly when it has 79 characters.
 bool storesBack(std::string_view line) {
-  return !isEndLine(line) && padLine(line) == line && fitsOnALine(line);
+  return !isEndLine(line) && line.size() == PADDED_LINE_LENGTH && fitsOnALine(line);
 }
 
 void writeDescriptionBlock(DataSourceWriter& w, const Block& block, std::int16_t number,
@@ -86,18 +88,14 @@ void writeDescriptionBlock(DataSourceWriter& w, const Block& block, std::int16_t
   const DescriptionKindRow& row = descriptionKind(block.kind);
   std::string keywordLine = commented(std::string(row.keyword) + " " + form.mapped(number),
                                       comment);
-  if (form.original) {
-    w.out.writeLine(keywordLine);
-    copyDescription(w.conversion, block.kind, number, w.out);
-  } else {
-    std::vector<std::string> lines = descriptionLines(w.conversion, block.kind, number);
-    for (std::size_t i = 0; i < lines.size(); ++i)
-      if (!storesBack(lines[i]))
-        w.out.writeLine("REM  ----  Not carried over exactly: line " + str(int(i) + 1) +
-                        " of the text below, which the compiler reads as another line");
-    w.out.writeLine(keywordLine);
-    for (const std::string& line : lines) w.out.writeLine(line);
+  if (!form.original) {
+    auto changed = [](std::string_view line) { return !storesBack(line); };
+    for (int line : linesWhere(w.conversion, block.kind, number, changed))
+      w.out.writeLine("REM  ----  Not carried over exactly: line " + str(line) +
+                      " of the text below, which the compiler reads as another line");
   }
+  w.out.writeLine(keywordLine);
+  copyDescription(w.conversion, block.kind, number, w.out);
   w.out.writeLine(row.endKeyword);
   w.out.writeLine("");
 }
