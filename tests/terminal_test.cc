@@ -96,7 +96,7 @@ INSTANTIATE_TEST_SUITE_P(
         TerminalEnd{"CompilerAtItsEnd", false, {"/N", "GAME"}, {}, "", 0, 0, RESET_COLOURS},
         TerminalEnd{"ConverterInterruptedAtThePageBreak", true, {"GAME"}, {}, PAUSE, SIGINT, 130,
                     PAUSE + RESET_COLOURS + SHOW_CURSOR},
-        TerminalEnd{"ConverterAtItsEnd", true, {"GAME", "/N"}, {}, "", 0, 0,
+        TerminalEnd{"ConverterAtItsEnd", true, {"GAME", "/N", "/O"}, {}, "", 0, 0,
                     "Meta-command 8\r\n" + RESET_COLOURS}),
     [](const auto& info) { return info.param.name; });
 
@@ -112,8 +112,8 @@ TEST(TerminalStop, AStoppedRunPutsTheColoursBack) {
 TEST(TerminalColours, NoColourLeavesTheOtherEscapes) {
   TemporaryFolder folder;
   putGame(folder, fuzzing::normalGame("GAME", fuzzing::SMALL_GAME));
-  RunResult result = runProgramOnTerminal(KALDROV_PATH, {"/N", "GAME"}, folder.path(), {}, "", 0,
-                                          {{"TERM", "xterm"}, {"NO_COLOR", "1"}});
+  RunResult result = runProgramOnTerminal(KALDROV_PATH, {"/N", "GAME", "/O"}, folder.path(), {},
+                                          "", 0, {{"TERM", "xterm"}, {"NO_COLOR", "1"}});
   EXPECT_EQ(result.status, 0) << result.output;
   EXPECT_NE(result.output.find(CLEAR_SCREEN), std::string::npos);
   EXPECT_NE(result.output.find(HIDE_CURSOR), std::string::npos);
