@@ -42,9 +42,13 @@ std::string utf8FromCodePage437(std::string_view text) {
     if (byte < 128)
       out += c;
     else
-      appendUtf8(out, HIGH_GLYPHS[byte - 128]);
+      appendCodePage437Glyph(out, byte);
   }
   return out;
+}
+
+void appendCodePage437Glyph(std::string& out, unsigned char byte) {
+  appendUtf8(out, HIGH_GLYPHS[byte & 0x7F]);
 }
 
 }  // namespace zorq

@@ -11,4 +11,7 @@ namespace zorq {
 // code page 437 glyph.
 std::string utf8FromCodePage437(std::string_view text);
 
+// Appends the code page 437 glyph of one byte from 128 up in UTF-8.
+void appendCodePage437Glyph(std::string& out, unsigned char byte);
+
 }  // namespace zorq

@@ -12,6 +12,7 @@
 #include <thread>
 
 #include "common/interrupts.h"
+#include "common/terminal_text.h"
 
 namespace zorq {
 
@@ -73,6 +74,8 @@ std::string ansiColours(int foreground, int background) {
 TerminalConsole::TerminalConsole(bool noWait)
     : outputIsTerminal_(standardOutputIsTerminal()),
       escapes_(outputIsTerminal_ && escapesAllowed()),
+      errorsAreTerminal_(isatty(STDERR_FILENO) == 1),
+      utf8_((outputIsTerminal_ || errorsAreTerminal_) && localeIsUtf8()),
       interactive_(!noWait && outputIsTerminal_ && isatty(STDIN_FILENO) == 1),
       colourMode_(escapes_ && colourAllowed()) {
   std::setvbuf(stdout, nullptr, _IOLBF, BUFSIZ);
@@ -106,11 +109,20 @@ void TerminalConsole::failOutput(int error) {
 }
 
 // Standard output goes first, so that a terminal shows the screen before the
-// diagnostics that follow it.
+// diagnostics that follow it. The diagnostics quote the sources: a terminal
+// gets them as writeFromFile gives them.
 void TerminalConsole::writeErrors(std::string_view text) {
   flush();
-  std::fwrite(text.data(), 1, text.size(), stderr);
+  std::string shown = errorsAreTerminal_ ? terminalText(text, utf8_) : std::string(text);
+  std::fwrite(shown.data(), 1, shown.size(), stderr);
   std::fflush(stderr);
+}
+
+void TerminalConsole::writeFromFile(std::string_view text) {
+  if (outputIsTerminal_)
+    write(terminalText(text, utf8_));
+  else
+    write(text);
 }
 
 void TerminalConsole::flush() {

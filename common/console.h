@@ -11,6 +11,9 @@ class Console {
  public:
   virtual ~Console() = default;
   virtual void write(std::string_view text) = 0;
+  // Text that comes from a game's files; a terminal shows it as the PC screen
+  // did and never takes it for commands. Elsewhere it goes out unchanged.
+  virtual void writeFromFile(std::string_view text) { write(text); }
   // Standard error: the diagnostics at the end of a run.
   virtual void writeErrors(std::string_view text) = 0;
   // Standard input and output are terminals and waiting was not switched off.
@@ -42,6 +45,7 @@ class TerminalConsole : public Console {
   explicit TerminalConsole(bool noWait);
   ~TerminalConsole() override;
   void write(std::string_view text) override;
+  void writeFromFile(std::string_view text) override;
   void writeErrors(std::string_view text) override;
   bool interactive() const override { return interactive_; }
   bool colourMode() const override { return colourMode_; }
@@ -64,6 +68,8 @@ class TerminalConsole : public Console {
 
   bool outputIsTerminal_;
   bool escapes_;
+  bool errorsAreTerminal_;
+  bool utf8_;  // the terminal takes UTF-8
   bool interactive_;
   bool colourMode_;
   bool cursorHidden_ = false;

@@ -25,7 +25,7 @@ std::string counted(int count, std::string_view noun) {
 }  // namespace
 
 void report(Screen& screen, std::string_view screenText, Diagnostic diagnostic) {
-  if (!screenText.empty()) screen.write(screenText);
+  if (!screenText.empty()) screen.writeFromFile(screenText);
   Diagnostics& d = screen.diagnostics();
   if (diagnostic.severity == Severity::Error) ++d.errors;
   if (diagnostic.severity == Severity::Warning) ++d.warnings;

@@ -32,8 +32,9 @@ struct Diagnostics {
   int notKept = 0;  // reported after the list was full
 };
 
-// Writes the screen text as it stands (nothing when empty: warnings and
-// notes have none) and records and counts the diagnostic.
+// Writes the screen text as it stands, as text from the game's files since
+// reports quote them (nothing when empty: warnings and notes have none), and
+// records and counts the diagnostic.
 void report(Screen& screen, std::string_view screenText, Diagnostic diagnostic);
 
 // One diagnostic as a line of standard error, without its line end.

@@ -33,6 +33,13 @@ class Screen {
     write(text);
     endLine();
   }
+  // Text read from a game's files (a title line, a source line quoted by a
+  // report): see Console::writeFromFile.
+  void writeFromFile(std::string_view text) { console_.writeFromFile(text); }
+  void writeLineFromFile(std::string_view text) {
+    writeFromFile(text);
+    endLine();
+  }
 
   // Reads one keyboard line in an interactive run; otherwise ends the screen
   // line, as the user's RETURN would have.

@@ -114,7 +114,7 @@ std::string readCommand(Compilation& c, LineReader& source, std::string_view hea
   std::string text = restOfLine(header);
   CommandSentence sentence = analyseCommandSentence(c, text);
   if (sentence.error) {
-    c.screen.write("in COMMAND " + text);
+    c.screen.writeFromFile("in COMMAND " + text);
     c.screen.endLine();
     c.screen.endLine();
     command.inError = true;

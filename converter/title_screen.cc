@@ -143,7 +143,7 @@ void centreTitleLine(TitleScreen& title, std::string_view text) {
   text = cut(text, LINE_CAPACITY);
   while (text.size() > 1 && text.front() == ' ') text.remove_prefix(1);
   title.screen.write(std::string((80 - text.size()) / 2, ' '));
-  title.screen.writeLine(text);
+  title.screen.writeLineFromFile(text);
   ++title.screenLineCount;
 }
 

@@ -126,10 +126,11 @@ std::vector<std::string> linesOf(const std::string& text) {
   return lines;
 }
 
-// Every line the compiler writes to standard error but the summary is one
+// Every line a program writes to standard error but the summary is one
 // problem, in a file that is there (or of the program itself). Answers the
 // severities found.
-std::set<std::string> expectEveryDiagnosticFound(const RunResult& result,
+std::set<std::string> expectEveryDiagnosticFound(const std::string& program,
+                                                 const RunResult& result,
                                                  const TemporaryFolder& folder) {
   std::set<std::string> severities;
   std::vector<std::string> lines = linesOf(result.errors);
@@ -141,13 +142,13 @@ std::set<std::string> expectEveryDiagnosticFound(const RunResult& result,
     if (found.empty()) continue;
     const Problem& problem = found.front();
     severities.insert(problem.severity);
-    EXPECT_TRUE(problem.file == "quorlexb" ||
+    EXPECT_TRUE(problem.file == program ||
                 std::filesystem::is_regular_file(folder.path() / problem.file))
         << lines[i];
     EXPECT_EQ(problem.matcher == "zorq", !problem.line.empty()) << lines[i];
   }
   EXPECT_TRUE(problemsIn(lines.back()).empty()) << lines.back();
-  EXPECT_TRUE(lines.back().starts_with("quorlexb: ")) << lines.back();
+  EXPECT_TRUE(lines.back().starts_with(program + ": ")) << lines.back();
   return severities;
 }
 
@@ -158,7 +159,7 @@ TEST(ProblemMatchers, FindEveryDiagnosticOfARealCompile) {
   folder.write("games/T.CMD", "COMMAND LOOK\nFOO 3\nEND_COMMAND\n");
   RunResult result = runProgram(QUORLEXB_PATH, {"games/T"}, folder.path());
   EXPECT_EQ(result.status, 1);
-  EXPECT_EQ(expectEveryDiagnosticFound(result, folder),
+  EXPECT_EQ(expectEveryDiagnosticFound("quorlexb", result, folder),
             (std::set<std::string>{"error", "warning", "note"}));
 }
 
@@ -167,7 +168,16 @@ TEST(ProblemMatchers, FindTheDiagnosticOfARunThatFindsNoDataFile) {
   folder.write("games/T.MSG", "MESSAGE 1\nHello.\nEND_MESSAGE\n");
   RunResult result = runProgram(QUORLEXB_PATH, {"games/T"}, folder.path());
   EXPECT_EQ(result.status, 2);
-  EXPECT_EQ(expectEveryDiagnosticFound(result, folder), std::set<std::string>{"error"});
+  EXPECT_EQ(expectEveryDiagnosticFound("quorlexb", result, folder), std::set<std::string>{"error"});
+}
+
+TEST(ProblemMatchers, FindTheDiagnosticOfAConversionThatStops) {
+  TemporaryFolder folder;
+  for (std::string extension : {"DA1", "DA2", "D$$"}) folder.write("games/G." + extension, "x\r\n");
+  RunResult result = runProgram(KALDROV_PATH, {"/N", "games/G"}, folder.path());
+  EXPECT_EQ(result.status, 2);
+  EXPECT_EQ(expectEveryDiagnosticFound("kaldrov", result, folder),
+            std::set<std::string>{"error"});
 }
 
 }  // namespace

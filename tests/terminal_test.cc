@@ -26,6 +26,8 @@ const std::string HIDE_CURSOR = "\x1b[?25l";
 const std::string CLEAR_SCREEN = "\x1b[2J";
 const std::string PAUSE = "-- Hit <RETURN> to continue --";
 const std::string PROCEED = "Hit RETURN when ready to proceed";
+// The screen as the 5-second wait after the banner begins.
+const std::string BANNER_END = "using:ZORQ BIG Version 1.7\r\n\r\n";
 
 // A colour terminal, whatever the tests run under.
 const Environment COLOUR_TERMINAL = {{"TERM", "xterm"}, {"NO_COLOR", ""}};
@@ -86,9 +88,8 @@ TEST_P(TerminalRestored, ADumbTerminalGetsNoEscapeSequence) {
 INSTANTIATE_TEST_SUITE_P(
     EveryEnd, TerminalRestored,
     ::testing::Values(
-        TerminalEnd{"CompilerInterruptedInTheBannerWait", false, {"GAME"}, {}, "BIG Compiling",
-                    SIGINT, 130,
-                    "BIG Compiling GAME using:ZORQ BIG Version 1.7\r\n\r\n" + RESET_COLOURS},
+        TerminalEnd{"CompilerInterruptedInTheBannerWait", false, {"GAME"}, {}, BANNER_END, SIGINT,
+                    130, BANNER_END + RESET_COLOURS},
         TerminalEnd{"CompilerTerminatedAtThePause", false, {"GAME"}, {}, PAUSE, SIGTERM, 143,
                     PAUSE + RESET_COLOURS},
         TerminalEnd{"CompilerHungUpAtTheLastPause", false, {"GAME"}, {PAUSE}, PROCEED, SIGHUP,
@@ -120,6 +121,64 @@ TEST(TerminalColours, NoColourLeavesTheOtherEscapes) {
   EXPECT_TRUE(result.output.ends_with("Meta-command 8\r\n")) << result.output;
   for (const std::string& colour : {std::string("\x1b[0;"), RESET_COLOURS})
     EXPECT_EQ(result.output.find(colour), std::string::npos) << result.output;
+}
+
+// Text from the game's files with escape sequences (a clear screen, a window
+// title) and PC box-drawing bytes.
+const std::string HOSTILE = "\x1b[2J\x1b]0;pwned\x07 \xc9\xcd\xbb";
+const std::string WINDOW_TITLE = "\x1b]0;pwned";
+
+struct Shown {
+  std::string locale;
+  std::string text;  // how the terminal gets HOSTILE
+};
+
+const Shown SHOWN[] = {{"C.UTF-8", "^[[2J^[]0;pwned^G ╔═╗"},
+                       {"C", "^[[2J^[]0;pwned^G M-IM-MM-;"}};
+
+TEST(TerminalText, TheTitleFileIsShownAsThePcScreenShowedIt) {
+  TemporaryFolder folder;
+  putGame(folder, fuzzing::normalGame("GAME", fuzzing::PLAIN_GAME));
+  folder.write("GAME.TTL", "COLOR WHITE\r\n" + HOSTILE + "\r\nEND OF FILE\r\n");
+  for (const Shown& shown : SHOWN) {
+    Environment environment = COLOUR_TERMINAL;
+    environment.emplace_back("LC_ALL", shown.locale);
+    RunResult result =
+        runProgramOnTerminal(KALDROV_PATH, {"GAME", "/N"}, folder.path(), {}, "", 0, environment);
+    EXPECT_EQ(result.status, 0) << result.output;
+    EXPECT_NE(result.output.find(shown.text + "\r\n"), std::string::npos) << result.output;
+    EXPECT_EQ(result.output.find(WINDOW_TITLE), std::string::npos) << result.output;
+  }
+  RunResult piped = runProgram(KALDROV_PATH, {"GAME"}, folder.path());
+  EXPECT_NE(piped.output.find(HOSTILE + "\n"), std::string::npos) << piped.output;
+}
+
+TEST(TerminalText, AReportQuotesTheSourceAsThePcScreenShowedIt) {
+  TemporaryFolder folder;
+  folder.write("GAME.DAT", "STARTING_ROOM 900 " + HOSTILE +
+                               "\r\nROOM 2\r\nThe Lantern Room\r\nEND_ROOM\r\n");
+  const std::string report = " <-- ROOMS have only been defined for 2 to 299";
+  for (const Shown& shown : SHOWN) {
+    Environment environment = COLOUR_TERMINAL;
+    environment.emplace_back("LC_ALL", shown.locale);
+    RunResult result =
+        runProgramOnTerminal(QUORLEXB_PATH, {"/N", "GAME"}, folder.path(), {}, "", 0, environment);
+    EXPECT_EQ(result.status, 1) << result.output;
+    // On the screen and, as standard error is the terminal too, in the diagnostics.
+    EXPECT_NE(result.output.find("  STARTING_ROOM 900 " + shown.text + report + "\r\n"),
+              std::string::npos)
+        << result.output;
+    EXPECT_NE(result.output.find("GAME.DAT:1: error: STARTING_ROOM 900 " + shown.text + report),
+              std::string::npos)
+        << result.output;
+    EXPECT_EQ(result.output.find(WINDOW_TITLE), std::string::npos) << result.output;
+  }
+  RunResult piped = runProgram(QUORLEXB_PATH, {"GAME"}, folder.path());
+  EXPECT_NE(piped.output.find("  STARTING_ROOM 900 " + HOSTILE + report + "\n"),
+            std::string::npos)
+      << piped.output;
+  EXPECT_NE(piped.errors.find("STARTING_ROOM 900 " + HOSTILE + report + "\n"), std::string::npos)
+      << piped.errors;
 }
 
 }  // namespace
