@@ -124,7 +124,7 @@ void roomEdges(const MapInput& map, const MapArea& area, std::string_view prefix
 
 std::string graphStart(std::string_view id) {
   return "digraph map {\n  id=" + quoted(id) +
-         "\n  graph [fontname=\"Helvetica,Arial,sans-serif\" nodesep=0.3 ranksep=0.45]\n"
+         "\n  graph [fontname=\"Helvetica,Arial,sans-serif\" nodesep=0.3 ranksep=0.45 mclimit=0.2 nslimit=1 nslimit1=1 searchsize=10 splines=polyline]\n"
          "  node [shape=box fontname=\"Helvetica,Arial,sans-serif\" fontsize=11 "
          "fillcolor=white]\n"
          "  edge [fontname=\"Helvetica,Arial,sans-serif\" fontsize=9 arrowsize=0.6 "

@@ -15,7 +15,8 @@ header p { margin: 2px 0 0; opacity: 0.85; }
 nav { position: sticky; top: 0; z-index: 2; background: #fff; border-bottom: 1px solid #d5dae1;
   padding: 6px 24px; }
 nav a { margin-right: 14px; white-space: nowrap; }
-main { padding: 0 24px 40px; max-width: 1700px; }
+main { padding: 0 24px 40px; }
+[id] { scroll-margin-top: 44px; }
 section { margin-top: 28px; }
 h2 { font-size: 19px; border-bottom: 2px solid #1f3a5f; padding-bottom: 3px; margin-bottom: 10px; }
 h3 { font-size: 15px; margin: 16px 0 6px; }

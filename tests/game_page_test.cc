@@ -192,5 +192,97 @@ TEST(GamePage, WithoutDotThePageSaysSoAndListsTheExits) {
   EXPECT_TRUE(folder.exists("LANTERN.DOT"));
 }
 
+// Finds a program on PATH; empty when it is not installed.
+std::string installed(const std::string& program) {
+  const char* path = std::getenv("PATH");
+  std::stringstream folders(path ? path : "");
+  for (std::string folder; std::getline(folders, folder, ':');)
+    if (!folder.empty() && fs::exists(fs::path(folder) / program)) return (fs::path(folder) / program).string();
+  return "";
+}
+
+// A page rendered in headless Chromium: its DOM after loading, and a
+// screenshot.
+struct RenderedPage {
+  std::string dom;
+  bool screenshot = false;
+};
+
+RenderedPage render(const std::string& chromium, const TemporaryFolder& folder,
+                    const std::string& page) {
+  std::string url = "file://" + (folder.path() / page).string();
+  std::vector<std::string> common = {"--headless", "--no-sandbox", "--disable-gpu",
+                                     "--hide-scrollbars", "--window-size=1366,768"};
+  std::vector<std::string> dump = common;
+  dump.insert(dump.end(), {"--dump-dom", url});
+  RenderedPage rendered;
+  rendered.dom = testing::runProgram(chromium, dump, folder.path()).output;
+  std::vector<std::string> shot = common;
+  shot.insert(shot.end(), {"--screenshot=" + (folder.path() / "page.png").string(), url});
+  testing::runProgram(chromium, shot, folder.path());
+  rendered.screenshot = folder.exists("page.png") && fs::file_size(folder.path() / "page.png") > 0;
+  return rendered;
+}
+
+std::set<std::string> matches(const std::string& text, const std::string& pattern) {
+  std::set<std::string> found;
+  std::regex re(pattern);
+  for (auto it = std::sregex_iterator(text.begin(), text.end(), re); it != std::sregex_iterator(); ++it)
+    found.insert((*it)[1]);
+  return found;
+}
+
+// The map's drawing holds a node for every room 2 .. lastRoom, every link
+// inside the page has its target, and nothing points outside the page.
+void expectCompletePage(const RenderedPage& page, int lastRoom, const std::string& name) {
+  EXPECT_TRUE(page.screenshot) << name;
+  ASSERT_NE(page.dom.find("<svg"), std::string::npos) << name;
+  std::set<std::string> nodes = matches(page.dom, "id=\"a[0-9]+_r([0-9]+)\"");
+  for (int r = 2; r <= lastRoom; ++r)
+    EXPECT_TRUE(nodes.contains(std::to_string(r))) << name << " room " << r;
+  std::set<std::string> ids = matches(page.dom, "id=\"([^\"]+)\"");
+  for (const std::string& target : matches(page.dom, "href=\"#([^\"]*)\""))
+    EXPECT_TRUE(ids.contains(target)) << name << " link #" << target;
+  EXPECT_TRUE(matches(page.dom, "href=\"([^#][^\"]*)\"").empty()) << name;
+  EXPECT_TRUE(matches(page.dom, "src=\"([^\"]*)\"").empty()) << name;
+  EXPECT_EQ(page.dom.find("url("), std::string::npos) << name;
+  EXPECT_EQ(page.dom.find("<script"), std::string::npos) << name;
+  EXPECT_EQ(page.dom.find("@import"), std::string::npos) << name;
+}
+
+class RenderedInBrowser : public ::testing::Test {
+ protected:
+  void SetUp() override {
+    chromium_ = installed("chromium");
+    if (chromium_.empty()) GTEST_SKIP() << "chromium is not installed";
+    if (installed("dot").empty()) GTEST_SKIP() << "graphviz (dot) is not installed";
+  }
+  std::string chromium_;
+};
+
+TEST_F(RenderedInBrowser, TheExamplesPage) {
+  TemporaryFolder folder;
+  copyExample(folder);
+  ASSERT_EQ(testing::runProgram(QUORLEXB_PATH, {"/N", "/R", "LANTERN"}, folder.path()).status, 0);
+  expectCompletePage(render(chromium_, folder, "LANTERN.HTM"), 13, "LANTERN");
+}
+
+TEST_F(RenderedInBrowser, ThePageOfTheLargestBenchGame) {
+  TemporaryFolder folder;
+  RunResult made = testing::runProgram(MAKE_BIG_GAME_PATH, {folder.path().string(), "BIG"},
+                                       folder.path());
+  ASSERT_EQ(made.status, 0) << made.errors;
+  RunResult run = testing::runProgram(QUORLEXB_PATH, {"/N", "/R", "BIG"}, folder.path());
+  ASSERT_EQ(run.status, 0) << run.errors;
+  expectCompletePage(render(chromium_, folder, "BIG.HTM"), 299, "BIG");
+}
+
+TEST_F(RenderedInBrowser, ThePageOfAConvertedNormalGame) {
+  TemporaryFolder folder;
+  writeNormalGame(folder, fuzzing::SMALL_GAME);
+  ASSERT_EQ(testing::runProgram(KALDROV_PATH, {"/N", "/R", "GAME"}, folder.path()).status, 0);
+  expectCompletePage(render(chromium_, folder, "GAME.HTM"), fuzzing::SMALL_GAME.rooms + 1, "GAME");
+}
+
 }  // namespace
 }  // namespace zorq
