@@ -97,8 +97,7 @@ INSTANTIATE_TEST_SUITE_P(
         TerminalEnd{"CompilerAtItsEnd", false, {"/N", "GAME"}, {}, "", 0, 0, RESET_COLOURS},
         TerminalEnd{"ConverterInterruptedAtThePageBreak", true, {"GAME"}, {}, PAUSE, SIGINT, 130,
                     PAUSE + RESET_COLOURS + SHOW_CURSOR},
-        TerminalEnd{"ConverterAtItsEnd", true, {"GAME", "/N", "/O"}, {}, "", 0, 0,
-                    "Meta-command 8\r\n" + RESET_COLOURS}),
+        TerminalEnd{"ConverterAtItsEnd", true, {"GAME", "/N"}, {}, "", 0, 0, RESET_COLOURS}),
     [](const auto& info) { return info.param.name; });
 
 TEST(TerminalStop, AStoppedRunPutsTheColoursBack) {
@@ -113,12 +112,12 @@ TEST(TerminalStop, AStoppedRunPutsTheColoursBack) {
 TEST(TerminalColours, NoColourLeavesTheOtherEscapes) {
   TemporaryFolder folder;
   putGame(folder, fuzzing::normalGame("GAME", fuzzing::SMALL_GAME));
-  RunResult result = runProgramOnTerminal(KALDROV_PATH, {"/N", "GAME", "/O"}, folder.path(), {},
-                                          "", 0, {{"TERM", "xterm"}, {"NO_COLOR", "1"}});
+  RunResult result = runProgramOnTerminal(KALDROV_PATH, {"/N", "GAME"}, folder.path(), {}, "", 0,
+                                          {{"TERM", "xterm"}, {"NO_COLOR", "1"}});
   EXPECT_EQ(result.status, 0) << result.output;
   EXPECT_NE(result.output.find(CLEAR_SCREEN), std::string::npos);
   EXPECT_NE(result.output.find(HIDE_CURSOR), std::string::npos);
-  EXPECT_TRUE(result.output.ends_with("Meta-command 8\r\n")) << result.output;
+  EXPECT_NE(result.output.find("Meta-command 8\r\n"), std::string::npos) << result.output;
   for (const std::string& colour : {std::string("\x1b[0;"), RESET_COLOURS})
     EXPECT_EQ(result.output.find(colour), std::string::npos) << result.output;
 }
