@@ -2,14 +2,17 @@
 
 #include <gtest/gtest.h>
 #include <stdlib.h>
+#include <sys/stat.h>
 
 #include <filesystem>
 #include <fstream>
+#include <optional>
 #include <set>
 #include <sstream>
 #include <string>
 
 #include "common/console.h"
+#include "common/leftovers.h"
 #include "common/output_writer.h"
 #include "common/screen.h"
 #include "testing/captured_console.h"
@@ -293,6 +296,109 @@ TEST_F(RealFileSystemTest, OutputInAMissingFolderCannotBeCreated) {
   ASSERT_TRUE(files.changeDirectory("ADV"));
   fs::remove(root_ / "ADV");
   EXPECT_EQ(files.createOutput("GAME.BAT"), nullptr);
+}
+
+TEST_F(RealFileSystemTest, TemporaryNamesAreHiddenRandomAndOfTheGamesPattern) {
+  auto one = files.createOutput("GAME.DA1");
+  auto two = files.createOutput("GAME.DA1");
+  ASSERT_NE(one, nullptr);
+  ASSERT_NE(two, nullptr);
+  Names names = entries();
+  ASSERT_EQ(names.size(), 2u);
+  for (const std::string& name : names) {
+    SCOPED_TRACE(name);
+    std::optional<Leftover> leftover = parseLeftover(name);
+    ASSERT_TRUE(leftover.has_value());
+    EXPECT_EQ(leftover->finalName, "GAME.DA1");
+    EXPECT_EQ(leftover->kind, LeftoverKind::temporary);
+    EXPECT_TRUE(fs::is_regular_file(fs::symlink_status(root_ / name)));
+  }
+}
+
+std::uint32_t modeOf(const fs::path& path) {
+  struct stat status;
+  EXPECT_EQ(stat(path.c_str(), &status), 0);
+  return status.st_mode & 0777;
+}
+
+// A replaced file keeps its permission bits, whatever the umask; a new file
+// gets the umask's.
+TEST_F(RealFileSystemTest, AReplacedFileKeepsItsPermissionBits) {
+  mode_t umaskBefore = umask(027);
+  for (mode_t mode : {0400, 0600, 0640, 0666, 0755}) {
+    SCOPED_TRACE(mode);
+    write("GAME.DA1", "old");
+    ASSERT_EQ(chmod((root_ / "GAME.DA1").c_str(), mode), 0);
+    auto out = files.createOutput("GAME.DA1");
+    ASSERT_NE(out, nullptr);
+    EXPECT_TRUE(out->commit());
+    EXPECT_EQ(modeOf(root_ / "GAME.DA1"), mode);
+  }
+  auto fresh = files.createOutput("GAME.DA2");
+  ASSERT_NE(fresh, nullptr);
+  EXPECT_TRUE(fresh->commit());
+  EXPECT_EQ(modeOf(root_ / "GAME.DA2"), 0640u);
+  umask(umaskBefore);
+}
+
+// While several files are replaced as one, every final name holds a file.
+TEST_F(RealFileSystemTest, AFileKeptAsideStaysAtItsFinalNameUntilReplaced) {
+  write("GAME.DA1", "old");
+  auto out = files.createOutput("GAME.DA1");
+  ASSERT_NE(out, nullptr);
+  EXPECT_TRUE(out->write({reinterpret_cast<const std::uint8_t*>("new"), 3}));
+  ASSERT_TRUE(out->keepReplaced());
+  EXPECT_EQ(read(root_ / "GAME.DA1"), "old");
+  EXPECT_EQ(entries().size(), 3u);  // the final file, its .old and the .tmp
+  EXPECT_TRUE(out->commit());
+  EXPECT_EQ(read(root_ / "GAME.DA1"), "new");
+  out->revert();
+  EXPECT_EQ(read(root_ / "GAME.DA1"), "old");
+  out.reset();
+  EXPECT_EQ(entries(), Names{"GAME.DA1"});
+}
+
+// Undoing a publish removes only this output's own file: one that another
+// run put at the final name meanwhile stays.
+TEST_F(RealFileSystemTest, RevertNeverRemovesAnotherFileAtTheFinalName) {
+  auto out = files.createOutput("GAME.DA3");
+  ASSERT_NE(out, nullptr);
+  ASSERT_TRUE(out->keepReplaced());
+  ASSERT_TRUE(out->commit());
+  write("OTHER", "another run's file");
+  fs::rename(root_ / "OTHER", root_ / "GAME.DA3");
+  out->revert();
+  out.reset();
+  EXPECT_EQ(entries(), Names{"GAME.DA3"});
+  EXPECT_EQ(read(root_ / "GAME.DA3"), "another run's file");
+}
+
+TEST_F(RealFileSystemTest, ASymlinkAtTheFinalNameIsReplacedAndItsTargetLeft) {
+  write("outside/TARGET", "not ours");
+  fs::create_symlink(root_ / "outside" / "TARGET", root_ / "GAME.DA1");
+  auto out = files.createOutput("GAME.DA1");
+  ASSERT_NE(out, nullptr);
+  EXPECT_TRUE(out->write({reinterpret_cast<const std::uint8_t*>("new"), 3}));
+  EXPECT_TRUE(out->commit());
+  EXPECT_TRUE(fs::is_regular_file(fs::symlink_status(root_ / "GAME.DA1")));
+  EXPECT_EQ(read(root_ / "GAME.DA1"), "new");
+  EXPECT_EQ(read(root_ / "outside" / "TARGET"), "not ours");
+}
+
+TEST_F(RealFileSystemTest, LockingTheGameRecoversWhatAKilledRunLeft) {
+  write("GAME.DAT", "source");
+  write(".GAME.DA1.abc123.old", "kept aside");
+  write(".GAME.DA2.Zz9y8X.tmp", "partial");
+  {
+    RunLock lock = files.lockGame("GAME.DAT", "GAME", [] { ADD_FAILURE() << "waited"; });
+    EXPECT_TRUE(lock.held());
+  }
+  EXPECT_EQ(entries(), (Names{"GAME.DA1", "GAME.DAT"}));
+  EXPECT_EQ(read(root_ / "GAME.DA1"), "kept aside");
+  write(".GAME.DA2.Zz9y8X.tmp", "partial");
+  RunLock none = files.lockGame("NONE.DAT", "GAME", [] { ADD_FAILURE() << "waited"; });
+  EXPECT_FALSE(none.held());
+  EXPECT_EQ(entries().count(".GAME.DA2.Zz9y8X.tmp"), 1u);
 }
 
 TEST_F(RealFileSystemTest, ReportsFreeSpaceOfTheCurrentDrive) { EXPECT_GT(files.freeBytes(), 0); }

@@ -42,7 +42,7 @@ LineUse applyCreatureKeyword(Compilation& c, std::int16_t n, std::string_view ra
   } else if (w == "POINTS") {
     creature.points = k.number;
   } else if (w == "CREATURE_SYNONYMS") {
-    addSynonyms(thingText(creature), k.line);
+    addSynonyms(c, thingText(creature), k.line);
   } else if (w == "GROUPMEMBER") {
     creature.groupMember = true;
   } else if (w == "HOSTILE" || w == "FRIENDLY") {
@@ -69,7 +69,7 @@ std::string readCreatureBlock(Compilation& c, LineReader& source, std::string_vi
   std::int16_t n = openBlock(c, headerLine, rawHeader, CheckKind::Creature,
                              g.edition.firstCreature, g.edition.maxCreature, g.maxCreature);
   CreatureRecord& creature = g.creature(n);
-  readFixedLines(source, thingText(creature));
+  readFixedLines(c, source, thingText(creature), CREATURE_KEYWORDS);
   KeywordBlock block{{rawHeader, openedAt, "END_CREATURE"}, CREATURE_KEYWORDS};
   return readKeywordLines(c, source, block, [&](const KeywordLine& k) {
     return applyCreatureKeyword(c, n, rawHeader, k);

@@ -4,7 +4,9 @@
 #include <array>
 #include <optional>
 #include <utility>
+#include <vector>
 
+#include "common/description_kinds.h"
 #include "common/line_reader.h"
 #include "common/text_utilities.h"
 #include "common/verb_table.h"
@@ -13,6 +15,7 @@
 #include "compiler/noun_reader.h"
 #include "compiler/room_reader.h"
 #include "compiler/source_reports.h"
+#include "compiler/text_warnings.h"
 
 namespace zorq {
 
@@ -28,15 +31,21 @@ std::optional<DescriptionKind> dataDescriptionOf(std::string_view keyword) {
   return kind;
 }
 
-// Every keyword of the top level, for telling slips from comments.
-constexpr std::array<std::string_view, 26> TOP_LEVEL_KEYWORDS = {
-    "ROOM",          "NOUN",          "CREATURE",          "ROOM_DESCR",    "SPECIAL",
-    "HELP",          "NOUN_DESCR",    "PLAY_DESCR",        "PUSH_DESCR",    "PULL_DESCR",
-    "TURN_DESCR",    "TEXT",          "CREATURE_DESCR",    "INTRODUCTION",  "INTRO",
-    "QUESTION",      "ANSWER",        "VERB",              "VERBS",         "SYNONYM",
-    "SYNONYMS",      "STARTING_ROOM", "RESURRECTION_ROOM", "TREASURE_ROOM", "MAX_LIVES",
-    "MAXIMUM_SCORE",
-};
+// Every keyword of the top level, for telling slips from comments: these and
+// the description keywords of the data source.
+std::span<const std::string_view> topLevelKeywords() {
+  static const std::vector<std::string_view> keywords = [] {
+    std::vector<std::string_view> all = {
+        "ROOM",          "NOUN",     "CREATURE",      "INTRO",          "QUESTION",
+        "ANSWER",        "VERB",     "VERBS",         "SYNONYM",        "SYNONYMS",
+        "STARTING_ROOM", "RESURRECTION_ROOM",         "TREASURE_ROOM",  "MAX_LIVES",
+        "MAXIMUM_SCORE"};
+    for (const DescriptionKindRow& row : descriptionKinds())
+      if (row.owner != DescriptionOwner::Message) all.push_back(row.keyword);
+    return all;
+  }();
+  return keywords;
+}
 
 bool isVerbBlockKeyword(std::string_view keyword) {
   return keyword == "VERB" || keyword == "VERBS" || keyword == "SYNONYM" ||
@@ -60,7 +69,9 @@ void attachVerbSynonyms(Compilation& c, const std::string& line) {
   if (!isVerb(verb)) reportInvalidVerb(c, verb);
   std::int16_t index = verbNumber(verb);
   if (index >= 1) {
-    c.game.verbSynonyms[index] = " " + restOfLine(line) + " * ";
+    std::string list = " " + restOfLine(line) + " * ";
+    checkListLength(c, "verb synonym list", list);
+    c.game.verbSynonyms[index] = list;
     return;
   }
   reportError(c, " >>> Ignored: \"" + line + "\"\n");
@@ -71,6 +82,7 @@ std::string readVerbSynonyms(Compilation& c, LineReader& source, std::string_vie
   int openedAt = source.lineNumber();
   while (!source.atEnd()) {
     std::string asRead = source.readLine();
+    warnIfLineCut(c, source, asRead);
     if (isEndLine(asRead)) return asRead;
     attachVerbSynonyms(c, trimUpper(asRead));
   }
@@ -121,7 +133,7 @@ std::string readStatement(Compilation& c, LineReader& source, const std::string&
   bool wraps = false;
   std::int16_t n = numberInText(line, wraps);
   if (!setGlobal(c, keyword, n, rawLine))
-    warnIgnoredLine(c, rawLine, keyword, TOP_LEVEL_KEYWORDS, nullptr);
+    warnIgnoredLine(c, rawLine, keyword, topLevelKeywords(), nullptr);
   else if (wraps)
     warnWrappedNumber(c, line, n);
   return line;
@@ -142,6 +154,7 @@ std::int16_t openBlock(Compilation& c, std::string_view headerLine, std::string_
   checkRef(c, n, "", rawHeader, kind);
   fatalRangeCheck(c, n, low, high);
   maximum = std::max(maximum, n);
+  c.valueLines.headers[n] = currentLine(c);
   return n;
 }
 
@@ -150,6 +163,7 @@ std::string readKeywordLines(Compilation& c, LineReader& source, const KeywordBl
   while (!source.atEnd()) {
     KeywordLine k;
     k.asRead = source.readLineView();
+    warnIfLineCut(c, source, k.asRead);
     k.line = trimUpper(k.asRead);
     k.keyword = firstWord(k.line);
     if (k.keyword == block.open.endWord) return k.line;
@@ -170,6 +184,7 @@ void readDataFile(Compilation& c) {
     ReadingSource reading(c, source);
     while (!source.atEnd()) {
       std::string rawLine = source.readLine();
+      warnIfLineCut(c, source, rawLine);
       std::string lastLine = readStatement(c, source, trimUpper(rawLine), rawLine);
       if (contains(lastLine, STOP_TEXT)) break;
     }

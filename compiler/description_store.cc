@@ -7,6 +7,7 @@
 #include "common/text_utilities.h"
 #include "compiler/reference_checks.h"
 #include "compiler/source_reports.h"
+#include "compiler/text_warnings.h"
 
 namespace zorq {
 
@@ -27,6 +28,9 @@ void writePlainRecord(Compilation& c, std::string_view text) {
 // Record numbers and line counts are 16-bit in the game files, so a line
 // cannot be stored beyond record 32767: the game could not address it.
 constexpr std::int32_t LAST_DESCRIPTION_RECORD = INT16_MAX;
+
+// A stored line keeps this many characters of the line read.
+constexpr std::size_t DESCRIPTION_LINE_CAPACITY = 79;
 
 std::int16_t recordNumber(std::int32_t n) { return static_cast<std::int16_t>(n); }
 
@@ -62,16 +66,21 @@ void appendDescriptionLine(Compilation& c, std::string_view line) {
 void closeStringFile(Compilation& c) { writePlainRecord(c, END_OF_FILE_MARK); }
 
 std::string readBlockLines(Compilation& c, LineReader& source, DescrPtr* entry,
-                           std::string_view openingLine) {
-  int openedAt = source.lineNumber();
+                           std::string_view openingLine, Openers openers) {
+  OpenBlock block{openingLine, source.lineNumber(), {}};
   if (entry != nullptr) *entry = {recordNumber(c.nextStringRecord), 0};
   while (!source.atEnd()) {
     std::string_view line = source.readLineView();
-    if (isEndLine(line)) return std::string(line);
+    if (isEndLine(line)) {
+      warnIfLineCut(c, source, line);
+      return std::string(line);
+    }
+    warnTextLine(c, line, block, openers);
+    checkGameText(c, "text line", DESCRIPTION_LINE_CAPACITY, line, source.lostText());
     appendDescriptionLine(c, line);
     if (entry != nullptr) entry->count = recordNumber(entry->count + 1);
   }
-  reportMissingEnd(c, openingLine, openedAt);
+  reportMissingEnd(c, openingLine, block.openedAt);
   return {};
 }
 
@@ -79,11 +88,12 @@ std::string readDescriptionBlock(Compilation& c, LineReader& source, std::string
                                  DescriptionKind kind) {
   std::int16_t n = numberInText(keywordLine);
   checkRef(c, n, "", keywordLine, checkKindOf(kind));
-  return readBlockLines(c, source, descriptionEntry(c.game, kind, n), keywordLine);
+  return readBlockLines(c, source, descriptionEntry(c.game, kind, n), keywordLine,
+                        Openers::DataFile);
 }
 
 std::string readIntroduction(Compilation& c, LineReader& source, std::string_view keywordLine) {
-  return readBlockLines(c, source, &c.game.introDescr, keywordLine);
+  return readBlockLines(c, source, &c.game.introDescr, keywordLine, Openers::DataFile);
 }
 
 }  // namespace zorq

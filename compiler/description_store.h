@@ -10,6 +10,7 @@
 #include "common/game_data.h"
 #include "common/line_reader.h"
 #include "compiler/compilation.h"
+#include "compiler/line_warnings.h"
 
 namespace zorq {
 
@@ -36,8 +37,9 @@ std::string readIntroduction(Compilation& compilation, LineReader& source,
 
 // Stores the lines of a block up to its end line; entry, unless null, is
 // pointed at the first of them and counts them. Returns the end line, or ""
-// when the file ended first, which is reported with the opening line.
+// when the file ended first, which is reported with the opening line. Warns
+// about text lines that look like the openers of other blocks of the file.
 std::string readBlockLines(Compilation& compilation, LineReader& source, DescrPtr* entry,
-                           std::string_view openingLine);
+                           std::string_view openingLine, Openers openers);
 
 }  // namespace zorq

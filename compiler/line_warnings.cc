@@ -3,6 +3,7 @@
 #include <array>
 #include <string>
 
+#include "common/description_kinds.h"
 #include "common/text_utilities.h"
 #include "compiler/keyword_typos.h"
 #include "compiler/source_reports.h"
@@ -11,10 +12,9 @@ namespace zorq {
 
 namespace {
 
-constexpr std::array<std::string_view, 15> DATA_OPENERS = {
-    "ROOM",       "NOUN",       "CREATURE",   "QUESTION",   "ROOM_DESCR",
-    "SPECIAL",    "HELP",       "NOUN_DESCR", "PLAY_DESCR", "PUSH_DESCR",
-    "PULL_DESCR", "TURN_DESCR", "TEXT",       "CREATURE_DESCR", "ANSWER"};
+// The numbered openers of the data source besides its description blocks.
+constexpr std::array<std::string_view, 5> DATA_OPENERS = {"ROOM", "NOUN", "CREATURE", "QUESTION",
+                                                          "ANSWER"};
 
 bool isDigit(char c) { return c >= '0' && c <= '9'; }
 
@@ -33,7 +33,10 @@ bool numberFollows(std::string_view rest) {
 bool isDataOpener(std::string_view word) {
   for (std::string_view opener : DATA_OPENERS)
     if (word == opener) return true;
-  return false;
+  std::optional<DescriptionKind> kind = descriptionKindOf(word);
+  if (!kind) return false;
+  DescriptionOwner owner = descriptionKind(*kind).owner;
+  return owner != DescriptionOwner::Message && owner != DescriptionOwner::Game;
 }
 
 std::string quoted(std::string_view text) { return "\"" + std::string(text) + "\""; }
@@ -75,10 +78,7 @@ void warnIgnoredLine(Compilation& c, std::string_view asRead, std::string_view k
                         (line.front() >= 'a' && line.front() <= 'z')))
     return;
   if (block != nullptr && looksLikeOpener(line, Openers::DataFile)) {
-    warnAt(c, currentLine(c),
-           quoted(cut(line, LINE_CAPACITY)) + " inside a block still open is ignored: likely a "
-           "missing " + missingEnd(*block) + " before it");
-    noteOpening(c, *block);
+    warnOpenerInBlock(c, line, *block);
     return;
   }
   std::optional<std::string_view> meant = likelyKeyword(keyword, keywords);
@@ -86,6 +86,14 @@ void warnIgnoredLine(Compilation& c, std::string_view asRead, std::string_view k
   warnAt(c, currentLine(c),
          std::string(keyword) + " is no keyword here, so the line is ignored; did you mean " +
              std::string(*meant) + "?");
+}
+
+void warnOpenerInBlock(Compilation& c, std::string_view asRead, const OpenBlock& block) {
+  warnAt(c, currentLine(c),
+         quoted(cut(withoutLeadingSpace(asRead), LINE_CAPACITY)) +
+             " inside a block still open is not read as its own block: likely a missing " +
+             missingEnd(block) + " before it");
+  noteOpening(c, block);
 }
 
 void warnTextLine(Compilation& c, std::string_view asRead, const OpenBlock& block,

@@ -32,6 +32,10 @@ bool looksLikeOpener(std::string_view line, Openers openers);
 void warnIgnoredLine(Compilation& compilation, std::string_view asRead, std::string_view keyword,
                      std::span<const std::string_view> keywords, const OpenBlock* block);
 
+// A line that opens another block, read inside a block still open: the
+// likely missing end line, with a note at the line that opened the block.
+void warnOpenerInBlock(Compilation& compilation, std::string_view asRead, const OpenBlock& block);
+
 // A line that a description or message block takes as text: an opener of
 // another block or an END_ line with blanks in front.
 void warnTextLine(Compilation& compilation, std::string_view asRead, const OpenBlock& block,

@@ -5,6 +5,7 @@
 #include "compiler/description_store.h"
 #include "compiler/reference_checks.h"
 #include "compiler/source_reports.h"
+#include "compiler/text_warnings.h"
 
 namespace zorq {
 
@@ -16,7 +17,7 @@ std::string readMessage(Compilation& c, LineReader& source, std::string_view lin
   std::int16_t n = numberInText(trimmedLine);
   checkRef(c, n, "", trimmedLine, CheckKind::Message);
   DescrPtr* entry = descriptionEntry(c.game, DescriptionKind::Message, n);
-  return readBlockLines(c, source, entry, lineAsRead);
+  return readBlockLines(c, source, entry, lineAsRead, Openers::MessageFile);
 }
 
 }  // namespace
@@ -27,6 +28,7 @@ void readMessages(Compilation& c) {
   ReadingSource reading(c, source);
   while (!source.atEnd()) {
     std::string lineAsRead = source.readLine();
+    warnIfLineCut(c, source, lineAsRead);
     std::string current = trimUpper(lineAsRead);
     if (firstWord(current) == "MESSAGE") current = readMessage(c, source, lineAsRead, current);
     if (contains(current, STOP_TEXT)) break;

@@ -8,6 +8,9 @@
 #include "common/verb_table.h"
 #include "compiler/sentence.h"
 #include "compiler/source_reports.h"
+#include "compiler/text_warnings.h"
+#include "compiler/token_checks.h"
+#include "compiler/line_warnings.h"
 
 namespace zorq {
 
@@ -126,7 +129,11 @@ std::string readCommand(Compilation& c, LineReader& source, std::string_view hea
 
   bool ended = false;
   while (!ended) {
-    command.line = trimUpper(source.readLineView());
+    std::string_view asRead = source.readLineView();
+    warnIfLineCut(c, source, asRead);
+    if (looksLikeOpener(asRead, Openers::CommandFile))
+      warnOpenerInBlock(c, asRead, {command.header, command.headerLine, "END_COMMAND"});
+    command.line = trimUpper(asRead);
     ended = readTokenLine(c, command);
     if (!ended && source.atEnd()) {
       reportMissingEnd(c, headerLine, command.headerLine);
@@ -172,16 +179,25 @@ void storeToken(Compilation& c, CommandInProgress& command, int code) {
   words[p - 1] = static_cast<std::int16_t>(code);
   // The arguments follow the token word, each after the word before it.
   std::string_view rest = command.line;
+  bool wraps = false;
   if (k >= 1) {
     rest = afterFirstWord(rest);
-    words[p] = numberInText(rest);
+    words[p] = numberInText(rest, wraps);
+    if (wraps) warnWrappedNumber(c, rest, words[p]);
     if (words[p] == 0 && code == TOKEN_PRINTMESSAGE) {
       reportCommandError(c, command, "PrintMessage 0");
       command.inError = true;
     }
   }
-  if (k == 2) words[p + 1] = numberInText(afterFirstWord(rest));
+  if (k == 2) {
+    std::string_view second = afterFirstWord(rest);
+    words[p + 1] = numberInText(second, wraps);
+    if (wraps) warnWrappedNumber(c, second, words[p + 1]);
+  }
   command.position = p + k + 1;
+  if (!command.inError)
+    checkTokenArguments(c, code,
+                        std::span<const std::int16_t>(words.data() + p, static_cast<std::size_t>(k)));
 }
 
 void buildVerbIndex(GameDatabase& game) {
@@ -212,6 +228,7 @@ void readMetaCommands(Compilation& c) {
 
   for (;;) {
     std::string asRead = source.readLine();
+    warnIfLineCut(c, source, asRead);
     if (source.atEnd()) break;
     std::string line = trimUpper(asRead);
     std::string word = firstWord(line);

@@ -8,6 +8,7 @@
 #include "compiler/data_reader.h"
 #include "compiler/reference_checks.h"
 #include "compiler/source_reports.h"
+#include "compiler/text_warnings.h"
 
 namespace zorq {
 
@@ -117,7 +118,7 @@ LineUse applyNounKeyword(Compilation& c, std::int16_t n, std::string_view rawHea
     c.valueLines.noun(n)[NOUN_KEY] = currentLine(c);
     checkRef(c, k.number, rawHeader, k.asRead, CheckKind::NounOrNone);
   } else if (k.keyword == "NOUN_SYNONYMS") {
-    addSynonyms(thingText(noun), k.line);
+    addSynonyms(c, thingText(noun), k.line);
   } else if (k.keyword == "POSITION") {
     noun.position = cut(toLower(restOfLine(k.line)), WORD_CAPACITY);
   } else {
@@ -128,16 +129,60 @@ LineUse applyNounKeyword(Compilation& c, std::int16_t n, std::string_view rawHea
 
 }  // namespace
 
-void readFixedLines(LineReader& source, const ThingText& thing) {
-  std::string name = trimUpper(source.readLine());
-  thing.name = name;
-  thing.synonyms = " " + name + " ";
-  thing.adjective = trimUpper(source.readLine());
-  thing.shortDescription = source.readLine();
+namespace {
+
+bool isKeyword(std::string_view word, std::span<const std::string_view> keywords) {
+  for (std::string_view keyword : keywords)
+    if (word == keyword) return true;
+  return false;
 }
 
-void addSynonyms(const ThingText& thing, std::string_view line) {
-  thing.synonyms = thing.synonyms.str() + " " + restOfLine(line) + " ";
+// A fixed line that is a keyword line of the block with its number alone
+// ("LOCATION 3"), or an END_ line: the line before it is likely left out.
+// A keyword alone ("KEY", "LIGHT") is a fair name or adjective.
+void checkFixedLine(Compilation& c, std::string_view what, std::string_view line,
+                    std::span<const std::string_view> keywords) {
+  std::string upper = trimUpper(line);
+  std::string_view word = firstWordView(upper);
+  if (word.empty() || !upper.starts_with(word)) return;
+  std::string_view rest = std::string_view(upper).substr(word.size());
+  while (!rest.empty() && (rest.front() == ' ' || rest.front() == '\t')) rest.remove_prefix(1);
+  // The keyword and its number alone, perhaps with a comment: prose that
+  // begins with a keyword goes on with words.
+  std::size_t digits = 0;
+  while (digits < rest.size() && rest[digits] >= '0' && rest[digits] <= '9') ++digits;
+  std::string_view after = rest.substr(digits);
+  while (!after.empty() && after.front() == ' ') after.remove_prefix(1);
+  bool numbered = digits > 0 && (after.empty() || after.front() == ';');
+  if (!word.starts_with("END_") && !(numbered && isKeyword(word, keywords))) return;
+  warnAt(c, currentLine(c),
+         "the " + std::string(what) + " line is the keyword line \"" + upper +
+             "\": a fixed line (name, adjective, short description) is likely left out");
+}
+
+}  // namespace
+
+void readFixedLines(Compilation& c, LineReader& source, const ThingText& thing,
+                    std::span<const std::string_view> keywords) {
+  std::string name = trimUpper(source.readLine());
+  checkFixedLine(c, "name", name, keywords);
+  checkGameText(c, "name", WORD_CAPACITY, name, source.lostText());
+  thing.name = name;
+  thing.synonyms = " " + name + " ";
+  std::string adjective = trimUpper(source.readLine());
+  checkFixedLine(c, "adjective", adjective, keywords);
+  checkGameText(c, "adjective", WORD_CAPACITY, adjective, source.lostText());
+  thing.adjective = adjective;
+  std::string_view shortDescription = source.readLineView();
+  checkFixedLine(c, "short description", shortDescription, keywords);
+  checkGameText(c, "short description", LINE_CAPACITY, shortDescription, source.lostText());
+  thing.shortDescription = shortDescription;
+}
+
+void addSynonyms(Compilation& c, const ThingText& thing, std::string_view line) {
+  std::string list = thing.synonyms.str() + " " + restOfLine(line) + " ";
+  checkListLength(c, "synonym list", list);
+  thing.synonyms = list;
   thing.useSynonyms = true;
 }
 
@@ -148,7 +193,7 @@ std::string readNounBlock(Compilation& c, LineReader& source, std::string_view h
   std::int16_t n = openBlock(c, headerLine, rawHeader, CheckKind::Noun, g.edition.firstNoun,
                              g.edition.maxNoun, g.maxNoun);
   NounRecord& noun = g.noun(n);
-  readFixedLines(source, thingText(noun));
+  readFixedLines(c, source, thingText(noun), NOUN_KEYWORDS);
   KeywordBlock block{{rawHeader, openedAt, "END_NOUN"}, NOUN_KEYWORDS};
   return readKeywordLines(c, source, block, [&](const KeywordLine& k) {
     return applyNounKeyword(c, n, rawHeader, k);

@@ -4,6 +4,7 @@
 #pragma once
 
 #include <string>
+#include <span>
 #include <string_view>
 
 #include "common/fixed_string.h"
@@ -28,11 +29,14 @@ struct ThingText {
 };
 
 // The name line (which also starts the synonym list), the adjective line and
-// the short description line, in this order, whatever they hold.
-void readFixedLines(LineReader& source, const ThingText& thing);
+// the short description line, in this order, whatever they hold. Warns about
+// cuts, UTF-8, and a fixed line that is a keyword of the block (keywords):
+// a fixed line left out.
+void readFixedLines(Compilation& compilation, LineReader& source, const ThingText& thing,
+                    std::span<const std::string_view> keywords);
 
 // Adds the words after the keyword of a synonym line to the synonym list and
 // switches name matching to the list.
-void addSynonyms(const ThingText& thing, std::string_view line);
+void addSynonyms(Compilation& compilation, const ThingText& thing, std::string_view line);
 
 }  // namespace zorq

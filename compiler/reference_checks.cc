@@ -68,10 +68,27 @@ void countFailure(CheckLimits& limits) {
 // Checks one field of a record, reporting at the data file's line that wrote
 // it. The header and the quoted line are made only for a report: every field
 // of every record comes here.
+// A valid value that names a room or noun number no block defines.
+template <typename Header>
+void checkDefined(Compilation& c, std::int16_t value, int sourceLine, Header header,
+                  std::string_view keyword) {
+  bool isRoom = value >= FIRST_ROOM && value <= c.game.maxRoom;
+  bool isNoun = value >= BIG_EDITION.firstNoun && value <= c.game.maxNoun;
+  if ((!isRoom && !isNoun) || c.valueLines.defines(value)) return;
+  std::string where = header();
+  if (!where.empty()) where = " in " + where;
+  warnIn(c, c.names.dataSource, sourceLine,
+         quoted(keyword, value) + where + " names " + (isRoom ? "room " : "noun ") +
+             number(value) + ", which no block defines");
+}
+
 template <typename Header>
 void checkField(Compilation& c, std::int16_t value, int sourceLine, Header header,
                 std::string_view keyword, CheckKind kind) {
-  if (isValidReference(c.checks, value, kind)) return;
+  if (isValidReference(c.checks, value, kind)) {
+    if (value != 0 && sourceLine > 0) checkDefined(c, value, sourceLine, header, keyword);
+    return;
+  }
   countFailure(c.checks);
   reportErrorIn(c, c.names.dataSource, sourceLine,
                 failureText(c.checks, header(), quoted(keyword, value), kind));

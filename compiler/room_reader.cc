@@ -9,6 +9,7 @@
 #include "common/verb_table.h"
 #include "compiler/data_reader.h"
 #include "compiler/source_reports.h"
+#include "compiler/text_warnings.h"
 
 namespace zorq {
 
@@ -61,7 +62,9 @@ void setRoomSynonyms(Compilation& c, RoomRecord& room, std::string_view line) {
   if (verb == "CHANGE_LOCATION") verb = "CHANGE_LOCATIONS";
   if (!isVerb(verb)) reportInvalidVerb(c, verb);
   room.roomVerb = verb;
-  room.roomSynonyms = " " + words + " ";
+  std::string list = " " + words + " ";
+  checkListLength(c, "room synonym list", list);
+  room.roomSynonyms = list;
 }
 
 // The checked value a number keyword writes, or -1.
@@ -123,7 +126,9 @@ std::string readRoomBlock(Compilation& c, LineReader& source, std::string_view h
   int openedAt = source.lineNumber();
   std::int16_t n = openBlock(c, headerLine, rawHeader, CheckKind::Room, FIRST_ROOM,
                              g.edition.maxRoom, g.maxRoom);
-  g.room(n).name = withoutLeadingBlanks(source.readLine(ROOM_NAME_CAPACITY));
+  std::string_view name = source.readLineView(ROOM_NAME_CAPACITY);
+  checkGameText(c, "room name", ROOM_NAME_CAPACITY, name, source.lostText());
+  g.room(n).name = withoutLeadingBlanks(name);
   KeywordBlock block{{rawHeader, openedAt, "END_ROOM"}, ROOM_KEYWORDS};
   return readKeywordLines(c, source, block,
                           [&](const KeywordLine& k) { return applyRoomKeyword(c, n, k); });

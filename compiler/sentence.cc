@@ -3,6 +3,7 @@
 #include "common/text_utilities.h"
 #include "common/verb_table.h"
 #include "compiler/source_reports.h"
+#include "compiler/text_warnings.h"
 
 namespace zorq {
 
@@ -151,7 +152,11 @@ WordList splitWords(Compilation& c, std::string_view sentence, bool& error) {
   while (words.count() < MAX_WORDS && position < end) {
     std::size_t begin = position;
     while (position < end && continuesWord(sentence[position])) ++position;
-    words.append(cut(sentence.substr(begin, position - begin), WORD_CAPACITY));
+    std::string_view word = sentence.substr(begin, position - begin);
+    if (word.size() > WORD_CAPACITY)
+      warnCut(c, "sentence word", WORD_CAPACITY, word.substr(0, WORD_CAPACITY),
+              word.substr(WORD_CAPACITY));
+    words.append(cut(word, WORD_CAPACITY));
     skipSeparators(sentence, position, end);
   }
   if (position < end) {

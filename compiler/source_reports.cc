@@ -32,6 +32,10 @@ void warnAt(Compilation& c, int line, std::string text) {
   reportAtLine(c, line, Severity::Warning, {}, std::move(text));
 }
 
+void warnIn(Compilation& c, std::string_view file, int line, std::string text) {
+  report(c.screen, {}, {shownName(c, file), line, Severity::Warning, std::move(text)});
+}
+
 void noteAt(Compilation& c, int line, std::string text) {
   reportAtLine(c, line, Severity::Note, {}, std::move(text));
 }

@@ -48,6 +48,8 @@ void reportErrorIn(Compilation& compilation, std::string_view file, int line,
 // A warning or note about a line; it has no screen text.
 void warnAt(Compilation& compilation, int line, std::string text);
 void noteAt(Compilation& compilation, int line, std::string text);
+// A warning about a line of a named game file that is no longer being read.
+void warnIn(Compilation& compilation, std::string_view file, int line, std::string text);
 
 // A block that reached the end of its file without its END_ line, reported
 // at the line that opened it.

@@ -26,10 +26,14 @@ struct ValueLines {
   std::array<std::array<int, ROOM_CHECKED_VALUES>, BIG_EDITION.maxRoom + 1> rooms{};
   std::array<std::array<int, 2>, BIG_EDITION.maxNoun - BIG_EDITION.firstNoun + 1> nouns{};
   std::array<int, BIG_EDITION.maxCreature - BIG_EDITION.firstCreature + 1> creatures{};
+  // The header line of every room, noun and creature block: 0 for a number
+  // that no block defines.
+  std::array<int, BIG_EDITION.maxCreature + 1> headers{};
 
   std::array<int, ROOM_CHECKED_VALUES>& room(int n) { return rooms[n]; }
   std::array<int, 2>& noun(int n) { return nouns[n - BIG_EDITION.firstNoun]; }
   int& creature(int n) { return creatures[n - BIG_EDITION.firstCreature]; }
+  bool defines(int n) const { return n >= 0 && n <= BIG_EDITION.maxCreature && headers[n] > 0; }
 };
 
 }  // namespace zorq

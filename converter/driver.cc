@@ -56,14 +56,6 @@ bool writesMessages(const Conversion& conversion) {
   return false;
 }
 
-// The lock is held on the game's .DAT, which the compiler holds too, or on
-// its .DA1 when it has none; neither program ever replaces these.
-void lockTheGame(Conversion& conversion) {
-  const std::string& game = conversion.gameName;
-  std::string lockName = conversion.files.fileExists(game + ".DAT") ? game + ".DAT" : game + ".DA1";
-  conversion.runLock = lockGame(conversion.files, conversion.screen.console(), lockName, game);
-}
-
 // A name held by a directory, a FIFO or a device stops the run before any
 // file is written, and is left as it is.
 void checkOutputNames(Conversion& conversion) {
@@ -86,7 +78,6 @@ void convert(Conversion& conversion, int argc, const char* const* argv) {
   TitleScreen title(conversion.screen);
   showTitleScreen(conversion, title);
   if (!conversion.finalFilesFound) reportNoFinalFiles(conversion.screen);
-  lockTheGame(conversion);
   readNormalGame(conversion);
   normaliseGame(conversion.game, conversion.originalForm);
   checkOutputNames(conversion);
@@ -142,6 +133,11 @@ void locateGameFiles(Conversion& conversion, std::string_view parameter) {
   }
   conversion.gameName = path.name;
   const std::string& game = conversion.gameName;
+  // The lock is held on the game's .DAT, which the compiler locks too, or on
+  // its .DA1 when it has none; neither program ever replaces these. What a
+  // killed run left is recovered before the final files are looked for.
+  std::string lockName = files.fileExists(game + ".DAT") ? game + ".DAT" : game + ".DA1";
+  conversion.runLock = lockGame(files, screen.console(), lockName, game);
   conversion.finalFilesFound = files.fileExists(game + ".D$$") &&
                                files.fileExists(game + ".DA1") && files.fileExists(game + ".DA2");
   if (!conversion.finalFilesFound && !files.fileExists(game + ".DAT")) reportNoFinalFiles(screen);

@@ -9,6 +9,7 @@
 
 #include "common/da1_layout.h"
 #include "common/description_kinds.h"
+#include "common/input_file.h"
 #include "common/line_reader.h"
 #include "common/records.h"
 #include "common/string_file.h"
@@ -89,7 +90,7 @@ struct Da1Decoder {
 
 void readDa1(Conversion& conversion) {
   std::string name = conversion.gameName + ".DA1";
-  auto file = conversion.files.openForReading(name);
+  auto file = openInputFile(conversion.files, conversion.screen, name);
   if (!file) reportBadGameFile(conversion, name, "file not found");
   conversion.screen.writeLine("Reading " + name + " file");
   Da1Reader in(conversion, std::move(file), name);
@@ -102,7 +103,7 @@ void readDa1(Conversion& conversion) {
 template <std::size_t Size, typename Store>
 void readRecords(Conversion& conversion, std::string_view extension, int count, Store store) {
   std::string name = conversion.gameName + std::string(extension);
-  auto file = conversion.files.openForReading(name);
+  auto file = openInputFile(conversion.files, conversion.screen, name);
   if (!file && count > 0) reportBadGameFile(conversion, name, "file not found");
   conversion.screen.writeLine("Reading " + name + " file");
   if (count <= 0) return;
@@ -146,7 +147,7 @@ void readRecordFiles(Conversion& conversion) {
 // Opens the string file, counts its whole records and leaves it at record 0.
 void openStringFile(Conversion& conversion) {
   std::string name = conversion.gameName + ".D$$";
-  auto file = conversion.files.openForReading(name);
+  auto file = openInputFile(conversion.files, conversion.screen, name);
   if (!file) reportBadGameFile(conversion, name, "file not found");
   std::array<std::uint8_t, 1 << 16> buffer;
   std::uint64_t size = 0;

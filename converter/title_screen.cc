@@ -4,6 +4,7 @@
 #include <optional>
 #include <string>
 
+#include "common/input_file.h"
 #include "common/line_reader.h"
 #include "common/text_utilities.h"
 
@@ -65,7 +66,7 @@ std::optional<std::string> nextLine(LineReader& reader) {
 }
 
 void showTitleFile(Conversion& conversion, TitleScreen& title, const std::string& name) {
-  auto file = conversion.files.openForReading(name);
+  auto file = openInputFile(conversion.files, conversion.screen, name);
   if (!file) return;
   LineReader reader(std::move(file), name, conversion.screen);
   std::optional<std::string> line = nextLine(reader);

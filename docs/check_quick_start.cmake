@@ -1,5 +1,6 @@
 # Compiles the quick-start game exactly as the manual shows it and fails unless
-# the compile is clean and prints the file list the manual shows.
+# the compile is clean (nothing on standard error, not even a warning) and
+# prints the file list the manual shows.
 #   -DMANUAL=docs/manual.md -DQUORLEXB=<program> -DWORK=<scratch folder>
 
 file(READ ${MANUAL} text)
@@ -47,9 +48,12 @@ foreach(extension DAT MSG CMD)
 endforeach()
 
 execute_process(COMMAND ${QUORLEXB} /N garden WORKING_DIRECTORY ${WORK}
-                RESULT_VARIABLE status OUTPUT_VARIABLE screen)
+                RESULT_VARIABLE status OUTPUT_VARIABLE screen ERROR_VARIABLE errors)
 if(NOT status EQUAL 0)
   message(FATAL_ERROR "quorlexb exits ${status}:\n${screen}")
+endif()
+if(NOT errors STREQUAL "")
+  message(FATAL_ERROR "the compile is not clean:\n${errors}")
 endif()
 
 block_after("The compiler shows its banner and progress" listing)

@@ -276,15 +276,21 @@ struct ExactComparison {
 enum class Mode { Lossless, Original };
 
 // A negative number is written as its unsigned twin, which the compiler
-// stores as the same 16 bits and warns about; the summary line counts the
-// warnings. Standard error without these lines.
+// stores as the same 16 bits and warns about; a generated game's numbers may
+// name rooms and nouns it lacks or lie outside the meaning of a token
+// argument, which the compiler warns about as well; the summary line counts
+// the warnings. Standard error without these lines.
 std::string withoutWrapWarnings(const std::string& errors) {
   static const std::regex kWrap(": warning: \\d+ does not fit 16 bits and is taken as -\\d+$");
+  static const std::regex kUndefined(": warning: .* names (room|noun) \\d+, which no block defines$");
+  static const std::regex kArgument(": warning: [A-Z]+ -?\\d+: ");
   static const std::regex kSummary("^quorlexb: 0 errors, \\d+ warnings?$");
   std::string kept;
   std::istringstream in(errors);
   for (std::string line; std::getline(in, line);)
-    if (!std::regex_search(line, kWrap) && !std::regex_search(line, kSummary)) kept += line + "\n";
+    if (!std::regex_search(line, kWrap) && !std::regex_search(line, kUndefined) &&
+        !std::regex_search(line, kArgument) && !std::regex_search(line, kSummary))
+      kept += line + "\n";
   return kept;
 }
 
