@@ -136,7 +136,10 @@ void writeQuestion(Form form, std::string_view keyword, int i, const Str80& text
   } else if (std::optional<std::string> exact = questionText(opening, text.view())) {
     form.out.writeLine(opening + *exact);
   } else {
-    form.nearly(opening + " \"" + text.str() + "\"", opening + "  " + text.str());
+    // The compiler upper-cases the line; the rest may then store as it was.
+    std::optional<std::string> upper = questionText(opening, toUpper(text.view()));
+    form.nearly("text \"" + text.str() + "\"",
+                opening + (upper ? *upper : "  " + text.str()));
   }
 }
 
@@ -151,27 +154,39 @@ void writeQuestions(const NormalGame& game, const Form& form) {
 // The documented form writes a list as the normalising step left it (cut
 // before its "*"); the lossless form writes what makes the compiler store
 // the list as it was read.
+// Every line of the block is a verb's line, so the REM lines of the lists
+// written nearly stand above the block.
 void writeVerbSynonyms(const NormalGame& game, Form form) {
-  form.out.writeLine("VERB");
+  struct Nearly {
+    std::string subject, what;
+    std::size_t line;  // among the block's lines
+  };
+  std::vector<std::string> lines;
+  std::vector<Nearly> notes;
   for (int v = 0; v < VERB_COUNT; ++v) {
     std::string_view synonyms = game.verbSynonyms[v].view();
     if (synonyms == "none") continue;
     std::string verb(verbName(v));
-    form.subject = "verb " + verb;
-    if (form.original) {
-      form.out.writeLine(verb + "  " + std::string(synonyms));
-      continue;
-    }
     std::optional<std::string> exact =
-        v == 0 ? std::nullopt : verbSynonymText(verb, synonyms);
-    if (exact) {
-      form.out.writeLine(verb + *exact);
+        form.original || v == 0 ? std::nullopt : verbSynonymText(verb, synonyms);
+    if (form.original) {
+      lines.push_back(verb + "  " + std::string(synonyms));
+    } else if (exact) {
+      lines.push_back(verb + *exact);
     } else {
-      std::string_view words = synonyms.substr(0, synonyms.find('*'));
-      form.nearly("synonyms of " + verb + " \"" + std::string(synonyms) + "\"",
-                  verb + "  " + std::string(words.empty() ? synonyms : words));
+      std::string words(synonyms.substr(0, synonyms.find('*')));
+      if (words.find_first_not_of(' ') == std::string::npos) words = synonyms;
+      while (!words.empty() && words.back() == ' ') words.pop_back();
+      notes.push_back({"verb " + verb, "synonyms \"" + std::string(synonyms) + "\"", lines.size()});
+      lines.push_back(verb + (words.starts_with(' ') ? "" : " ") + words);
     }
   }
+  int first = form.out.linesWritten() + static_cast<int>(notes.size()) + 2;
+  for (const Nearly& n : notes)
+    noteNotCarriedOver(form.conversion, form.out, n.subject, n.what,
+                       first + static_cast<int>(n.line));
+  form.out.writeLine("VERB");
+  for (const std::string& line : lines) form.out.writeLine(line);
   form.out.writeLine("END_VERB");
   form.out.writeLine("");
 }
@@ -258,7 +273,7 @@ void writeIf(OutputWriter& out, bool condition, Text text) {
 
 void writeUnwritten(const Form& form, std::string_view what, int value) {
   if (form.original || value == 0) return;
-  form.note(std::string(what) + " " + str(value) + ", for which the data language has no line");
+  form.note(std::string(what) + " " + str(value) + " (no line of the data language sets it)");
 }
 
 // The synonym list of a noun or creature, which the compiler starts with
@@ -485,12 +500,13 @@ void writeRoomBlock(DataSourceWriter& w, std::int16_t r) {
   std::string name = room.name.str();
   w.conversion.screen.writeLine("Room " + str(r));
   writeDescriptionBlock(w, {DescriptionKind::Special, descr.special}, r, name);
+  // The compiler reads the name line, the line after ROOM, without its
+  // leading blanks; a REM line can only stand above the ROOM line.
+  if (!form.original && (!fitsOnALine(name) || name.starts_with(' ')))
+    noteNotCarriedOver(w.conversion, out, form.subject, "name \"" + name + "\"",
+                       out.linesWritten() + 3);
   out.writeLine(commented("ROOM " + str(r), name));
-  // The compiler reads the name line without its leading blanks.
-  if (form.original || (fitsOnALine(name) && !name.starts_with(' ')))
-    out.writeLine(name);
-  else
-    form.nearly("room name \"" + name + "\"", name);
+  out.writeLine(form.original ? name : nearestTextLine(name));
   for (int i = 0; i < EXIT_COUNT; ++i)
     if (room.exits[i] != 0)
       out.writeLine(commented(std::string(DIRECTIONS[i].name) + " " + form.number(room.exits[i]),

@@ -11,8 +11,10 @@
 namespace zorq {
 
 // `subject` names the record ("noun 305", "question 3"); `what` is the value
-// as it was ("name \"none\"").
+// as it was ("name \"none\""). The warning names the line after the REM line,
+// or `line` when the nearest form comes later (REM lines cannot stand inside
+// every block).
 void noteNotCarriedOver(Conversion& conversion, OutputWriter& out, std::string_view subject,
-                        std::string_view what);
+                        std::string_view what, int line = 0);
 
 }  // namespace zorq

@@ -22,8 +22,8 @@ namespace fs = std::filesystem;
 
 struct Sources {
   std::string data;
-  std::string messages;
-  std::string commands;
+  std::string messages = {};
+  std::string commands = {};
 };
 
 RunResult compile(const TemporaryFolder& folder, const Sources& s) {
@@ -232,8 +232,9 @@ TEST(Warnings, TheBundledExampleHasNone) {
 GameData cleanNormalGame(StringFileBuilder& s) {
   GameData g(NORMAL_EDITION);
   g.startingRoom = g.resurrectionRoom = 2;
-  g.questions[1] = "WHAT IS THE WORD?";
-  g.answers[1] = "XYZZY";
+  // A question's text is stored with the blanks its line reading adds.
+  g.questions[1] = " WHAT IS THE WORD?  ";
+  g.answers[1] = " XYZZY  ";
   g.introDescr = s.add({"Welcome."});
   g.maxRoom = 3;
   g.room(2).name = "Hall";
