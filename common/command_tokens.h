@@ -12,9 +12,9 @@
 namespace zorq {
 
 struct CommandToken {
-  int code = 0;                          // 0..171
-  int word = 1;                          // the word holding the code, 1..30
-  int argumentCount = 0;                 // 0, 1 or 2
+  int code = 0;                             // 0..171
+  int word = 1;                             // the word holding the code, 1..30
+  int argumentCount = 0;                    // 0, 1 or 2
   std::array<std::int16_t, 2> arguments{};  // words beyond word 30 read as 0
 };
 

@@ -34,8 +34,8 @@ TEST(CommandTokens, AnEmptyRecordHasNoTokens) {
 
 TEST(CommandTokens, ArgumentsBeyondWord30ReadAsZero) {
   CommandRecord command;
-  command.words.fill(149);         // BLANKLINE, no arguments
-  command.words[29] = 113;         // SENDTOROOM in word 30: both arguments missing
+  command.words.fill(149);  // BLANKLINE, no arguments
+  command.words[29] = 113;  // SENDTOROOM in word 30: both arguments missing
   auto tokens = commandTokens(command);
   ASSERT_EQ(tokens.size(), 30u);
   EXPECT_EQ(tokens.back().code, 113);

@@ -24,9 +24,16 @@ bool setsVariable(int code, int argument) {
 // Actions that move the thing named by an argument.
 bool movesArgument(int code, int argument) {
   switch (code) {
-    case 101: case 102: case 103: case 104: case 112: case 119:
+    case 101:
+    case 102:
+    case 103:
+    case 104:
+    case 112:
+    case 119:
       return true;
-    case 98: case 113: case 122:
+    case 98:
+    case 113:
+    case 122:
       return argument == 0;
     case 121:
       return true;
@@ -46,17 +53,26 @@ bool sendsPlayer(int code) { return code == 92 || code == 93 || code == 153; }
 void addHeaderNoun(CrossReferences& x, const GameData& game, const CommandRecord& record,
                    int command) {
   for (int n = game.edition.firstNoun; n <= game.maxNoun; ++n)
-    if (equalIgnoringCase(game.noun(n).name.view(), record.noun.view())) add(x.movesThing, n, command);
+    if (equalIgnoringCase(game.noun(n).name.view(), record.noun.view()))
+      add(x.movesThing, n, command);
 }
 
 void addArgument(CrossReferences& x, const CommandToken& token, int a, int command) {
   bool condition = token.code < TOKEN_NOT;
   int v = token.arguments[a];
   switch (tokenArguments(token.code)[a].kind) {
-    case ArgumentKind::Message: add(x.printsMessage, v, command); break;
-    case ArgumentKind::Question: add(x.asksQuestion, v, command); break;
-    case ArgumentKind::Flag: add(condition ? x.testsFlag : x.setsFlag, v, command); break;
-    case ArgumentKind::Counter: add(condition ? x.testsCounter : x.setsCounter, v, command); break;
+    case ArgumentKind::Message:
+      add(x.printsMessage, v, command);
+      break;
+    case ArgumentKind::Question:
+      add(x.asksQuestion, v, command);
+      break;
+    case ArgumentKind::Flag:
+      add(condition ? x.testsFlag : x.setsFlag, v, command);
+      break;
+    case ArgumentKind::Counter:
+      add(condition ? x.testsCounter : x.setsCounter, v, command);
+      break;
     case ArgumentKind::Variable:
       add(setsVariable(token.code, a) ? x.setsVariable : x.testsVariable, v, command);
       break;
@@ -79,7 +95,8 @@ CrossReferences crossReferences(const GameData& game) {
   for (int n = 1; n <= game.commandCount; ++n) {
     const CommandRecord& record = game.command(n);
     for (const CommandToken& token : commandTokens(record)) {
-      x.mostWords = std::max(x.mostWords, std::min(token.word + token.argumentCount, COMMAND_WORDS));
+      x.mostWords =
+          std::max(x.mostWords, std::min(token.word + token.argumentCount, COMMAND_WORDS));
       for (int a = 0; a < token.argumentCount; ++a) addArgument(x, token, a, n);
       if (movesHeaderNoun(token.code)) addHeaderNoun(x, game, record, n);
     }

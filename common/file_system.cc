@@ -249,6 +249,20 @@ std::string RealFileSystem::resolve(std::string_view name) const {
   return (fs::path(current_) / std::string(name)).string();
 }
 
+std::vector<std::string> RealFileSystem::namesMatching(std::string_view name) {
+  std::vector<std::string> names;
+  auto used = findEntry(current_, name);
+  if (!used) return names;
+  names.push_back(used->filename().string());
+  std::error_code error;
+  for (fs::directory_iterator it(current_, error), end; !error && it != end; it.increment(error)) {
+    std::string entry = it->path().filename().string();
+    if (entry != names.front() && equalIgnoringCase(entry, name)) names.push_back(entry);
+  }
+  std::sort(names.begin() + 1, names.end());
+  return names;
+}
+
 std::unique_ptr<InputFile> RealFileSystem::openForReading(std::string_view name) {
   std::string path = resolve(name);
   struct stat status;

@@ -10,6 +10,7 @@
 #include <span>
 #include <string>
 #include <string_view>
+#include <vector>
 
 #include "common/run_lock.h"
 
@@ -67,6 +68,13 @@ class FileSystem {
   virtual bool changeDirectory(std::string_view directory) = 0;
   // Free bytes of the drive holding the current directory.
   virtual double freeBytes() = 0;
+  // The entries of the current directory that a name stands for: the one
+  // that is used first, then any other that matches it ignoring letter case.
+  // Without a folder to list, the name itself when it exists.
+  virtual std::vector<std::string> namesMatching(std::string_view name) {
+    if (!fileExists(name)) return {};
+    return {std::string(name)};
+  }
 };
 
 // The real file system. Drive letters map to the folder named by the
@@ -82,6 +90,7 @@ class RealFileSystem : public FileSystem {
                    const std::function<void()>& beforeWaiting) override;
   bool changeDirectory(std::string_view directory) override;
   double freeBytes() override;
+  std::vector<std::string> namesMatching(std::string_view name) override;
   // The path a name of the current directory stands for.
   std::string resolve(std::string_view name) const;
   const std::string& currentDirectory() const { return current_; }

@@ -36,9 +36,12 @@ std::string roomStyle(const MapInput& map, int r) {
   std::string style = "style=\"rounded,filled";
   if (!map.reachable[r]) style += ",dashed";
   style += "\"";
-  if (room.light != 0) style += " fillcolor=\"#4a4a5a\" fontcolor=white";
-  else if (r == map.game.startingRoom) style += " fillcolor=\"#d8f0d0\"";
-  else if (room.gameWon || room.gameEnd || room.playerDead) style += " fillcolor=\"#f6e0b0\"";
+  if (room.light != 0)
+    style += " fillcolor=\"#4a4a5a\" fontcolor=white";
+  else if (r == map.game.startingRoom)
+    style += " fillcolor=\"#d8f0d0\"";
+  else if (room.gameWon || room.gameEnd || room.playerDead)
+    style += " fillcolor=\"#f6e0b0\"";
   if (r == map.game.startingRoom || r == map.game.resurrectionRoom) style += " peripheries=2";
   if (!map.reachable[r]) style += " color=\"#c0392b\" penwidth=2";
   return style;
@@ -49,8 +52,8 @@ std::string link(const MapInput& map, int r) {
 }
 
 std::string roomNode(const MapInput& map, std::string_view prefix, int r) {
-  return "  " + std::string(prefix) + "r" + std::to_string(r) + " [id=" +
-         quoted(std::string(prefix) + "r" + std::to_string(r)) +
+  return "  " + std::string(prefix) + "r" + std::to_string(r) +
+         " [id=" + quoted(std::string(prefix) + "r" + std::to_string(r)) +
          " label=" + quoted(roomLabel(map.game, r)) + " " + roomStyle(map, r) + link(map, r) +
          " tooltip=" + quoted("Room " + std::to_string(r)) + "]\n";
 }
@@ -124,7 +127,8 @@ void roomEdges(const MapInput& map, const MapArea& area, std::string_view prefix
 
 std::string graphStart(std::string_view id) {
   return "digraph map {\n  id=" + quoted(id) +
-         "\n  graph [fontname=\"Helvetica,Arial,sans-serif\" nodesep=0.3 ranksep=0.45 mclimit=0.2 nslimit=1 nslimit1=1 searchsize=10 splines=polyline]\n"
+         "\n  graph [fontname=\"Helvetica,Arial,sans-serif\" nodesep=0.3 ranksep=0.45 mclimit=0.2 "
+         "nslimit=1 nslimit1=1 searchsize=10 splines=polyline]\n"
          "  node [shape=box fontname=\"Helvetica,Arial,sans-serif\" fontsize=11 "
          "fillcolor=white]\n"
          "  edge [fontname=\"Helvetica,Arial,sans-serif\" fontsize=9 arrowsize=0.6 "
@@ -187,9 +191,9 @@ std::string mapDot(const MapInput& map) {
     const MapArea& area = areas[i];
     bool cluster = areas.size() > 1;
     if (cluster)
-      clusters += "  subgraph cluster_" + std::to_string(i + 1) + " {\n  label=" +
-                  quoted("Rooms " + std::to_string(area.first) + " to " +
-                         std::to_string(area.last)) + "\n";
+      clusters +=
+          "  subgraph cluster_" + std::to_string(i + 1) + " {\n  label=" +
+          quoted("Rooms " + std::to_string(area.first) + " to " + std::to_string(area.last)) + "\n";
     for (int r = area.first; r <= area.last; ++r) {
       clusters += roomNode(map, "", r);
       roomEdges(map, whole, "", r, true, edges);
@@ -203,10 +207,14 @@ std::string dotEscaped(std::string_view text) {
   std::string out;
   for (char c : text) {
     auto byte = static_cast<unsigned char>(c);
-    if (c == '\n') out += "\\n";
-    else if (c == '"' || c == '\\') out += std::string("\\") + c;
-    else if (byte < 32 || byte == 127) out += ' ';
-    else out += c;
+    if (c == '\n')
+      out += "\\n";
+    else if (c == '"' || c == '\\')
+      out += std::string("\\") + c;
+    else if (byte < 32 || byte == 127)
+      out += ' ';
+    else
+      out += c;
   }
   return utf8FromCodePage437(out);
 }

@@ -14,8 +14,8 @@ namespace {
 std::string num(long n) { return std::to_string(n); }
 
 std::string section(std::string_view id, std::string_view title, const std::string& body) {
-  return "<section id=\"" + std::string(id) + "\">\n<h2>" + std::string(title) + "</h2>\n" +
-         body + "</section>\n";
+  return "<section id=\"" + std::string(id) + "\">\n<h2>" + std::string(title) + "</h2>\n" + body +
+         "</section>\n";
 }
 
 std::string bar(long used, long limit) {
@@ -40,16 +40,16 @@ std::string limits(const PageContext& c) {
   long messages = 0;
   for (int m = 1; m <= e.maxMessage; ++m) messages += g.messageDescr(m).first >= 1;
   long records = static_cast<long>(c.page.stringFile.size() / STRING_RECORD_SIZE);
-  std::string rows = limitRow("Rooms", count(FIRST_ROOM, g.maxRoom), count(FIRST_ROOM, e.maxRoom)) +
-                     limitRow("Nouns", count(e.firstNoun, g.maxNoun), count(e.firstNoun, e.maxNoun)) +
-                     limitRow("Creatures", count(e.firstCreature, g.maxCreature),
-                              count(e.firstCreature, e.maxCreature)) +
-                     limitRow("Messages", messages, e.maxMessage) +
-                     limitRow("Questions", questions, MAX_QUESTION) +
-                     limitRow("Meta-commands", g.commandCount, e.maxCommands) +
-                     limitRow("String-file records", records, 32767) +
-                     limitRow("Words of one meta-command", c.page.references.mostWords,
-                              COMMAND_WORDS);
+  std::string rows =
+      limitRow("Rooms", count(FIRST_ROOM, g.maxRoom), count(FIRST_ROOM, e.maxRoom)) +
+      limitRow("Nouns", count(e.firstNoun, g.maxNoun), count(e.firstNoun, e.maxNoun)) +
+      limitRow("Creatures", count(e.firstCreature, g.maxCreature),
+               count(e.firstCreature, e.maxCreature)) +
+      limitRow("Messages", messages, e.maxMessage) +
+      limitRow("Questions", questions, MAX_QUESTION) +
+      limitRow("Meta-commands", g.commandCount, e.maxCommands) +
+      limitRow("String-file records", records, 32767) +
+      limitRow("Words of one meta-command", c.page.references.mostWords, COMMAND_WORDS);
   return section("limits", "Limits used", "<table class=\"limits\">\n" + rows + "</table>\n");
 }
 
@@ -101,8 +101,7 @@ std::vector<std::string> exitsToNoRoom(const PageContext& c) {
     for (int exit = 1; exit <= EXIT_COUNT; ++exit) {
       int t = room.exits[exit - 1];
       if (t != 0 && (t < FIRST_ROOM || t > c.game.maxRoom))
-        items.push_back(roomLink(c.game, r) + " " + std::string(exitLabel(exit)) + " to " +
-                        num(t));
+        items.push_back(roomLink(c.game, r) + " " + std::string(exitLabel(exit)) + " to " + num(t));
     }
   }
   return items;
@@ -128,9 +127,12 @@ std::string checks(const PageContext& c) {
 
 std::string_view severityWord(Severity severity) {
   switch (severity) {
-    case Severity::Error: return "error";
-    case Severity::Warning: return "warning";
-    case Severity::Note: return "note";
+    case Severity::Error:
+      return "error";
+    case Severity::Warning:
+      return "warning";
+    case Severity::Note:
+      return "note";
   }
   return "";
 }
@@ -138,8 +140,9 @@ std::string_view severityWord(Severity severity) {
 std::string diagnostics(const PageContext& c) {
   const std::vector<Diagnostic>& list = c.page.diagnostics;
   if (list.empty()) return section("diagnostics", "Diagnostics", "<p class=\"none\">None.</p>\n");
-  std::string body = "<table>\n<thead><tr><th>Where</th><th>Kind</th><th>Text</th></tr></thead>\n"
-                     "<tbody>\n";
+  std::string body =
+      "<table>\n<thead><tr><th>Where</th><th>Kind</th><th>Text</th></tr></thead>\n"
+      "<tbody>\n";
   for (const Diagnostic& d : list) {
     std::string where = d.file.empty() ? htmlText(c.page.program) : htmlText(d.file);
     if (d.line > 0) where += ":" + num(d.line);
@@ -163,9 +166,11 @@ std::string map(const PageContext& c) {
   std::string body = mapLegend();
   if (c.page.areaSvgs.empty())
     return section("map", "Map",
-                   body + "<p class=\"notice\">The map is not drawn: Graphviz (the dot program) "
-                          "is not installed or failed; " + htmlText(c.page.gameName) +
-                          ".DOT holds it, and the exits are listed below.</p>\n" + exitTable(c));
+                   body +
+                       "<p class=\"notice\">The map is not drawn: Graphviz (the dot program) "
+                       "is not installed or failed; " +
+                       htmlText(c.page.gameName) +
+                       ".DOT holds it, and the exits are listed below.</p>\n" + exitTable(c));
   if (areas.size() > 1) {
     body += "<p class=\"areas\">Areas:";
     for (std::size_t i = 0; i < areas.size(); ++i)
@@ -175,8 +180,8 @@ std::string map(const PageContext& c) {
   }
   for (std::size_t i = 0; i < areas.size() && i < c.page.areaSvgs.size(); ++i) {
     if (areas.size() > 1)
-      body += "<h3 id=\"area-" + num(static_cast<long>(i + 1)) + "\">Rooms " +
-              num(areas[i].first) + " to " + num(areas[i].last) + "</h3>\n";
+      body += "<h3 id=\"area-" + num(static_cast<long>(i + 1)) + "\">Rooms " + num(areas[i].first) +
+              " to " + num(areas[i].last) + "</h3>\n";
     body += "<div class=\"map\">" + inlineSvg(c.page.areaSvgs[i]) + "</div>\n";
   }
   return section("map", "Map", body);
@@ -184,10 +189,19 @@ std::string map(const PageContext& c) {
 
 std::string navigation() {
   static const std::pair<std::string_view, std::string_view> parts[] = {
-      {"map", "Map"},           {"limits", "Limits"},       {"checks", "Checks"},
-      {"diagnostics", "Diagnostics"}, {"rooms", "Rooms"},       {"nouns", "Nouns"},         {"creatures", "Creatures"},
-      {"messages", "Messages"}, {"questions", "Questions"}, {"flags", "Flags"},
-      {"counters", "Counters"}, {"variables", "Variables"}, {"commands", "Meta-commands"},
+      {"map", "Map"},
+      {"limits", "Limits"},
+      {"checks", "Checks"},
+      {"diagnostics", "Diagnostics"},
+      {"rooms", "Rooms"},
+      {"nouns", "Nouns"},
+      {"creatures", "Creatures"},
+      {"messages", "Messages"},
+      {"questions", "Questions"},
+      {"flags", "Flags"},
+      {"counters", "Counters"},
+      {"variables", "Variables"},
+      {"commands", "Meta-commands"},
       {"verbs", "Verb synonyms"}};
   std::string nav = "<nav>";
   for (const auto& [id, title] : parts) nav += htmlLink(id, title) + " ";
@@ -199,10 +213,10 @@ std::string head(const PageInput& page) {
   std::string edition = &page.game.edition == &BIG_EDITION ? "BIG edition" : "normal edition";
   return "<!DOCTYPE html>\n<html lang=\"en\">\n<head>\n<meta charset=\"utf-8\">\n"
          "<meta name=\"viewport\" content=\"width=device-width, initial-scale=1\">\n"
-         "<title>" + title + " \xE2\x80\x94 the game's page</title>\n<style>\n" +
-         std::string(PAGE_STYLE) + "</style>\n</head>\n<body>\n<header><h1>" + title +
-         "</h1><p>" + edition + " game, as written by " + htmlText(page.program) +
-         "</p></header>\n";
+         "<title>" +
+         title + " \xE2\x80\x94 the game's page</title>\n<style>\n" + std::string(PAGE_STYLE) +
+         "</style>\n</head>\n<body>\n<header><h1>" + title + "</h1><p>" + edition +
+         " game, as written by " + htmlText(page.program) + "</p></header>\n";
 }
 
 }  // namespace
@@ -215,8 +229,8 @@ std::vector<std::string> descriptionLines(std::span<const std::uint8_t> stringFi
   for (int k = 0; k < descr.count; ++k) {
     std::size_t offset = (static_cast<std::size_t>(descr.first) + k) * STRING_RECORD_SIZE;
     if (offset + STRING_RECORD_SIZE > stringFile.size()) break;
-    std::string_view line = unscrambledText(
-        stringFile.subspan(offset).first<STRING_RECORD_SIZE>(), text);
+    std::string_view line =
+        unscrambledText(stringFile.subspan(offset).first<STRING_RECORD_SIZE>(), text);
     while (!line.empty() && line.back() == ' ') line.remove_suffix(1);
     lines.emplace_back(line);
   }

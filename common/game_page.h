@@ -42,8 +42,7 @@ std::string gamePage(const PageInput& page);
 
 // The lines of a description in the string file, trailing blanks removed;
 // records beyond the file's end are left out.
-std::vector<std::string> descriptionLines(std::span<const std::uint8_t> stringFile,
-                                          DescrPtr descr);
+std::vector<std::string> descriptionLines(std::span<const std::uint8_t> stringFile, DescrPtr descr);
 
 // An SVG drawing from dot as it stands in a page: from its <svg> element on.
 std::string inlineSvg(std::string_view svg);

@@ -43,9 +43,9 @@ void writeGameReport(FileSystem& files, Screen& screen, const ReportInput& repor
                report.gameName + ".HTM"};
   writeFile(files, screen, report.gameName + ".DOT", mapDot(map));
   map.linkBase.clear();
-  PageInput page{report.game,       report.gameName,       report.program,
-                 report.stringFile, report.commandSources, references,
-                 report.diagnostics, map.reachable,        drawAreas(map, report.dotProgram)};
+  PageInput page{report.game,        report.gameName,       report.program,
+                 report.stringFile,  report.commandSources, references,
+                 report.diagnostics, map.reachable,         drawAreas(map, report.dotProgram)};
   writeFile(files, screen, report.gameName + ".HTM", gamePage(page));
 }
 
@@ -54,7 +54,8 @@ std::vector<std::uint8_t> fileBytes(FileSystem& files, std::string_view name) {
   std::unique_ptr<InputFile> file = files.openForReading(name);
   if (!file) return bytes;
   std::uint8_t buffer[1 << 16];
-  for (std::size_t got; (got = readFully(*file, buffer)) > 0;) bytes.insert(bytes.end(), buffer, buffer + got);
+  for (std::size_t got; (got = readFully(*file, buffer)) > 0;)
+    bytes.insert(bytes.end(), buffer, buffer + got);
   if (file->failed()) bytes.clear();
   return bytes;
 }

@@ -12,7 +12,7 @@
 namespace zorq {
 
 struct DotLimits {
-  int seconds = 60;                          // the run is killed after this
+  int seconds = 60;                            // the run is killed after this
   std::size_t outputBytes = 64 * 1024 * 1024;  // a larger drawing is refused
 };
 

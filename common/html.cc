@@ -10,14 +10,25 @@ std::string htmlText(std::string_view text) {
   for (char c : text) {
     auto byte = static_cast<unsigned char>(c);
     switch (c) {
-      case '&': out += "&amp;"; break;
-      case '<': out += "&lt;"; break;
-      case '>': out += "&gt;"; break;
-      case '"': out += "&quot;"; break;
+      case '&':
+        out += "&amp;";
+        break;
+      case '<':
+        out += "&lt;";
+        break;
+      case '>':
+        out += "&gt;";
+        break;
+      case '"':
+        out += "&quot;";
+        break;
       default:
-        if (byte == 127) out += "^?";
-        else if (byte < 32) out += std::string("^") + static_cast<char>(byte + 64);
-        else out += c;
+        if (byte == 127)
+          out += "^?";
+        else if (byte < 32)
+          out += std::string("^") + static_cast<char>(byte + 64);
+        else
+          out += c;
     }
   }
   return utf8FromCodePage437(out);

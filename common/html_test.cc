@@ -11,10 +11,8 @@ TEST(HtmlText, EscapesMarkupShowsControlsAndConvertsHighBytes) {
     std::string html;
   };
   const Case cases[] = {
-      {"Hall", "Hall"},
-      {"<script>&\"'", "&lt;script&gt;&amp;&quot;'"},
-      {"a\tb\x1B", "a^Ib^["},
-      {"\x7F", "^?"},
+      {"Hall", "Hall"},           {"<script>&\"'", "&lt;script&gt;&amp;&quot;'"},
+      {"a\tb\x1B", "a^Ib^["},     {"\x7F", "^?"},
       {"caf\x82", "caf\xC3\xA9"},
   };
   for (const Case& c : cases) EXPECT_EQ(htmlText(c.text), c.html) << c.text;

@@ -22,8 +22,8 @@ std::string head(std::initializer_list<std::string_view> columns) {
 std::string tableEnd() { return "</tbody></table>\n"; }
 
 std::string section(std::string_view id, std::string_view title, const std::string& body) {
-  return "<section id=\"" + std::string(id) + "\">\n<h2>" + std::string(title) + "</h2>\n" +
-         body + "</section>\n";
+  return "<section id=\"" + std::string(id) + "\">\n<h2>" + std::string(title) + "</h2>\n" + body +
+         "</section>\n";
 }
 
 std::string cell(const std::string& html) { return "<td>" + html + "</td>"; }
@@ -39,7 +39,8 @@ std::string commandLinks(const CommandsByNumber& uses, int n) {
   auto found = uses.find(n);
   if (found == uses.end()) return none();
   std::vector<std::string> links;
-  for (int command : found->second) links.push_back(htmlLink("command-" + num(command), num(command)));
+  for (int command : found->second)
+    links.push_back(htmlLink("command-" + num(command), num(command)));
   return joined(links);
 }
 
@@ -82,8 +83,10 @@ std::string roomProperties(const GameData& game, int r) {
   if (r == game.startingRoom) p.push_back("start");
   if (r == game.resurrectionRoom) p.push_back("resurrection");
   if (r == game.treasureRoom) p.push_back("treasure room");
-  if (room.lockedDoor) p.push_back("locked door, key " + thingLink(game, room.key));
-  else if (room.key != 0) p.push_back("key " + thingLink(game, room.key));
+  if (room.lockedDoor)
+    p.push_back("locked door, key " + thingLink(game, room.key));
+  else if (room.key != 0)
+    p.push_back("key " + thingLink(game, room.key));
   if (room.light == 1) p.push_back("dark: any light");
   if (room.light > 1) p.push_back("dark: light from " + thingLink(game, room.light));
   if (room.points != 0) p.push_back(num(room.points) + " points");
@@ -133,14 +136,17 @@ std::string kindLink(std::string_view anchor, std::string_view kind, int v) {
 std::string argumentText(const GameData& game, ArgumentKind kind, int v) {
   std::string name(argumentKindName(kind));
   switch (kind) {
-    case ArgumentKind::Room: return "<span class=\"kind\">room</span> " + roomLink(game, v);
+    case ArgumentKind::Room:
+      return "<span class=\"kind\">room</span> " + roomLink(game, v);
     case ArgumentKind::Noun:
-    case ArgumentKind::Thing: return "<span class=\"kind\">" + name + "</span> " + thingLink(game, v);
+    case ArgumentKind::Thing:
+      return "<span class=\"kind\">" + name + "</span> " + thingLink(game, v);
     case ArgumentKind::Location:
       return "<span class=\"kind\">location</span> " + locationText(game, v);
     case ArgumentKind::Flag:
     case ArgumentKind::Counter:
-    case ArgumentKind::Variable: return kindLink(name, name, v);
+    case ArgumentKind::Variable:
+      return kindLink(name, name, v);
     case ArgumentKind::Message:
       if (game.isMessageNumber(v)) return kindLink("message", name, v);
       break;
@@ -151,7 +157,8 @@ std::string argumentText(const GameData& game, ArgumentKind kind, int v) {
       if (v >= 1 && v <= EXIT_COUNT)
         return "<span class=\"kind\">direction</span> " + num(v) + " " + std::string(exitLabel(v));
       break;
-    default: break;
+    default:
+      break;
   }
   return "<span class=\"kind\">" + name + "</span> " + num(v);
 }
@@ -176,10 +183,9 @@ std::string storedHeader(const CommandRecord& command) {
 std::string commandSourceCell(const PageContext& c, int n) {
   if (n > static_cast<int>(c.page.commandSources.size())) return cell(none()) + cell(none());
   const CommandSource& source = c.page.commandSources[n - 1];
-  std::string where = source.file.empty()
-                          ? none()
-                          : "<span class=\"nowrap\">" + htmlText(source.file) + ":" +
-                                num(source.line) + "</span>";
+  std::string where = source.file.empty() ? none()
+                                          : "<span class=\"nowrap\">" + htmlText(source.file) +
+                                                ":" + num(source.line) + "</span>";
   return cell(where) + cell("<span class=\"text\">" + htmlText(source.header) + "</span>");
 }
 
@@ -293,10 +299,10 @@ std::string messageTable(const PageContext& c) {
   for (int m = 1; m <= g.edition.maxMessage; ++m) {
     bool hasText = g.messageDescr(m).first >= 1;
     if (!hasText && !printers.contains(m)) continue;
-    std::string text = hasText ? descriptionText(c, g.messageDescr(m))
-                               : "<span class=\"bad\">no text</span>";
-    body += "<tr id=\"message-" + num(m) + "\"><td class=\"num\">" + num(m) + "</td>" +
-            cell(text) + cell(commandLinks(printers, m)) + "</tr>\n";
+    std::string text =
+        hasText ? descriptionText(c, g.messageDescr(m)) : "<span class=\"bad\">no text</span>";
+    body += "<tr id=\"message-" + num(m) + "\"><td class=\"num\">" + num(m) + "</td>" + cell(text) +
+            cell(commandLinks(printers, m)) + "</tr>\n";
   }
   return section("messages", "Messages", body + tableEnd());
 }
@@ -325,8 +331,17 @@ std::string commandTable(const PageContext& c) {
   std::string body = head({"No.", "Source", "Header as written", "As stored", "Tokens"});
   for (int n = 1; n <= g.commandCount; ++n) {
     std::string tokens = "<ul class=\"tokens\">";
-    for (const CommandToken& token : commandTokens(g.command(n)))
-      tokens += "<li>" + tokenText(g, token) + "</li>";
+    std::string negation;
+    for (const CommandToken& token : commandTokens(g.command(n))) {
+      // A NOT stands on the line of the condition it negates, as in the source.
+      if (token.code == TOKEN_NOT && negation.empty()) {
+        negation = "NOT ";
+        continue;
+      }
+      tokens += "<li>" + negation + tokenText(g, token) + "</li>";
+      negation.clear();
+    }
+    if (!negation.empty()) tokens += "<li>NOT</li>";
     body += "<tr id=\"command-" + num(n) + "\"><td class=\"num\">" + num(n) + "</td>" +
             commandSourceCell(c, n) + cell(storedHeader(g.command(n))) + cell(tokens + "</ul>") +
             "</tr>\n";

@@ -2,6 +2,7 @@
 #pragma once
 
 #include <cstdint>
+#include <map>
 #include <memory>
 #include <optional>
 #include <string>
@@ -81,6 +82,8 @@ struct Compilation {
 
   // The source file being read, whose current line a report names.
   const LineReader* source = nullptr;
+  // The entry on disk that each source file's name stood for, by that name.
+  std::map<std::string, std::string, std::less<>> foundNames;
   ValueLines valueLines;
 };
 

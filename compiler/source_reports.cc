@@ -1,9 +1,26 @@
 #include "compiler/source_reports.h"
 
+#include <vector>
+
 namespace zorq {
 
+ReadingSource::ReadingSource(Compilation& c, const LineReader& source)
+    : compilation_(c), previous_(c.source) {
+  c.source = &source;
+  std::vector<std::string> names = c.files.namesMatching(source.name());
+  if (names.empty()) return;
+  c.foundNames[source.name()] = names.front();
+  if (names.size() < 2) return;
+  std::string others;
+  for (std::size_t i = 1; i < names.size(); ++i) others += (i > 1 ? ", " : "") + names[i];
+  reportAtLine(c, 0, Severity::Warning, {},
+               names.front() + " and " + others + " match " + source.name() +
+                   " when letter case is ignored; " + names.front() + " was used");
+}
+
 std::string shownName(const Compilation& c, std::string_view file) {
-  return c.names.shownFolder + std::string(file);
+  auto found = c.foundNames.find(file);
+  return c.names.shownFolder + (found != c.foundNames.end() ? found->second : std::string(file));
 }
 
 int currentLine(const Compilation& c) { return c.source != nullptr ? c.source->lineNumber() : 0; }

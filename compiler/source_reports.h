@@ -10,13 +10,12 @@
 
 namespace zorq {
 
-// Makes a source the one that reports name while the guard lives.
+// Makes a source the one that reports name while the guard lives. Notes the
+// entry on disk it was found as, and warns when other entries of the folder
+// match its name ignoring letter case.
 class ReadingSource {
  public:
-  ReadingSource(Compilation& compilation, const LineReader& source)
-      : compilation_(compilation), previous_(compilation.source) {
-    compilation.source = &source;
-  }
+  ReadingSource(Compilation& compilation, const LineReader& source);
   ~ReadingSource() { compilation_.source = previous_; }
   ReadingSource(const ReadingSource&) = delete;
   ReadingSource& operator=(const ReadingSource&) = delete;
@@ -26,7 +25,8 @@ class ReadingSource {
   const LineReader* previous_;
 };
 
-// A game file's name as the user sees it: the folder part as typed, then the name.
+// A game file's name as the user sees it: the folder part as typed, then the
+// name of the entry it was found as.
 std::string shownName(const Compilation& compilation, std::string_view file);
 
 // The number of the line of the source read last; 0 when none is being read.

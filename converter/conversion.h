@@ -10,7 +10,6 @@
 
 #include "common/file_system.h"
 #include "common/game_data.h"
-#include "common/game_page.h"
 #include "common/screen.h"
 
 namespace zorq {
@@ -40,8 +39,6 @@ struct Conversion {
   bool biosOutput = false;
   // "/R": write the game's page after the source files.
   bool writeReport = false;
-  // Where the .CMB file holds each command's header, by record number - 1.
-  std::vector<CommandSource> commandSources;
   // "/O": the documented source form, line for line, instead of the lossless one.
   bool originalForm = false;
   // The .D$$, .DA1 and .DA2 files were all found.

@@ -10,6 +10,7 @@
 #include "common/game_report.h"
 #include "common/text_utilities.h"
 #include "converter/command_source_writer.h"
+#include "converter/command_sources.h"
 #include "converter/data_source_writer.h"
 #include "converter/message_source_writer.h"
 #include "converter/normal_reader.h"
@@ -42,8 +43,12 @@ bool takeSwitch(Conversion& conversion, std::string_view p) {
 
 void writeReport(Conversion& c) {
   std::vector<std::uint8_t> strings = fileBytes(c.files, c.gameName + ".D$$");
-  writeGameReport(c.files, c.screen, {c.game, c.gameName, "kaldrov", strings, c.commandSources,
-                                      c.screen.diagnostics().list});
+  std::vector<CommandSource> sources;
+  if (c.game.commandsPresent)
+    sources = commandSourcesInFile(fileBytes(c.files, c.gameName + ".CMB"),
+                                   c.shownFolder + c.gameName + ".CMB", c.game.commandCount);
+  writeGameReport(c.files, c.screen,
+                  {c.game, c.gameName, "kaldrov", strings, sources, c.screen.diagnostics().list});
 }
 
 // The documented form writes messages only for a game with meta-commands.

@@ -6,9 +6,9 @@
 #include <filesystem>
 #include <fstream>
 #include <functional>
-#include <sstream>
 #include <regex>
 #include <set>
+#include <sstream>
 
 #include "common/records.h"
 #include "common/token_table.h"
@@ -116,7 +116,7 @@ struct CompiledExample {
 TEST(GamePage, ShowsTheExitsOfEveryCompiledRoom) {
   CompiledExample example;
   auto rooms = records<RoomRecord, ROOM_RECORD_SIZE>(example.folder.read("LANTERN.DA2"),
-                                                      [](auto& i) { return decodeRoom(i); });
+                                                     [](auto& i) { return decodeRoom(i); });
   ASSERT_FALSE(rooms.empty());
   for (std::size_t k = 0; k < rooms.size(); ++k) {
     std::string r = row(example.page, "room-" + std::to_string(k + 2));
@@ -132,15 +132,17 @@ TEST(GamePage, ShowsTheExitsOfEveryCompiledRoom) {
 TEST(GamePage, ShowsWhereEveryCompiledNounStarts) {
   CompiledExample example;
   auto nouns = records<NounRecord, NOUN_RECORD_SIZE>(example.folder.read("LANTERN.DA3"),
-                                                      [](auto& i) { return decodeNoun(i); });
+                                                     [](auto& i) { return decodeNoun(i); });
   ASSERT_FALSE(nouns.empty());
   for (std::size_t k = 0; k < nouns.size(); ++k) {
     std::string r = row(example.page, "noun-" + std::to_string(k + 300));
     ASSERT_FALSE(r.empty()) << "noun " << k + 300;
     int at = nouns[k].location;
-    std::string expected = at == 0 ? "nowhere" : at == 1 ? "carried" : at == 1000 ? "worn"
-                           : at < 300 ? link("room-" + std::to_string(at))
-                                      : link("noun-" + std::to_string(at));
+    std::string expected = at == 0      ? "nowhere"
+                           : at == 1    ? "carried"
+                           : at == 1000 ? "worn"
+                           : at < 300   ? link("room-" + std::to_string(at))
+                                        : link("noun-" + std::to_string(at));
     EXPECT_NE(r.find(expected), std::string::npos) << "noun " << k + 300;
   }
 }
@@ -153,7 +155,8 @@ TEST(GamePage, NamesTheCommandsThatPrintEachMessage) {
   int printing = 0;
   for (std::size_t n = 0; n < commands.size(); ++n) {
     const auto& words = commands[n].words;
-    for (int p = 0; p < COMMAND_WORDS && words[p] != TOKEN_QUITTHISCMD; p += 1 + argCount(words[p])) {
+    for (int p = 0; p < COMMAND_WORDS && words[p] != TOKEN_QUITTHISCMD;
+         p += 1 + argCount(words[p])) {
       if (words[p] != TOKEN_PRINTMESSAGE || p + 1 >= COMMAND_WORDS) continue;
       std::string r = row(example.page, "message-" + std::to_string(words[p + 1]));
       EXPECT_NE(r.find(link("command-" + std::to_string(n + 1))), std::string::npos)
@@ -197,7 +200,8 @@ std::string installed(const std::string& program) {
   const char* path = std::getenv("PATH");
   std::stringstream folders(path ? path : "");
   for (std::string folder; std::getline(folders, folder, ':');)
-    if (!folder.empty() && fs::exists(fs::path(folder) / program)) return (fs::path(folder) / program).string();
+    if (!folder.empty() && fs::exists(fs::path(folder) / program))
+      return (fs::path(folder) / program).string();
   return "";
 }
 
@@ -227,7 +231,8 @@ RenderedPage render(const std::string& chromium, const TemporaryFolder& folder,
 std::set<std::string> matches(const std::string& text, const std::string& pattern) {
   std::set<std::string> found;
   std::regex re(pattern);
-  for (auto it = std::sregex_iterator(text.begin(), text.end(), re); it != std::sregex_iterator(); ++it)
+  for (auto it = std::sregex_iterator(text.begin(), text.end(), re); it != std::sregex_iterator();
+       ++it)
     found.insert((*it)[1]);
   return found;
 }
@@ -269,8 +274,8 @@ TEST_F(RenderedInBrowser, TheExamplesPage) {
 
 TEST_F(RenderedInBrowser, ThePageOfTheLargestBenchGame) {
   TemporaryFolder folder;
-  RunResult made = testing::runProgram(MAKE_BIG_GAME_PATH, {folder.path().string(), "BIG"},
-                                       folder.path());
+  RunResult made =
+      testing::runProgram(MAKE_BIG_GAME_PATH, {folder.path().string(), "BIG"}, folder.path());
   ASSERT_EQ(made.status, 0) << made.errors;
   RunResult run = testing::runProgram(QUORLEXB_PATH, {"/N", "/R", "BIG"}, folder.path());
   ASSERT_EQ(run.status, 0) << run.errors;

@@ -212,6 +212,24 @@ INSTANTIATE_TEST_SUITE_P(
                     {ROOMS + "NOUN 300\nKEY\nLIGHT\nA key\nLOCATION 2\nEND_NOUN\n"}}),
     [](const ::testing::TestParamInfo<WarningCase>& info) { return std::string(info.param.name); });
 
+TEST(Warnings, NameTheFileFoundAndTheOthersThatMatchIgnoringCase) {
+  TemporaryFolder folder;
+  folder.write("games/g.dat", ROOMS + "STARTNG_ROOM 3\n");
+  folder.write("games/G.Dat", ROOMS);
+  folder.write("games/G.msg", "MESSAGE 1\nOne.\nEND_MESSAGE\n");
+  RunResult run = runProgram(QUORLEXB_PATH, {"games/G"}, folder.path());
+  EXPECT_EQ(run.status, 0);
+  EXPECT_EQ(run.errors,
+            "games/G.Dat: warning: G.Dat and g.dat match G.DAT when letter case is ignored; "
+            "G.Dat was used\n"
+            "quorlexb: 0 errors, 1 warning\n");
+  TemporaryFolder single;
+  single.write("g.dat", ROOMS + "STARTNG_ROOM 3\n");
+  EXPECT_EQ(runProgram(QUORLEXB_PATH, {"G"}, single.path()).errors,
+            "g.dat:7: warning: STARTNG_ROOM is no keyword here, so the line is ignored; did you "
+            "mean STARTING_ROOM?\nquorlexb: 0 errors, 1 warning\n");
+}
+
 std::string exampleFile(const std::string& name) {
   std::ifstream in(fs::path(EXAMPLES_DIR) / name, std::ios::binary);
   std::ostringstream text;
