@@ -15,6 +15,8 @@ struct Edition {
   std::int16_t maxMessage;     // messages 1 .. maxMessage
   std::int16_t maxCommands;    // meta-commands 1 .. maxCommands
   std::int16_t verbCodes;      // verb index entries 0 .. verbCodes - 1
+
+  bool operator==(const Edition&) const = default;
 };
 
 inline constexpr Edition BIG_EDITION{299, 300, 499, 500, 699, 600, 900, 700};

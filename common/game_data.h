@@ -39,7 +39,7 @@ struct RoomDescriptions {
 struct GameData {
   explicit GameData(const Edition& edition);
 
-  const Edition& edition;
+  Edition edition;
 
   std::int16_t startingRoom = 2;
   std::int16_t treasureRoom = NO_TREASURE_ROOM;

@@ -112,14 +112,14 @@ std::string exactTokenLine(int code, const TokenArgs& t, const std::string& docu
   bool negative = false;
   for (std::size_t k = 0; k < arguments.size(); ++k) {
     std::int16_t value = k == 0 ? t.a : t.b;
-    if (arguments[k].renumbered) value = mapNormalNumber(value);
+    if (arguments[k].renumbered) value = bigNumber(t.conversion.game, value);
     negative = negative || value < 0;
   }
   if (!negative) return documented;
   std::string line(tokenRow(code).displayName);
   for (std::size_t k = 0; k < arguments.size(); ++k) {
     std::int16_t value = k == 0 ? t.a : t.b;
-    if (arguments[k].renumbered) value = mapNormalNumber(value);
+    if (arguments[k].renumbered) value = bigNumber(t.conversion.game, value);
     line += " " + wrappedNumber(value);
   }
   return line;

@@ -14,9 +14,10 @@
 
 namespace zorq {
 
-// A normal-edition game as read from its final files.
+// A game as read from its final files: compiled by the normal edition, or
+// by the BIG one (the reader tells them apart).
 struct NormalGame : GameData {
-  NormalGame() : GameData(NORMAL_EDITION) {}
+  explicit NormalGame(const Edition& e = NORMAL_EDITION) : GameData(e) {}
 };
 
 // The flags, counters and variables the written meta-commands use.

@@ -60,7 +60,9 @@ struct Form {
   std::string number(std::int16_t value) const {
     return original ? str(value) : wrappedNumber(value);
   }
-  std::string mapped(std::int16_t value) const { return number(mapNormalNumber(value)); }
+  std::string mapped(std::int16_t value) const {
+    return number(bigNumber(conversion.game, value));
+  }
   // The REM line and the warning for a value written only nearly.
   void note(std::string_view what) const { noteNotCarriedOver(conversion, out, subject, what); }
   // A line that stores the value only nearly.
@@ -89,7 +91,7 @@ void writeDescriptionBlock(DataSourceWriter& w, const Block& block, std::int16_t
                            std::string_view comment) {
   if (block.descr.first <= 0) return;
   Form form =
-      formOf(w, subjectOf(toLower(descriptionKind(block.kind).keyword), mapNormalNumber(number)));
+      formOf(w, subjectOf(toLower(descriptionKind(block.kind).keyword), bigNumber(w.game, number)));
   const DescriptionKindRow& row = descriptionKind(block.kind);
   std::string keywordLine = commented(std::string(row.keyword) + " " + form.mapped(number),
                                       comment);
@@ -119,8 +121,8 @@ void writeGlobals(const NormalGame& game, const Form& form) {
   if (game.maximumScore != 0) out.writeLine("MAXIMUM_SCORE " + form.number(game.maximumScore));
   out.writeLine("");
   out.writeLine("REM -- MAXIMUM ROOMS " + str(game.maxRoom));
-  out.writeLine("REM -- MAXIMUM NOUNS " + str(mapNormalNumber(game.maxNoun)));
-  out.writeLine("REM -- MAXIMUM CREATURES " + str(mapNormalNumber(game.maxCreature)));
+  out.writeLine("REM -- MAXIMUM NOUNS " + str(bigNumber(game, game.maxNoun)));
+  out.writeLine("REM -- MAXIMUM CREATURES " + str(bigNumber(game, game.maxCreature)));
   out.writeLine("REM -- LAST META-COMMAND " + str(game.commandCount));
   out.writeLine("REM -- ITEMS BEING CARRIED " + str(game.carriedCount));
   out.writeLine("REM -- ITEMS BEING WORN " + str(game.wornCount));
@@ -392,7 +394,7 @@ void writeLocation(const NormalGame& game, const Thing& thing, const Form& form,
   std::string line = commented("LOCATION " + form.mapped(thing.location),
                                locationLabel(game, thing.location));
   if (!form.original && isNoun && isGameCreature(game, thing.location))
-    form.nearly("a noun held by creature " + str(mapNormalNumber(thing.location)) +
+    form.nearly("a noun held by creature " + str(bigNumber(game, thing.location)) +
                     ", which the compiler reports",
                 line);
   else
@@ -406,9 +408,9 @@ template <typename Thing>
 std::string writeThingHead(DataSourceWriter& w, std::string_view shown, std::string_view keyword,
                            std::int16_t n, const Thing& thing) {
   const NormalGame& game = w.game;
-  Form form = formOf(w, subjectOf(toLower(keyword), mapNormalNumber(n)));
+  Form form = formOf(w, subjectOf(toLower(keyword), bigNumber(game, n)));
   std::string label = locationLabel(game, n);
-  std::string number = str(mapNormalNumber(n));
+  std::string number = str(bigNumber(game, n));
   w.conversion.screen.writeLine(std::string(shown) + " " + number);
   w.written[n - game.edition.firstNoun] = true;
   FixedLines fixed;
@@ -537,7 +539,7 @@ void writeNounBlock(DataSourceWriter& w, std::int16_t n) {
   const NormalGame& game = w.game;
   const NounRecord& noun = game.noun(n);
   std::string label = writeThingHead(w, "Noun", "NOUN", n, noun);
-  writeNounProperties(game, noun, formOf(w, subjectOf("noun", mapNormalNumber(n))));
+  writeNounProperties(game, noun, formOf(w, subjectOf("noun", bigNumber(game, n))));
   w.out.writeLine("END_NOUN");
   w.out.writeLine("");
   writeNounTexts(w, n, label);
@@ -547,7 +549,7 @@ void writeCreatureBlock(DataSourceWriter& w, std::int16_t c) {
   const NormalGame& game = w.game;
   const CreatureRecord& creature = game.creature(c);
   std::string label = writeThingHead(w, "Creature", "CREATURE", c, creature);
-  writeCreatureProperties(game, creature, formOf(w, subjectOf("creature", mapNormalNumber(c))));
+  writeCreatureProperties(game, creature, formOf(w, subjectOf("creature", bigNumber(game, c))));
   w.out.writeLine("END_CREATURE");
   w.out.writeLine("");
   writeCreatureText(w, c, label);

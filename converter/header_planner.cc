@@ -38,8 +38,8 @@ constexpr std::size_t REDIRECT_ROOM = LINE_CAPACITY - std::string_view("REDIRECT
 constexpr int MAX_CANDIDATES = 400;
 
 template <typename Thing>
-Thing renumbered(Thing thing) {
-  thing.location = mapNormalNumber(thing.location);
+Thing renumbered(const NormalGame& game, Thing thing) {
+  thing.location = bigNumber(game, thing.location);
   return thing;
 }
 
@@ -48,15 +48,16 @@ Thing renumbered(Thing thing) {
 void fillDatabase(const NormalGame& game, GameDatabase& big) {
   big.startingRoom = game.startingRoom;
   big.maxRoom = game.maxRoom;
-  big.maxNoun = mapNormalNumber(game.maxNoun);
-  big.maxCreature = mapNormalNumber(game.maxCreature);
+  big.maxNoun = bigNumber(game, game.maxNoun);
+  big.maxCreature = bigNumber(game, game.maxCreature);
   for (int n = game.edition.firstNoun; n <= game.maxNoun; ++n) {
-    NounRecord noun = renumbered(game.noun(n));
-    noun.key = mapNormalNumber(noun.key);
-    big.noun(mapNormalNumber(static_cast<std::int16_t>(n))) = noun;
+    NounRecord noun = renumbered(game, game.noun(n));
+    noun.key = bigNumber(game, noun.key);
+    big.noun(bigNumber(game, static_cast<std::int16_t>(n))) = noun;
   }
   for (int c = game.edition.firstCreature; c <= game.maxCreature; ++c)
-    big.creature(mapNormalNumber(static_cast<std::int16_t>(c))) = renumbered(game.creature(c));
+    big.creature(bigNumber(game, static_cast<std::int16_t>(c))) =
+        renumbered(game, game.creature(c));
   big.verbSynonyms = game.verbSynonyms;
 }
 
@@ -68,13 +69,13 @@ struct Target {
   std::int16_t addressee;  // 0, ANYBODY, EVERYBODY or a BIG creature number
 };
 
-Target targetOf(const CommandRecord& record, const Edition& big) {
+Target targetOf(const NormalGame& game, const CommandRecord& record, const Edition& big) {
   Target t{record.verbCode, record.verb, record.noun, record.object, false, 0};
   if (t.verbCode >= REDIRECT_BASE) {
     t.verbCode = static_cast<std::int16_t>(t.verbCode - REDIRECT_BASE);
     t.redirect = true;
   }
-  t.verbCode = mapNormalNumber(t.verbCode);
+  t.verbCode = bigNumber(game, t.verbCode);
   if (t.verbCode == ANYBODY_CODE || t.verbCode == EVERYBODY_CODE ||
       (t.verbCode >= big.firstCreature && t.verbCode <= big.maxCreature))
     t.addressee = t.verbCode;
@@ -100,7 +101,7 @@ class Planner {
   }
 
  private:
-  Target target(int r) const { return targetOf(game_.command(r), c_.game.edition); }
+  Target target(int r) const { return targetOf(game_, game_.command(r), c_.game.edition); }
 
   Fit fit(const std::string& text, const Target& t) {
     std::string sentence = text;

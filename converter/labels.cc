@@ -10,6 +10,10 @@ std::int16_t mapNormalNumber(std::int16_t x) {
   return static_cast<std::int16_t>(x + 200);
 }
 
+std::int16_t bigNumber(const NormalGame& game, std::int16_t x) {
+  return game.edition == NORMAL_EDITION ? mapNormalNumber(x) : x;
+}
+
 namespace {
 
 // The adjective, a blank and the name, made in one string.

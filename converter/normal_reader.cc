@@ -56,8 +56,14 @@ class Da1Reader {
         std::to_string(value) + " is out of range");
   }
 
-  [[noreturn]] void bad(const std::string& what) {
-    reportBadGameFile(conversion_, name_, what, line_);
+  [[noreturn]] void bad(const std::string& what, int line = 0) {
+    reportBadGameFile(conversion_, name_, what, line == 0 ? line_ : line);
+  }
+
+  // Reads the lines that are left; returns the number of lines of the file.
+  int countRest() {
+    for (; !reader_.atEnd(); ++line_) reader_.readLineView(LINE_CAPACITY);
+    return line_;
   }
 
  private:
@@ -75,26 +81,122 @@ class Da1Reader {
 };
 
 // Reads every line through the layout's walk, checking each count against
-// the edition's range as soon as it is read.
+// the edition's range as soon as it is read (none while the edition is not
+// known yet).
 struct Da1Decoder {
   Da1Reader& in;
-  const Edition& edition;
+  const Edition* edition;
   void number(std::int16_t& n) { n = in.number(); }
   void count(std::int16_t& n, Da1Count what) {
     n = in.number();
-    in.expectCount(n, countRange(edition, what));
+    if (edition != nullptr) in.expectCount(n, countRange(*edition, what));
   }
   void text(Str80& s) { s = in.text(); }
   void truth(bool& b) { b = in.text(TRUE_LINE_CAPACITY) == "TRUE"; }
 };
 
+constexpr Da1Count kCounts[] = {Da1Count::HighestRoom, Da1Count::HighestNoun,
+                                Da1Count::HighestCreature, Da1Count::CommandCount};
+
+std::int16_t countOf(const GameData& game, Da1Count count) {
+  switch (count) {
+    case Da1Count::HighestRoom:
+      return game.maxRoom;
+    case Da1Count::HighestNoun:
+      return game.maxNoun;
+    case Da1Count::HighestCreature:
+      return game.maxCreature;
+    case Da1Count::CommandCount:
+      break;
+  }
+  return game.commandCount;
+}
+
+// The counts stand on lines 6 to 9.
+int lineOf(Da1Count count) { return 6 + static_cast<int>(count); }
+
+bool holdsAll(const Edition& edition, const GameData& header) {
+  for (Da1Count count : kCounts)
+    if (!countRange(edition, count).holds(countOf(header, count))) return false;
+  return true;
+}
+
+std::string rangeText(const Edition& edition, Da1Count count) {
+  Da1CountRange range = countRange(edition, count);
+  return std::to_string(range.first) + " to " + std::to_string(range.last);
+}
+
+// "line 7: highest noun 250"
+std::string countText(const GameData& header, Da1Count count) {
+  return "line " + std::to_string(lineOf(count)) + ": " +
+         std::string(countRange(NORMAL_EDITION, count).what) + " " +
+         std::to_string(countOf(header, count));
+}
+
+// Reports the first count that no edition holds, or else a count that only
+// the normal edition holds beside one that only the BIG edition holds.
+[[noreturn]] void reportNoEdition(Da1Reader& in, const GameData& header) {
+  std::optional<Da1Count> normalOnly, bigOnly;
+  for (Da1Count count : kCounts) {
+    bool normal = countRange(NORMAL_EDITION, count).holds(countOf(header, count));
+    bool big = countRange(BIG_EDITION, count).holds(countOf(header, count));
+    if (!normal && !big)
+      in.bad(countText(header, count) + " is out of range (normal edition: " +
+                 rangeText(NORMAL_EDITION, count) + ", BIG edition: " +
+                 rangeText(BIG_EDITION, count) + ")",
+             lineOf(count));
+    if (normal && !big && !normalOnly) normalOnly = count;
+    if (big && !normal && !bigOnly) bigOnly = count;
+  }
+  Da1Count first = std::min(*normalOnly, *bigOnly), second = std::max(*normalOnly, *bigOnly);
+  auto edition = [&](Da1Count count) {
+    return count == normalOnly ? std::string("the normal edition (") +
+                                     rangeText(NORMAL_EDITION, count) + ")"
+                               : std::string("the BIG edition (") +
+                                     rangeText(BIG_EDITION, count) + ")";
+  };
+  in.bad(countText(header, first) + " is of " + edition(first) + " but " +
+             countText(header, second) + " of " + edition(second),
+         lineOf(second));
+}
+
+// The edition that wrote the file: the one whose ranges hold every count.
+// When both do (no noun, no creature, at most 199 rooms and 400
+// meta-commands) the length tells: a BIG game's file is the longer one, by
+// its 700 verb index entries and 600 message pointers.
+Edition editionOf(Da1Reader& in, const NormalGame& header, int lines) {
+  bool normal = holdsAll(NORMAL_EDITION, header);
+  bool big = holdsAll(BIG_EDITION, header);
+  if (!normal && !big) reportNoEdition(in, header);
+  if (normal && big) {
+    NormalGame asBig(BIG_EDITION);
+    asBig.maxRoom = header.maxRoom;
+    asBig.commandsPresent = header.commandsPresent;
+    return lines >= da1LineCount(asBig) ? BIG_EDITION : NORMAL_EDITION;
+  }
+  return normal ? NORMAL_EDITION : BIG_EDITION;
+}
+
+// Reads the .DA1 file twice: its header and length tell the edition, which
+// sets the game's table lengths; then every line into the game.
 void readDa1(Conversion& conversion) {
   std::string name = conversion.gameName + ".DA1";
   auto file = openInputFile(conversion.files, conversion.screen, name);
   if (!file) reportBadGameFile(conversion, name, "file not found");
   conversion.screen.writeLine("Reading " + name + " file");
+  Edition edition = NORMAL_EDITION;
+  {
+    Da1Reader in(conversion, std::move(file), name);
+    NormalGame header;
+    Da1Decoder decoder{in, nullptr};
+    walkDa1Header(decoder, header);
+    edition = editionOf(in, header, in.countRest());
+  }
+  file = conversion.files.openForReading(name);
+  if (!file) reportBadGameFile(conversion, name, "file not found");
+  conversion.game = NormalGame(edition);
   Da1Reader in(conversion, std::move(file), name);
-  Da1Decoder decoder{in, conversion.game.edition};
+  Da1Decoder decoder{in, &conversion.game.edition};
   walkDa1(decoder, conversion.game);
 }
 

@@ -187,6 +187,113 @@ TEST(NormalReader, StringLengthAboveCapacityReadsAsCapacity) {
   EXPECT_EQ(run.conversion.game.room(2).name.view(), expected);
 }
 
+// A BIG-edition game whose every table reaches the edition's end, with a
+// value in every field that the final files hold.
+struct BigSample {
+  GameData game{BIG_EDITION};
+  StringFileBuilder strings;
+
+  BigSample() {
+    game.startingRoom = 299;
+    game.treasureRoom = 5;
+    game.resurrectionRoom = 4;
+    game.maxLives = -2;
+    game.maximumScore = 32767;
+    game.maxRoom = 299;
+    game.maxNoun = 499;
+    game.maxCreature = 699;
+    game.commandsPresent = true;
+    game.commandCount = 900;
+    game.carriedCount = 7;
+    game.wornCount = 1;
+    game.introDescr = strings.add({"Welcome to the big one."});
+    for (int q = 1; q <= MAX_QUESTION; ++q) game.questions[q] = "Q" + std::to_string(q);
+    game.answers[25] = "LAST";
+    for (int v = 0; v < BIG_EDITION.verbCodes; ++v) {
+      game.firstCommand[v] = static_cast<std::int16_t>(v + 1);
+      game.lastCommand[v] = static_cast<std::int16_t>(900 - v);
+    }
+    game.verbSynonyms[105] = " LAST WORDS ";
+    game.messageDescr(600) = strings.add({"The last message."});
+    game.roomDescr(299).special = strings.add({"A special.", "Two lines."});
+    game.nounDescr(499).play = strings.add({"Played."});
+    game.creatureDescr(699) = strings.add({"The last creature."});
+    game.room(299).name = "Top";
+    game.room(299).exits[11] = 2;
+    game.noun(300).location = 1000;
+    game.noun(499).name = "LASTNOUN";
+    game.noun(499).location = 699;
+    game.creature(699).name = "LASTONE";
+    game.creature(699).location = 299;
+    for (int i = 1; i <= 900; ++i) {
+      game.command(i).verb = "GET";
+      game.command(i).verbCode = static_cast<std::int16_t>(i % 700);
+      game.command(i).words[0] = 15;
+      game.command(i).words[1] = static_cast<std::int16_t>(300 + i % 400);
+    }
+  }
+  Files files() const { return finalFiles(game, "GAME", strings); }
+};
+
+TEST(NormalReader, BigGameIsReadWithItsNumbersAsTheyAre) {
+  BigSample sample;
+  Files files = sample.files();
+  ReaderRun run(files);
+  ASSERT_EQ(run.status, 0) << run.console.text();
+  EXPECT_EQ(run.console.text(),
+            "Reading GAME.DA1 file\nReading GAME.DA2 file\nReading GAME.DA3 file\n"
+            "Reading GAME.DA4 file\nReading GAME.DA5 file\n");
+  const NormalGame& game = run.conversion.game;
+  EXPECT_EQ(game.edition, BIG_EDITION);
+  EXPECT_EQ(game.noun(499).location, 699);
+  EXPECT_EQ(game.creature(699).name.view(), "LASTONE");
+  EXPECT_EQ(game.command(900).words[1], 300 + 900 % 400);
+  // Written again, the game gives the same files: every field was read.
+  Files again = finalFiles(game, "GAME", sample.strings);
+  for (const char* name : {"GAME.DA1", "GAME.DA2", "GAME.DA3", "GAME.DA4", "GAME.DA5"})
+    EXPECT_TRUE(again[name] == files[name]) << name;
+}
+
+TEST(NormalReader, WithoutNounsAndCreaturesTheLengthOfDa1TellsTheEdition) {
+  for (const Edition* edition : {&NORMAL_EDITION, &BIG_EDITION}) {
+    GameData game(*edition);
+    game.maxRoom = 4;
+    game.commandsPresent = edition == &BIG_EDITION;
+    game.commandCount = game.commandsPresent ? 1 : 0;
+    game.room(4).name = "Attic";
+    game.messageDescr(edition->maxMessage) = {-1, 3};
+    ReaderRun run(finalFiles(game, "GAME", StringFileBuilder{}));
+    ASSERT_EQ(run.status, 0) << run.console.text();
+    EXPECT_EQ(run.conversion.game.edition, *edition);
+    EXPECT_EQ(run.conversion.game.room(4).name.view(), "Attic");
+    EXPECT_EQ(run.conversion.game.messageDescr(edition->maxMessage), (DescrPtr{-1, 3}));
+  }
+}
+
+TEST(NormalReader, BigGameFilesAreCheckedLikeNormalOnes) {
+  const std::pair<std::function<void(Files&)>, const char*> cases[] = {
+      {[](Files& f) { f["GAME.DA1"] = firstLines(f["GAME.DA1"], 2000); },
+       "Bad game file GAME.DA1: file ends before line 2001"},
+      {[](Files& f) { f["GAME.DA3"].resize(268 * 150); },
+       "Bad game file GAME.DA3: 200 records expected, 150 found"},
+      {[](Files& f) { f["GAME.DA5"].resize(131 * 899); },
+       "Bad game file GAME.DA5: 900 records expected, 899 found"},
+      {[](Files& f) { f["GAME.DA1"] = withLine(f["GAME.DA1"], 8, "399"); },
+       "Bad game file GAME.DA1: line 6: highest room 299 is of the BIG edition (2 to 299) but "
+       "line 8: highest creature 399 of the normal edition (300 to 399)"},
+      {[](Files& f) { f["GAME.DA1"] = withLine(f["GAME.DA1"], 9, "901"); },
+       "Bad game file GAME.DA1: line 9: meta-command count 901 is out of range (normal edition: "
+       "1 to 400, BIG edition: 1 to 900)"},
+  };
+  for (const auto& [change, line] : cases) {
+    Files files = BigSample().files();
+    change(files);
+    ReaderRun run(files);
+    EXPECT_EQ(run.status, EXIT_STOPPED) << line;
+    EXPECT_TRUE(run.console.text().ends_with(std::string(line) + "\n")) << run.console.text();
+  }
+}
+
 struct BadCase {
   const char* what;
   std::function<void(SampleGame&)> changeGame;
@@ -233,25 +340,32 @@ INSTANTIATE_TEST_SUITE_P(
                 "Bad game file GAME.DA1: file ends before line 1508"},
         BadCase{"RoomCount30000", noGameChange,
                 [](Files& f) { f["GAME.DA1"] = withLine(f["GAME.DA1"], 6, "30000"); },
-                "Bad game file GAME.DA1: line 6: highest room 30000 is out of range"},
+                "Bad game file GAME.DA1: line 6: highest room 30000 is out of range (normal edition: 2 to "
+                "199, BIG edition: 2 to 299)"},
         BadCase{"RoomCountMinus5", noGameChange,
                 [](Files& f) { f["GAME.DA1"] = withLine(f["GAME.DA1"], 6, "-5"); },
-                "Bad game file GAME.DA1: line 6: highest room -5 is out of range"},
+                "Bad game file GAME.DA1: line 6: highest room -5 is out of range (normal edition: 2 to "
+                "199, BIG edition: 2 to 299)"},
         BadCase{"NounCountBelowTheNounRange", noGameChange,
                 [](Files& f) { f["GAME.DA1"] = withLine(f["GAME.DA1"], 7, "150"); },
-                "Bad game file GAME.DA1: line 7: highest noun 150 is out of range"},
+                "Bad game file GAME.DA1: line 7: highest noun 150 is out of range (normal edition: 200 "
+                "to 299, BIG edition: 300 to 499)"},
         BadCase{"NounCountInTheCreatureRange", noGameChange,
                 [](Files& f) { f["GAME.DA1"] = withLine(f["GAME.DA1"], 7, "300"); },
-                "Bad game file GAME.DA1: line 7: highest noun 300 is out of range"},
+                "Bad game file GAME.DA1: line 7: highest noun 300 is of the BIG edition (300 to 499) "
+                "but line 8: highest creature 300 of the normal edition (300 to 399)"},
         BadCase{"CreatureCount400", noGameChange,
                 [](Files& f) { f["GAME.DA1"] = withLine(f["GAME.DA1"], 8, "400"); },
-                "Bad game file GAME.DA1: line 8: highest creature 400 is out of range"},
+                "Bad game file GAME.DA1: line 8: highest creature 400 is out of range (normal edition: "
+                "300 to 399, BIG edition: 500 to 699)"},
         BadCase{"CommandCount401", noGameChange,
                 [](Files& f) { f["GAME.DA1"] = withLine(f["GAME.DA1"], 9, "401"); },
-                "Bad game file GAME.DA1: line 9: meta-command count 401 is out of range"},
+                "Bad game file GAME.DA1: line 7: highest noun 201 is of the normal edition (200 to 299) "
+                "but line 9: meta-command count 401 of the BIG edition (1 to 900)"},
         BadCase{"CommandCountMinus1", noGameChange,
                 [](Files& f) { f["GAME.DA1"] = withLine(f["GAME.DA1"], 9, "-1"); },
-                "Bad game file GAME.DA1: line 9: meta-command count -1 is out of range"},
+                "Bad game file GAME.DA1: line 9: meta-command count -1 is out of range (normal edition: "
+                "1 to 400, BIG edition: 1 to 900)"},
         BadCase{"WordInANumberLine", noGameChange,
                 [](Files& f) { f["GAME.DA1"] = withLine(f["GAME.DA1"], 12, "six"); },
                 "Bad game file GAME.DA1: line 12 holds no 16-bit number"},

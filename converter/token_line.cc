@@ -14,7 +14,9 @@ namespace zorq {
 namespace {
 
 std::string number(std::int16_t x) { return std::to_string(x); }
-std::string mapped(std::int16_t x) { return number(mapNormalNumber(x)); }
+std::string mapped(const TokenArgs& t, std::int16_t x) {
+  return number(bigNumber(t.conversion.game, x));
+}
 std::string location(const TokenArgs& t, std::int16_t x) {
   return locationLabel(t.conversion.game, x);
 }
@@ -191,19 +193,19 @@ const CommentRow kOtherConditions[] = {
     {79,
      [](const TokenArgs& t) {
        return " ; TRUE if Name being addressed is " + t.negation + "NOUN/CREATURE number " +
-              mapped(t.a) + "?";
+              mapped(t, t.a) + "?";
      }},
     {80,
      [](const TokenArgs& t) {
-       return " ; TRUE if $NOUN$ is " + t.negation + "NOUN/CREATURE number " + mapped(t.a) + "?";
+       return " ; TRUE if $NOUN$ is " + t.negation + "NOUN/CREATURE number " + mapped(t, t.a) + "?";
      }},
     {81,
      [](const TokenArgs& t) {
-       return " ; TRUE if $OBJECT$ is " + t.negation + "NOUN/CREATURE number " + mapped(t.a) + "?";
+       return " ; TRUE if $OBJECT$ is " + t.negation + "NOUN/CREATURE number " + mapped(t, t.a) + "?";
      }},
     {82,
      [](const TokenArgs& t) {
-       return " ; TRUE if there is " + t.negation + "something inside Noun number " + mapped(t.a) +
+       return " ; TRUE if there is " + t.negation + "something inside Noun number " + mapped(t, t.a) +
               "?";
      }},
     {83,
@@ -259,31 +261,31 @@ const CommentRow kActions[] = {
               number(t.b);
      }},
     {101,
-     [](const TokenArgs& t) { return " ; Get noun " + mapped(t.a) + " -- " + owner(t, t.a); }},
+     [](const TokenArgs& t) { return " ; Get noun " + mapped(t, t.a) + " -- " + owner(t, t.a); }},
     {102,
-     [](const TokenArgs& t) { return " ; Wear noun " + mapped(t.a) + " -- " + owner(t, t.a); }},
+     [](const TokenArgs& t) { return " ; Wear noun " + mapped(t, t.a) + " -- " + owner(t, t.a); }},
     {103,
-     [](const TokenArgs& t) { return " ; Drop noun " + mapped(t.a) + " -- " + owner(t, t.a); }},
+     [](const TokenArgs& t) { return " ; Drop noun " + mapped(t, t.a) + " -- " + owner(t, t.a); }},
     {104,
-     [](const TokenArgs& t) { return " ; Remove noun " + mapped(t.a) + " -- " + owner(t, t.a); }},
+     [](const TokenArgs& t) { return " ; Remove noun " + mapped(t, t.a) + " -- " + owner(t, t.a); }},
     {112,
      [](const TokenArgs& t) { return " ; Put noun (" + owner(t, t.a) + ") in current room"; }},
     {113,
      [](const TokenArgs& t) {
-       return " ; Put item (" + owner(t, t.a) + ") in room " + mapped(t.b) + " (" +
+       return " ; Put item (" + owner(t, t.a) + ") in room " + mapped(t, t.b) + " (" +
               location(t, t.b) + ")";
      }},
     {115,
      [](const TokenArgs& t) {
-       return " ; Send $NOUN$ to room " + mapped(t.a) + " (" + location(t, t.a) + ")";
+       return " ; Send $NOUN$ to room " + mapped(t, t.a) + " (" + location(t, t.a) + ")";
      }},
     {116,
      [](const TokenArgs& t) {
-       return " ; Send everything to room " + mapped(t.a) + " (" + location(t, t.a) + ")";
+       return " ; Send everything to room " + mapped(t, t.a) + " (" + location(t, t.a) + ")";
      }},
     {117,
      [](const TokenArgs& t) {
-       return " ; Send treasures worth more than " + number(t.b) + " to room " + mapped(t.a) +
+       return " ; Send treasures worth more than " + number(t.b) + " to room " + mapped(t, t.a) +
               " (" + location(t, t.a) + ")";
      }},
     {119,
@@ -301,11 +303,11 @@ const CommentRow kActions[] = {
      [](const TokenArgs& t) { return " ; Send $NOUN$ to location of (" + owner(t, t.a) + ")"; }},
     {124,
      [](const TokenArgs& t) {
-       return " ; Add item " + mapped(t.a) + " (" + owner(t, t.a) + ") to group";
+       return " ; Add item " + mapped(t, t.a) + " (" + owner(t, t.a) + ") to group";
      }},
     {125,
      [](const TokenArgs& t) {
-       return " ; Remove item " + mapped(t.a) + " (" + owner(t, t.a) + ") from group";
+       return " ; Remove item " + mapped(t, t.a) + " (" + owner(t, t.a) + ") from group";
      }},
     {126,
      [](const TokenArgs& t) {
@@ -333,7 +335,7 @@ const CommentRow kActions[] = {
      [](const TokenArgs& t) { return " ; wait for " + number(t.a) + " seconds"; }},
     {146,
      [](const TokenArgs& t) {
-       return " ; Describe item " + mapped(t.a) + " (" + owner(t, t.a) + ")";
+       return " ; Describe item " + mapped(t, t.a) + " (" + owner(t, t.a) + ")";
      }},
     {148,
      [](const TokenArgs& t) { return " ; " + headline(t, t.a); }},
@@ -443,7 +445,7 @@ std::string withArguments(std::string_view name, int code, const TokenArgs& t,
   std::span<const TokenArgument> arguments = tokenArguments(code);
   for (std::size_t k = 0; k < arguments.size(); ++k) {
     std::int16_t x = k == 0 ? t.a : t.b;
-    text.append(separator).append(arguments[k].renumbered ? mapped(x) : number(x));
+    text.append(separator).append(arguments[k].renumbered ? mapped(t, x) : number(x));
   }
   return text;
 }

@@ -280,10 +280,12 @@ INSTANTIATE_TEST_SUITE_P(
                 "Bad game file GAME.DA1: file ends before line 65", "GAME.DA1"},
         BadCase{"RoomCount30000",
                 [](Files& f) { f["GAME.DA1"] = da1WithLine(f["GAME.DA1"], 6, "30000"); },
-                "Bad game file GAME.DA1: line 6: highest room 30000 is out of range", "GAME.DA1:6"},
+                "Bad game file GAME.DA1: line 6: highest room 30000 is out of range (normal edition: 2 to "
+                "199, BIG edition: 2 to 299)", "GAME.DA1:6"},
         BadCase{"NounCountMinus5",
                 [](Files& f) { f["GAME.DA1"] = da1WithLine(f["GAME.DA1"], 7, "-5"); },
-                "Bad game file GAME.DA1: line 7: highest noun -5 is out of range", "GAME.DA1:7"},
+                "Bad game file GAME.DA1: line 7: highest noun -5 is out of range (normal edition: 200 to "
+                "299, BIG edition: 300 to 499)", "GAME.DA1:7"},
         BadCase{"PointerPastTheStringFile",
                 [](Files& f) { f["GAME.DA1"] = da1WithLine(f["GAME.DA1"], 671, "9"); },
                 "Bad game file GAME.DA1: ROOM_DESCR 2 lies beyond the end of GAME.D$$", "GAME.DA1"},

@@ -22,8 +22,8 @@ namespace fs = std::filesystem;
 
 struct Sources {
   std::string data;
-  std::string messages = {};
-  std::string commands = {};
+  std::string messages = "";
+  std::string commands = "";
 };
 
 RunResult compile(const TemporaryFolder& folder, const Sources& s) {
