@@ -35,6 +35,10 @@ void report(Screen& screen, std::string_view screenText, Diagnostic diagnostic) 
     ++d.notKept;
 }
 
+void reportRunError(Screen& screen, std::string_view text) {
+  report(screen, std::string(text) + "\n", {"", 0, Severity::Error, std::string(text)});
+}
+
 std::string formatDiagnostic(const Diagnostic& diagnostic, std::string_view program) {
   std::string text = diagnostic.file.empty() ? std::string(program) : diagnostic.file;
   if (!diagnostic.file.empty() && diagnostic.line > 0) text += ":" + std::to_string(diagnostic.line);

@@ -37,6 +37,10 @@ struct Diagnostics {
 // records and counts the diagnostic.
 void report(Screen& screen, std::string_view screenText, Diagnostic diagnostic);
 
+// An error of the run as a whole, such as a file that cannot be read: the
+// text as a screen line, and the same text as a diagnostic of the program.
+void reportRunError(Screen& screen, std::string_view text);
+
 // One diagnostic as a line of standard error, without its line end.
 std::string formatDiagnostic(const Diagnostic& diagnostic, std::string_view program);
 

@@ -53,13 +53,15 @@ std::string limits(const PageContext& c) {
   return section("limits", "Limits used", "<table class=\"limits\">\n" + rows + "</table>\n");
 }
 
+// One row of the checks: what is checked, how many fail it, and which.
 std::string checkList(std::string_view title, const std::vector<std::string>& items) {
-  std::string body = "<h3>" + std::string(title) + " <span class=\"count\">(" +
-                     num(static_cast<long>(items.size())) + ")</span></h3>\n";
-  if (items.empty()) return body + "<p class=\"none\">None.</p>\n";
-  body += "<ul class=\"inline\">";
-  for (const auto& item : items) body += "<li>" + item + "</li>";
-  return body + "</ul>\n";
+  std::string row = "<tr" + std::string(items.empty() ? "" : " class=\"failed\"") + "><th>" +
+                    std::string(title) + "</th><td class=\"num\">" +
+                    num(static_cast<long>(items.size())) + "</td><td>";
+  if (items.empty()) return row + "<span class=\"none\">none</span></td></tr>\n";
+  row += "<ul class=\"inline\">";
+  for (const auto& item : items) row += "<li>" + item + "</li>";
+  return row + "</ul></td></tr>\n";
 }
 
 // The numbers in one table of uses that are missing from the other.
@@ -122,7 +124,7 @@ std::string checks(const PageContext& c) {
       checkList("Variables set but never tested",
                 onlyIn(x.setsVariable, x.testsVariable, "variable")) +
       checkList("Nouns that start nowhere and that no command moves", strandedNouns(c));
-  return section("checks", "Checks", body);
+  return section("checks", "Checks", "<table class=\"checks\">\n" + body + "</table>\n");
 }
 
 std::string_view severityWord(Severity severity) {

@@ -60,7 +60,7 @@ int LineReader::peek() {
     filled_ = file_->read(buffer_);
     position_ = 0;
     if (file_->failed()) {
-      screen_.writeLine("Cannot read " + name_);
+      reportRunError(screen_, "Cannot read " + name_);
       throw FatalStop{EXIT_STOPPED};
     }
     if (filled_ == 0) {
@@ -131,7 +131,7 @@ bool LineReader::atEnd() { return peek() == -1; }
 LineReader openLineReader(FileSystem& files, Screen& screen, const std::string& name) {
   std::unique_ptr<InputFile> file = files.openForReading(name);
   if (!file) {
-    screen.writeLine("Cannot read " + name);
+    reportRunError(screen, "Cannot read " + name);
     throw FatalStop{EXIT_STOPPED};
   }
   return LineReader(std::move(file), name, screen);

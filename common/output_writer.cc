@@ -14,7 +14,7 @@ OutputWriter::OutputWriter(FileSystem& files, Screen& screen, std::string name)
 
 void OutputWriter::fail() {
   file_.reset();
-  screen_.writeLine("Cannot write " + name_);
+  reportRunError(screen_, "Cannot write " + name_);
   throw FatalStop{EXIT_STOPPED};
 }
 

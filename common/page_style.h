@@ -39,6 +39,9 @@ ul.tokens { margin: 0; padding: 0; list-style: none; font-family: ui-monospace, 
   Consolas, monospace; font-size: 12.5px; }
 .tokens .kind { color: #7a828c; font-family: system-ui, sans-serif; }
 table.limits { width: auto; min-width: 480px; }
+table.checks th { width: 26em; font-weight: normal; }
+table.checks td.num { width: 4em; }
+table.checks tr.failed th { font-weight: 600; color: #b3261e; }
 td.barcell { width: 320px; }
 .bar { height: 12px; background: #e3e7ec; border-radius: 6px; overflow: hidden; }
 .bar span { display: block; height: 100%; background: #3d8b5a; }
@@ -59,6 +62,7 @@ footer { padding: 12px 24px; color: #7a828c; border-top: 1px solid #d5dae1; }
   nav { display: none; }
   body { background: #fff; }
   .map { max-height: none; overflow: visible; border: none; }
+  .map svg { max-width: 100%; height: auto; }
   tr, .map { break-inside: avoid; }
 }
 )css";

@@ -57,7 +57,7 @@ void createStringFile(Compilation& c) {
 
 void appendDescriptionLine(Compilation& c, std::string_view line) {
   if (c.nextStringRecord > LAST_DESCRIPTION_RECORD) {
-    c.screen.writeLine("Cannot write " + c.names.stringFile);
+    reportRunError(c.screen, "Cannot write " + c.names.stringFile);
     throw FatalStop{EXIT_STOPPED};
   }
   writeRecord(c, descriptionRecord(line));

@@ -46,7 +46,7 @@ void makeFileSet(Compilation& c, std::string_view typed) {
   if (normalParameter(typed) == "/B" || !isGameName(path.name))
     showUsage(c.screen, "QUORLEX", EXIT_STOPPED);
   if (!path.directory.empty() && !c.files.changeDirectory(path.directory)) {
-    c.screen.writeLine("Cannot find directory: " + path.directory);
+    reportRunError(c.screen, "Cannot find directory: " + path.directory);
     throw FatalStop{EXIT_STOPPED};
   }
   FileSet& n = c.names;

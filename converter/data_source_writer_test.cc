@@ -439,6 +439,33 @@ TEST(DataSourceWriter, RoomDescriptionsAroundTheRoomBlock) {
                    "HELP 2  ; Hall", stored("Try north."), "END_HELP_DESCR ", ""}));
 }
 
+// Without the documented form every description line is kept as stored; a line
+// the compiler would read as another line (an END_ line) gets a note before the
+// block, by its number.
+TEST(DataSourceWriter, DescriptionLinesThatDoNotStoreBackAreNotedByNumber) {
+  WriterRun run;
+  run.conversion.originalForm = false;
+  testing::StringFileBuilder strings;
+  NormalGame& g = run.game;
+  g.maxRoom = 2;
+  g.room(2).name = "Hall";
+  g.roomDescr(2).room = strings.add({"A long hall.", "End_of the hall.", "Dusty.", "END_ here."});
+  g.roomDescr(2).help = strings.add({"Try north."});
+  run.useStrings(strings);
+  Lines room = run.room(2);
+  auto at = std::find(room.begin(), room.end(), "ROOM_DESCR 2  ; Hall");
+  ASSERT_NE(at, room.end());
+  const std::string note = "REM  ----  Not carried over exactly: line ";
+  const std::string why = " of the text below, which the compiler reads as another line";
+  EXPECT_EQ(Lines(at - 2, at + 6),
+            (Lines{note + "2" + why, note + "4" + why, "ROOM_DESCR 2  ; Hall",
+                   stored("A long hall."), stored("End_of the hall."), stored("Dusty."),
+                   stored("END_ here."), "END_ROOM_DESCR"}));
+  EXPECT_EQ(statement(room, "HELP 2  ; Hall"),
+            (Lines{"HELP 2  ; Hall", stored("Try north."), "END_HELP_DESCR "}));
+  EXPECT_FALSE(hasLine(Lines(room.begin(), at - 2), note + "1" + why));
+}
+
 TEST(DataSourceWriter, NounDescriptionsInTheirOrderAndTextOnlyWhenReadable) {
   WriterRun run;
   testing::StringFileBuilder strings;

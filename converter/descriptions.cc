@@ -22,7 +22,7 @@ std::optional<DescrPtr> descriptionOf(const NormalGame& game, DescriptionKind ki
 }
 
 [[noreturn]] void cannotRead(Conversion& conversion) {
-  conversion.screen.writeLine("Cannot read " + conversion.gameName + ".D$$");
+  reportRunError(conversion.screen, "Cannot read " + conversion.gameName + ".D$$");
   throw FatalStop{EXIT_STOPPED};
 }
 

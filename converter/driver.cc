@@ -71,7 +71,7 @@ void checkOutputNames(Conversion& conversion) {
   for (const std::string& extension : extensions) {
     std::string name = conversion.gameName + extension;
     if (conversion.files.canReplace(name)) continue;
-    conversion.screen.writeLine("Cannot write " + name);
+    reportRunError(conversion.screen, "Cannot write " + name);
     throw FatalStop{EXIT_STOPPED};
   }
 }
@@ -133,7 +133,7 @@ void locateGameFiles(Conversion& conversion, std::string_view parameter) {
   GamePath path = gamePathOf(parameter);
   if (isSwitch(path.name) || !isGameName(path.name)) showUsage(screen, "VOK", EXIT_STOPPED);
   if (!path.directory.empty() && !files.changeDirectory(path.directory)) {
-    screen.writeLine("Cannot find directory: " + path.directory);
+    reportRunError(screen, "Cannot find directory: " + path.directory);
     throw FatalStop{EXIT_STOPPED};
   }
   conversion.gameName = path.name;

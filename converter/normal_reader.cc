@@ -212,7 +212,7 @@ void readRecords(Conversion& conversion, std::string_view extension, int count, 
   std::vector<std::uint8_t> bytes(static_cast<std::size_t>(count) * Size);
   std::size_t got = readFully(*file, bytes);
   if (file->failed()) {
-    conversion.screen.writeLine("Cannot read " + name);
+    reportRunError(conversion.screen, "Cannot read " + name);
     throw FatalStop{EXIT_STOPPED};
   }
   if (got < bytes.size())
@@ -255,7 +255,7 @@ void openStringFile(Conversion& conversion) {
   std::uint64_t size = 0;
   for (std::size_t got; (got = readFully(*file, buffer)) > 0;) size += got;
   if (file->failed() || !file->seek(0)) {
-    conversion.screen.writeLine("Cannot read " + name);
+    reportRunError(conversion.screen, "Cannot read " + name);
     throw FatalStop{EXIT_STOPPED};
   }
   conversion.stringRecordCount =

@@ -164,7 +164,9 @@ TEST_F(CompilerRun, ADirectoryThatCannotBeFoundStopsTheRunBeforeAnyFile) {
                         Case{"q:\\Adv\\GAME", "Cannot find directory: q:\\Adv\n"},
                         Case{std::string(300, 'd') + "/GAME",
                              "Cannot find directory: " + std::string(300, 'd') + "\n"}}) {
-    RunResult result = run({c.parameter});
+    std::string line = c.message.substr(0, c.message.size() - 1);
+    RunResult result =
+        run({c.parameter}, "", {}, "quorlexb: error: " + line + "\nquorlexb: 1 error, 0 warnings\n");
     EXPECT_EQ(result.output, c.message) << c.parameter;
     EXPECT_EQ(result.status, 2) << c.parameter;
   }
@@ -263,8 +265,10 @@ INSTANTIATE_TEST_SUITE_P(
                  missingDataErrors(std::string(18, 'X') + ".DAT", "the current folder")},
         BadInput{{"/X", "GAME"}, USAGE, {}}, BadInput{{"-n", "GAME"}, USAGE, {}},
         BadInput{{"--foo"}, USAGE, {}},
-        BadInput{{"nosuch/GAME"}, "Cannot find directory: nosuch\n", {}},
-        BadInput{{"Z:GAME"}, "Cannot find directory: Z:\n", {}}));
+        BadInput{{"nosuch/GAME"}, "Cannot find directory: nosuch\n", {},
+                 "quorlexb: error: Cannot find directory: nosuch\nquorlexb: 1 error, 0 warnings\n"},
+        BadInput{{"Z:GAME"}, "Cannot find directory: Z:\n", {},
+                 "quorlexb: error: Cannot find directory: Z:\nquorlexb: 1 error, 0 warnings\n"}));
 
 }  // namespace
 }  // namespace zorq::testing

@@ -95,5 +95,15 @@ TEST(CompilerDiagnostics, AStoppedRunStillWritesWhatItFound) {
             "quorlexb: 3 errors, 0 warnings\n");
 }
 
+TEST(CompilerDiagnostics, AFileThatCannotBeReadIsAnErrorOfTheProgram) {
+  TemporaryFolder folder;
+  folder.write("G.DAT", "ROOM 2\nHall\nEND_ROOM\n");
+  std::filesystem::create_directory(folder.path() / "G.MSG");
+  RunResult result = runProgram(QUORLEXB_PATH, {"G"}, folder.path());
+  EXPECT_EQ(result.status, 2);
+  EXPECT_TRUE(result.output.ends_with("Cannot read G.MSG\n")) << result.output;
+  EXPECT_EQ(result.errors, "quorlexb: error: Cannot read G.MSG\nquorlexb: 1 error, 0 warnings\n");
+}
+
 }  // namespace
 }  // namespace zorq::testing
