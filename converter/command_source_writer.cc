@@ -12,6 +12,7 @@
 #include "common/verb_table.h"
 #include "converter/header_planner.h"
 #include "converter/labels.h"
+#include "converter/not_carried_over.h"
 #include "converter/source_file.h"
 #include "converter/source_forms.h"
 #include "converter/token_line.h"
@@ -103,10 +104,6 @@ bool onlyEndMarksFrom(const CommandRecord& record, int k) {
   return true;
 }
 
-void writeNotCarriedOver(OutputWriter& out, const std::string& what) {
-  out.writeLine("REM  ----  Not carried over exactly: " + what);
-}
-
 // A token line that stores its arguments as they are: the documented line
 // when it shows them so, else the name and the numbers in the form that
 // wraps back to the same 16 bits.
@@ -133,6 +130,9 @@ std::string exactTokenLine(int code, const TokenArgs& t, const std::string& docu
 // up to the last one, QUITTHISCMD included, and END_COMMAND.
 void writeLosslessCommand(Conversion& conversion, const std::vector<PlannedSentence>& sentences,
                           int& i, OutputWriter& out) {
+  auto writeNotCarriedOver = [&](OutputWriter& file, const std::string& what) {
+    noteNotCarriedOver(conversion, file, "command " + std::to_string(i), what);
+  };
   auto sentenceLine = [&](std::string_view keyword, int r) {
     const PlannedSentence& s = sentences[r];
     if (!s.exact)
