@@ -79,15 +79,14 @@ void copyDescription(Conversion& conversion, DescriptionKind kind, std::int16_t 
     out.writeLine(readDescriptionLine(conversion, description->first + line, text));
 }
 
-std::vector<int> linesWhere(Conversion& conversion, DescriptionKind kind, std::int16_t number,
-                            bool (*test)(std::string_view line)) {
-  std::vector<int> lines;
+std::vector<std::string> descriptionLines(Conversion& conversion, DescriptionKind kind,
+                                          std::int16_t number) {
+  std::vector<std::string> lines;
   std::optional<DescrPtr> description = descriptionOf(conversion.game, kind, number);
   if (!description || description->first < 1) return lines;
   RecordText text;
   for (int line = 0; line < description->count; ++line)
-    if (test(readDescriptionLine(conversion, description->first + line, text)))
-      lines.push_back(line + 1);
+    lines.emplace_back(readDescriptionLine(conversion, description->first + line, text));
   return lines;
 }
 

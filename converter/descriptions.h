@@ -19,11 +19,10 @@ namespace zorq {
 void copyDescription(Conversion& conversion, DescriptionKind kind, std::int16_t number,
                      OutputWriter& out);
 
-// The numbers, counted from 1, of the description's lines (unscrambled, each
-// with its full stored length) for which test is true; none when the number
-// lies outside the kind's table or it has no text.
-std::vector<int> linesWhere(Conversion& conversion, DescriptionKind kind, std::int16_t number,
-                            bool (*test)(std::string_view line));
+// The description's lines, unscrambled, each with its full stored length;
+// none when the number lies outside the kind's table or it has no text.
+std::vector<std::string> descriptionLines(Conversion& conversion, DescriptionKind kind,
+                                          std::int16_t number);
 
 // The first line of message m, unscrambled and cut to 50 characters; empty
 // when the game has no message m or it has no text.

@@ -91,6 +91,20 @@ std::optional<std::string> positionText(std::string_view stored) {
   return checked(text, stored, readBack);
 }
 
+// padLine keeps the first 79 characters and pads to 79: a line comes back from it
+// unchanged exactly when it has 79 characters.
+bool storesBack(std::string_view line) {
+  return !isEndLine(line) && line.size() == PADDED_LINE_LENGTH && fitsOnALine(line);
+}
+
+std::string nearestTextLine(std::string_view line) {
+  std::string text(line);
+  for (char& c : text)
+    if (!fitsOnALine(std::string_view(&c, 1))) c = ' ';
+  if (isEndLine(text)) text.insert(text.begin(), ' ');
+  return text;
+}
+
 std::optional<std::string> upperLine(std::string_view stored) {
   std::string text(stored);
   return checked(text, stored, trimUpper(asRead(text)));
