@@ -1,5 +1,6 @@
 #include "common/game_map.h"
 
+#include <algorithm>
 #include <array>
 #include <deque>
 
@@ -125,10 +126,16 @@ void roomEdges(const MapInput& map, const MapArea& area, std::string_view prefix
             "style=dotted label=\"special\"");
 }
 
-std::string graphStart(std::string_view id) {
+// Bent lines read best, but dot takes seconds to route them through a dense
+// area; many exits are drawn straight.
+constexpr int MOST_BENT_LINES = 120;
+
+std::string graphStart(std::string_view id, const Edges& edges) {
+  auto lines = std::count(edges.lines.begin(), edges.lines.end(), '\n');
+  std::string splines = lines > MOST_BENT_LINES ? "line" : "polyline";
   return "digraph map {\n  id=" + quoted(id) +
          "\n  graph [fontname=\"Helvetica,Arial,sans-serif\" nodesep=0.3 ranksep=0.45 mclimit=0.2 "
-         "nslimit=1 nslimit1=1 searchsize=10 splines=polyline]\n"
+         "nslimit=1 nslimit1=1 searchsize=10 splines=" + splines + "]\n"
          "  node [shape=box fontname=\"Helvetica,Arial,sans-serif\" fontsize=11 "
          "fillcolor=white]\n"
          "  edge [fontname=\"Helvetica,Arial,sans-serif\" fontsize=9 arrowsize=0.6 "
@@ -178,7 +185,7 @@ std::string areaDot(const MapInput& map, const MapArea& area, std::string_view i
     nodes += roomNode(map, idPrefix, r);
     roomEdges(map, area, idPrefix, r, false, edges);
   }
-  return graphStart(std::string(idPrefix) + "map") + nodes + edges.declarations + edges.lines +
+  return graphStart(std::string(idPrefix) + "map", edges) + nodes + edges.declarations + edges.lines +
          "}\n";
 }
 
@@ -200,7 +207,7 @@ std::string mapDot(const MapInput& map) {
     }
     if (cluster) clusters += "  }\n";
   }
-  return graphStart("map") + clusters + edges.declarations + edges.lines + "}\n";
+  return graphStart("map", edges) + clusters + edges.declarations + edges.lines + "}\n";
 }
 
 std::string dotEscaped(std::string_view text) {

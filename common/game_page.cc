@@ -212,7 +212,7 @@ std::string navigation() {
 
 std::string head(const PageInput& page) {
   std::string title = htmlText(page.gameName);
-  std::string edition = &page.game.edition == &BIG_EDITION ? "BIG edition" : "normal edition";
+  std::string edition = page.game.edition == BIG_EDITION ? "BIG edition" : "normal edition";
   return "<!DOCTYPE html>\n<html lang=\"en\">\n<head>\n<meta charset=\"utf-8\">\n"
          "<meta name=\"viewport\" content=\"width=device-width, initial-scale=1\">\n"
          "<title>" +

@@ -81,6 +81,14 @@ TEST(GamePage, EscapesEveryTextFromTheGame) {
   EXPECT_EQ(page.find("<script"), std::string::npos);
 }
 
+TEST(GamePage, NamesTheEditionOfTheGame) {
+  EXPECT_NE(SmallGame().page().find("BIG edition game, as written by quorlexb"), std::string::npos);
+  GameData normal(NORMAL_EDITION);
+  CrossReferences none;
+  std::string page = gamePage({normal, "GAME", "kaldrov", {}, {}, none, {}, {false, false}, {}});
+  EXPECT_NE(page.find("normal edition game, as written by kaldrov"), std::string::npos);
+}
+
 TEST(GamePage, EveryLinkHasItsTargetAndNothingComesFromOutside) {
   std::string page = SmallGame().page();
   std::set<std::string> ids = matches(page, "id=\"([^\"]+)\"");

@@ -1,5 +1,9 @@
 #include "common/game_report.h"
 
+#include <algorithm>
+#include <atomic>
+#include <thread>
+
 #include "common/cross_references.h"
 #include "common/game_map.h"
 #include "common/graphviz.h"
@@ -15,13 +19,24 @@ std::vector<int> roomsCommandsEnter(const CrossReferences& references) {
   return rooms;
 }
 
-// One drawing per area, or none when dot cannot draw one of them.
+// One drawing per area, or none when dot cannot draw one of them. The areas
+// are drawn side by side by a few runs of dot at once.
 std::vector<std::string> drawAreas(const MapInput& map, const char* dotProgram) {
-  std::vector<std::string> drawings;
   std::vector<MapArea> areas = mapAreas(map.game);
-  for (std::size_t i = 0; i < areas.size(); ++i) {
-    std::string prefix = "a" + std::to_string(i + 1) + "_";
-    std::optional<std::string> svg = renderSvg(areaDot(map, areas[i], prefix), {}, dotProgram);
+  std::vector<std::optional<std::string>> drawn(areas.size());
+  std::atomic<std::size_t> next{0};
+  auto draw = [&] {
+    for (std::size_t i; (i = next++) < areas.size();)
+      drawn[i] = renderSvg(areaDot(map, areas[i], "a" + std::to_string(i + 1) + "_"), {},
+                           dotProgram);
+  };
+  std::size_t workers = std::clamp<std::size_t>(std::thread::hardware_concurrency(), 1, 4);
+  {
+    std::vector<std::jthread> threads;
+    for (std::size_t w = 0; w < std::min(workers, areas.size()); ++w) threads.emplace_back(draw);
+  }
+  std::vector<std::string> drawings;
+  for (auto& svg : drawn) {
     if (!svg) return {};
     drawings.push_back(std::move(*svg));
   }

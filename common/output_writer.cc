@@ -27,6 +27,7 @@ void OutputWriter::writeText(std::string_view text) {
 }
 
 void OutputWriter::writeLine(std::string_view text) {
+  ++lines_;
   // A line of the usual length goes out with its line end in one write.
   std::array<std::uint8_t, 256> line;
   if (text.size() + 2 <= line.size()) {

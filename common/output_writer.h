@@ -23,6 +23,8 @@ class OutputWriter {
   void writeText(std::string_view text);
   void writeLine(std::string_view text);
   void writeNumberLine(long value);
+  // The lines ended by writeLine so far: the next one is line linesWritten() + 1.
+  int linesWritten() const { return lines_; }
   // Closes the file and renames it over its final name.
   void commit();
   const std::string& name() const { return name_; }
@@ -34,6 +36,7 @@ class OutputWriter {
   std::unique_ptr<OutputFile> file_;
   Screen& screen_;
   std::string name_;
+  int lines_ = 0;
 };
 
 // Commits the writers as one: when one of them cannot be published, every

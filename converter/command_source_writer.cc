@@ -12,6 +12,7 @@
 #include "common/verb_table.h"
 #include "converter/header_planner.h"
 #include "converter/labels.h"
+#include "converter/not_carried_over.h"
 #include "converter/source_file.h"
 #include "converter/source_forms.h"
 #include "converter/token_line.h"
@@ -103,22 +104,10 @@ bool onlyEndMarksFrom(const CommandRecord& record, int k) {
   return true;
 }
 
-void writeNotCarriedOver(OutputWriter& out, const std::string& what) {
-  out.writeLine("REM  ----  Not carried over exactly: " + what);
-}
-
-// A token line that stores its arguments as they are: the documented line
-// when it shows them so, else the name and the numbers in the form that
-// wraps back to the same 16 bits.
-std::string exactTokenLine(int code, const TokenArgs& t, const std::string& documented) {
+// The token's name and its arguments (renumbered where the token table says
+// so) in the form that wraps back to the same 16 bits, without a comment.
+std::string plainTokenLine(int code, const TokenArgs& t) {
   std::span<const TokenArgument> arguments = tokenArguments(code);
-  bool negative = false;
-  for (std::size_t k = 0; k < arguments.size(); ++k) {
-    std::int16_t value = k == 0 ? t.a : t.b;
-    if (arguments[k].renumbered) value = bigNumber(t.conversion.game, value);
-    negative = negative || value < 0;
-  }
-  if (!negative) return documented;
   std::string line(tokenRow(code).displayName);
   for (std::size_t k = 0; k < arguments.size(); ++k) {
     std::int16_t value = k == 0 ? t.a : t.b;
@@ -128,11 +117,26 @@ std::string exactTokenLine(int code, const TokenArgs& t, const std::string& docu
   return line;
 }
 
+// A token line that stores its arguments as they are: the documented line
+// when it shows them so (none is negative), else the plain line.
+std::string exactTokenLine(int code, const TokenArgs& t, const std::string& documented) {
+  std::span<const TokenArgument> arguments = tokenArguments(code);
+  for (std::size_t k = 0; k < arguments.size(); ++k) {
+    std::int16_t value = k == 0 ? t.a : t.b;
+    if (arguments[k].renumbered) value = bigNumber(t.conversion.game, value);
+    if (value < 0) return plainTokenLine(code, t);
+  }
+  return documented;
+}
+
 // The lossless command: the planned sentence, every token of the record and
 // of its redirect targets (which receive the tokens after their ReDirectTo)
 // up to the last one, QUITTHISCMD included, and END_COMMAND.
 void writeLosslessCommand(Conversion& conversion, const std::vector<PlannedSentence>& sentences,
                           int& i, OutputWriter& out) {
+  auto writeNotCarriedOver = [&](OutputWriter& file, const std::string& what) {
+    noteNotCarriedOver(conversion, file, "command " + std::to_string(i), what);
+  };
   auto sentenceLine = [&](std::string_view keyword, int r) {
     const PlannedSentence& s = sentences[r];
     if (!s.exact)
@@ -192,7 +196,8 @@ void writeLosslessCommand(Conversion& conversion, const std::vector<PlannedSente
       line = std::string(tokenRow(code).displayName);
     else
       line = tokenLine(code, t);
-    if (!line) illegalToken(conversion, out, w, i);
+    // RELOCATEALL has no line of the documented form, but a name.
+    if (!line) line = plainTokenLine(code, t);
     out.writeLine(prefix + exactTokenLine(code, t, *line));
     markUses(conversion.marks, code, t);
     k += arguments + 1;

@@ -4,6 +4,7 @@
 #include <optional>
 #include <string>
 #include <string_view>
+#include <utility>
 
 #include "common/directions.h"
 #include "common/string_file.h"
@@ -11,6 +12,7 @@
 #include "common/verb_table.h"
 #include "converter/descriptions.h"
 #include "converter/labels.h"
+#include "converter/not_carried_over.h"
 #include "converter/source_file.h"
 #include "converter/source_forms.h"
 
@@ -51,20 +53,32 @@ std::string nounName(const NormalGame& game, std::int16_t n) {
 struct Form {
   bool original;
   OutputWriter& out;
-  const NormalGame& game;
+  Conversion& conversion;
+  // What the lines written belong to, as warnings name it ("noun 305").
+  std::string subject;
 
   std::string number(std::int16_t value) const {
     return original ? str(value) : wrappedNumber(value);
   }
-  std::string mapped(std::int16_t value) const { return number(bigNumber(game, value)); }
-  // A line that stores the value only nearly: the REM line says what it was.
+  std::string mapped(std::int16_t value) const {
+    return number(bigNumber(conversion.game, value));
+  }
+  // The REM line and the warning for a value written only nearly.
+  void note(std::string_view what) const { noteNotCarriedOver(conversion, out, subject, what); }
+  // A line that stores the value only nearly.
   void nearly(std::string_view what, std::string_view line) const {
-    out.writeLine("REM  ----  Not carried over exactly: " + std::string(what));
+    note(what);
     out.writeLine(line);
   }
 };
 
-Form formOf(const DataSourceWriter& w) { return {w.conversion.originalForm, w.out, w.game}; }
+Form formOf(const DataSourceWriter& w, std::string subject = "") {
+  return {w.conversion.originalForm, w.out, w.conversion, std::move(subject)};
+}
+
+std::string subjectOf(std::string_view kind, std::int16_t number) {
+  return std::string(kind) + " " + str(number);
+}
 
 // A keyword line with its number and comment, the description's lines, the
 // closing line and an empty line; nothing when there is no description.
@@ -73,31 +87,74 @@ struct Block {
   DescrPtr descr;
 };
 
-// A description line the compiler stores as it was: not an end line, of the
-// stored length and on a line of its own.
-bool storesBack(std::string_view line) {
-  return !isEndLine(line) && padLine(line) == line && fitsOnALine(line);
+int textKey(DescriptionKind kind, int number) {
+  return static_cast<int>(kind) * 0x10000 + (number & 0xFFFF);
+}
+
+// The comment of a text's keyword line: the name of the room, the label of
+// the noun or creature.
+std::string textComment(const NormalGame& game, const StoredText& text) {
+  switch (descriptionKind(text.kind).owner) {
+    case DescriptionOwner::Room:
+      return game.room(text.number).name.str();
+    default:
+      return locationLabel(game, text.number);
+  }
+}
+
+// A text's block with its lines as the compiler stores them again; the
+// lines it cannot store as they are get a REM line above the block.
+void writeTextBlock(DataSourceWriter& w, const StoredText& text, std::string_view comment) {
+  const DescriptionKindRow& row = descriptionKind(text.kind);
+  bool intro = text.kind == DescriptionKind::Intro;
+  Form form = formOf(w, intro ? std::string("introduction")
+                              : subjectOf(toLower(row.keyword), bigNumber(w.game, text.number)));
+  std::vector<std::string> lines = descriptionLines(w.conversion, text.kind, text.number);
+  for (std::size_t i = 0; i < lines.size(); ++i)
+    if (!storesBack(lines[i]))
+      form.note("line " + str(int(i) + 1) + " of the text below \"" + lines[i] + "\"");
+  w.out.writeLine(intro ? std::string(row.keyword)
+                        : commented(std::string(row.keyword) + " " + form.mapped(text.number),
+                                    comment));
+  for (const std::string& line : lines) w.out.writeLine(nearestTextLine(line));
+  w.out.writeLine(row.endKeyword);
+  if (!intro) w.out.writeLine("");
+}
+
+// Writes the texts stored before the given one that are not written yet,
+// then that one; nothing when it is written already.
+void writeStoredText(DataSourceWriter& w, DescriptionKind kind, std::int16_t number,
+                     std::string_view comment) {
+  auto found = w.textIndex.find(textKey(kind, number));
+  if (found == w.textIndex.end() || w.textWritten[found->second]) return;
+  std::size_t at = found->second;
+  for (; w.nextText < at; ++w.nextText)
+    if (!w.textWritten[w.nextText]) {
+      const StoredText& earlier = w.texts[w.nextText];
+      writeTextBlock(w, earlier, textComment(w.game, earlier));
+      w.textWritten[w.nextText] = true;
+    }
+  writeTextBlock(w, w.texts[at], comment);
+  w.textWritten[at] = true;
+}
+
+void writeRemainingTexts(DataSourceWriter& w) {
+  for (std::size_t i = 0; i < w.texts.size(); ++i)
+    if (!w.textWritten[i]) writeStoredText(w, w.texts[i].kind, w.texts[i].number,
+                                           textComment(w.game, w.texts[i]));
 }
 
 void writeDescriptionBlock(DataSourceWriter& w, const Block& block, std::int16_t number,
                            std::string_view comment) {
   if (block.descr.first <= 0) return;
-  Form form = formOf(w);
-  const DescriptionKindRow& row = descriptionKind(block.kind);
-  std::string keywordLine = commented(std::string(row.keyword) + " " + form.mapped(number),
-                                      comment);
-  if (form.original) {
-    w.out.writeLine(keywordLine);
-    copyDescription(w.conversion, block.kind, number, w.out);
-  } else {
-    std::vector<std::string> lines = descriptionLines(w.conversion, block.kind, number);
-    for (std::size_t i = 0; i < lines.size(); ++i)
-      if (!storesBack(lines[i]))
-        w.out.writeLine("REM  ----  Not carried over exactly: line " + str(int(i) + 1) +
-                        " of the text below, which the compiler reads as another line");
-    w.out.writeLine(keywordLine);
-    for (const std::string& line : lines) w.out.writeLine(line);
+  if (!w.conversion.originalForm) {
+    writeStoredText(w, block.kind, number, comment);
+    return;
   }
+  const DescriptionKindRow& row = descriptionKind(block.kind);
+  w.out.writeLine(commented(std::string(row.keyword) + " " + str(bigNumber(w.game, number)),
+                            comment));
+  copyDescription(w.conversion, block.kind, number, w.out);
   w.out.writeLine(row.endKeyword);
   w.out.writeLine("");
 }
@@ -121,15 +178,19 @@ void writeGlobals(const NormalGame& game, const Form& form) {
   out.writeLine("");
 }
 
-void writeQuestion(const Form& form, std::string_view keyword, int i, const Str80& text) {
+void writeQuestion(Form form, std::string_view keyword, int i, const Str80& text) {
   if (text == "NONE") return;
   std::string opening = std::string(keyword) + " " + str(i);
+  form.subject = toLower(opening);
   if (form.original) {
     form.out.writeLine(opening + "  " + text.str());
   } else if (std::optional<std::string> exact = questionText(opening, text.view())) {
     form.out.writeLine(opening + *exact);
   } else {
-    form.nearly(opening + " \"" + text.str() + "\"", opening + "  " + text.str());
+    // The compiler upper-cases the line; the rest may then store as it was.
+    std::optional<std::string> upper = questionText(opening, toUpper(text.view()));
+    form.nearly("text \"" + text.str() + "\"",
+                opening + (upper ? *upper : "  " + text.str()));
   }
 }
 
@@ -144,36 +205,53 @@ void writeQuestions(const NormalGame& game, const Form& form) {
 // The documented form writes a list as the normalising step left it (cut
 // before its "*"); the lossless form writes what makes the compiler store
 // the list as it was read.
-void writeVerbSynonyms(const NormalGame& game, const Form& form) {
-  form.out.writeLine("VERB");
+// Every line of the block is a verb's line, so the REM lines of the lists
+// written nearly stand above the block.
+void writeVerbSynonyms(const NormalGame& game, Form form) {
+  struct Nearly {
+    std::string subject, what;
+    std::size_t line;  // among the block's lines
+  };
+  std::vector<std::string> lines;
+  std::vector<Nearly> notes;
   for (int v = 0; v < VERB_COUNT; ++v) {
     std::string_view synonyms = game.verbSynonyms[v].view();
     if (synonyms == "none") continue;
     std::string verb(verbName(v));
-    if (form.original) {
-      form.out.writeLine(verb + "  " + std::string(synonyms));
-      continue;
-    }
     std::optional<std::string> exact =
-        v == 0 ? std::nullopt : verbSynonymText(verb, synonyms);
-    if (exact) {
-      form.out.writeLine(verb + *exact);
+        form.original || v == 0 ? std::nullopt : verbSynonymText(verb, synonyms);
+    if (form.original) {
+      lines.push_back(verb + "  " + std::string(synonyms));
+    } else if (exact) {
+      lines.push_back(verb + *exact);
     } else {
-      std::string_view words = synonyms.substr(0, synonyms.find('*'));
-      form.nearly("synonyms of " + verb + " \"" + std::string(synonyms) + "\"",
-                  verb + "  " + std::string(words.empty() ? synonyms : words));
+      std::string words(synonyms.substr(0, synonyms.find('*')));
+      if (words.find_first_not_of(' ') == std::string::npos) words = synonyms;
+      while (!words.empty() && words.back() == ' ') words.pop_back();
+      notes.push_back({"verb " + verb, "synonyms \"" + std::string(synonyms) + "\"", lines.size()});
+      lines.push_back(verb + (words.starts_with(' ') ? "" : " ") + words);
     }
   }
+  int first = form.out.linesWritten() + static_cast<int>(notes.size()) + 2;
+  for (const Nearly& n : notes)
+    noteNotCarriedOver(form.conversion, form.out, n.subject, n.what,
+                       first + static_cast<int>(n.line));
+  form.out.writeLine("VERB");
+  for (const std::string& line : lines) form.out.writeLine(line);
   form.out.writeLine("END_VERB");
   form.out.writeLine("");
 }
 
 void writeIntroduction(DataSourceWriter& w) {
   if (w.game.introDescr.first <= 0) return;
-  const DescriptionKindRow& intro = descriptionKind(DescriptionKind::Intro);
-  w.out.writeLine(intro.keyword);
-  copyDescription(w.conversion, DescriptionKind::Intro, 0, w.out);
-  w.out.writeLine(intro.endKeyword);
+  if (!w.conversion.originalForm) {
+    writeStoredText(w, DescriptionKind::Intro, 0, "");
+  } else {
+    const DescriptionKindRow& intro = descriptionKind(DescriptionKind::Intro);
+    w.out.writeLine(intro.keyword);
+    copyDescription(w.conversion, DescriptionKind::Intro, 0, w.out);
+    w.out.writeLine(intro.endKeyword);
+  }
   w.out.writeLine("");
 }
 
@@ -240,8 +318,7 @@ void writeIf(OutputWriter& out, bool condition, Text text) {
 
 void writeUnwritten(const Form& form, std::string_view what, int value) {
   if (form.original || value == 0) return;
-  form.out.writeLine("REM  ----  Not carried over: " + std::string(what) + " " + str(value) +
-                     " (the source language has no line for it)");
+  form.note(std::string(what) + " " + str(value) + " (no line of the data language sets it)");
 }
 
 // The synonym list of a noun or creature, which the compiler starts with
@@ -255,8 +332,7 @@ void writeThingSynonyms(const Form& form, std::string_view keyword, std::string_
   std::string fromName = " " + std::string(name) + " ";
   if (!used) {
     if (synonyms != fromName)
-      form.out.writeLine("REM  ----  Not carried over: unused synonym list \"" + synonyms.str() +
-                         "\"");
+      form.note("unused synonym list \"" + synonyms.str() + "\"");
     return;
   }
   if (std::optional<std::string> exact = thingSynonymText(keyword, name, synonyms.view()))
@@ -375,7 +451,7 @@ template <typename Thing>
 std::string writeThingHead(DataSourceWriter& w, std::string_view shown, std::string_view keyword,
                            std::int16_t n, const Thing& thing) {
   const NormalGame& game = w.game;
-  Form form = formOf(w);
+  Form form = formOf(w, subjectOf(toLower(keyword), bigNumber(game, n)));
   std::string label = locationLabel(game, n);
   std::string number = str(bigNumber(game, n));
   w.conversion.screen.writeLine(std::string(shown) + " " + number);
@@ -384,8 +460,7 @@ std::string writeThingHead(DataSourceWriter& w, std::string_view shown, std::str
   addUpperLine(fixed, form.original, "name", thing.name);
   addUpperLine(fixed, form.original, "adjective", thing.adjective);
   addPlainLine(fixed, form.original, "short description", thing.shortDescription.view());
-  for (const std::string& note : fixed.notes)
-    w.out.writeLine("REM  ----  Not carried over exactly: " + note);
+  for (const std::string& note : fixed.notes) form.note(note);
   w.out.writeLine(commented(std::string(keyword) + " " + number, label));
   for (const std::string& line : fixed.lines) w.out.writeLine(line);
   writeLocation(game, thing, form, keyword == "NOUN");
@@ -459,23 +534,30 @@ DataSourceWriter::DataSourceWriter(Conversion& c, OutputWriter& o)
     : conversion(c),
       game(c.game),
       out(o),
-      written(c.game.edition.maxCreature - c.game.edition.firstNoun + 1, false) {}
+      written(c.game.edition.maxCreature - c.game.edition.firstNoun + 1, false) {
+  if (c.originalForm) return;
+  texts = textsInStringOrder(game);
+  textWritten.assign(texts.size(), false);
+  for (std::size_t i = 0; i < texts.size(); ++i)
+    textIndex.emplace(textKey(texts[i].kind, texts[i].number), i);
+}
 
 void writeRoomBlock(DataSourceWriter& w, std::int16_t r) {
   const NormalGame& game = w.game;
   const RoomRecord& room = game.room(r);
   const RoomDescriptions& descr = game.roomDescr(r);
-  Form form = formOf(w);
+  Form form = formOf(w, subjectOf("room", r));
   OutputWriter& out = w.out;
   std::string name = room.name.str();
   w.conversion.screen.writeLine("Room " + str(r));
   writeDescriptionBlock(w, {DescriptionKind::Special, descr.special}, r, name);
+  // The compiler reads the name line, the line after ROOM, without its
+  // leading blanks; a REM line can only stand above the ROOM line.
+  if (!form.original && (!fitsOnALine(name) || name.starts_with(' ')))
+    noteNotCarriedOver(w.conversion, out, form.subject, "name \"" + name + "\"",
+                       out.linesWritten() + 3);
   out.writeLine(commented("ROOM " + str(r), name));
-  // The compiler reads the name line without its leading blanks.
-  if (form.original || (fitsOnALine(name) && !name.starts_with(' ')))
-    out.writeLine(name);
-  else
-    form.nearly("room name \"" + name + "\"", name);
+  out.writeLine(form.original ? name : nearestTextLine(name));
   for (int i = 0; i < EXIT_COUNT; ++i)
     if (room.exits[i] != 0)
       out.writeLine(commented(std::string(DIRECTIONS[i].name) + " " + form.number(room.exits[i]),
@@ -506,7 +588,7 @@ void writeNounBlock(DataSourceWriter& w, std::int16_t n) {
   const NormalGame& game = w.game;
   const NounRecord& noun = game.noun(n);
   std::string label = writeThingHead(w, "Noun", "NOUN", n, noun);
-  writeNounProperties(game, noun, formOf(w));
+  writeNounProperties(game, noun, formOf(w, subjectOf("noun", bigNumber(game, n))));
   w.out.writeLine("END_NOUN");
   w.out.writeLine("");
   writeNounTexts(w, n, label);
@@ -516,7 +598,7 @@ void writeCreatureBlock(DataSourceWriter& w, std::int16_t c) {
   const NormalGame& game = w.game;
   const CreatureRecord& creature = game.creature(c);
   std::string label = writeThingHead(w, "Creature", "CREATURE", c, creature);
-  writeCreatureProperties(game, creature, formOf(w));
+  writeCreatureProperties(game, creature, formOf(w, subjectOf("creature", bigNumber(game, c))));
   w.out.writeLine("END_CREATURE");
   w.out.writeLine("");
   writeCreatureText(w, c, label);
@@ -577,6 +659,7 @@ void writeDataSource(Conversion& conversion) {
     else if (!conversion.originalForm)
       writeCreatureText(w, c, locationLabel(game, c));
   }
+  if (!conversion.originalForm) writeRemainingTexts(w);
   out.commit();
 }
 

@@ -440,8 +440,8 @@ TEST(DataSourceWriter, RoomDescriptionsAroundTheRoomBlock) {
 }
 
 // Without the documented form every description line is kept as stored; a line
-// the compiler would read as another line (an END_ line) gets a note before the
-// block, by its number.
+// the compiler would read as another line (an END_ line) gets a blank in front
+// and a note before the block, by its number and its text.
 TEST(DataSourceWriter, DescriptionLinesThatDoNotStoreBackAreNotedByNumber) {
   WriterRun run;
   run.conversion.originalForm = false;
@@ -456,14 +456,14 @@ TEST(DataSourceWriter, DescriptionLinesThatDoNotStoreBackAreNotedByNumber) {
   auto at = std::find(room.begin(), room.end(), "ROOM_DESCR 2  ; Hall");
   ASSERT_NE(at, room.end());
   const std::string note = "REM  ----  Not carried over exactly: line ";
-  const std::string why = " of the text below, which the compiler reads as another line";
   EXPECT_EQ(Lines(at - 2, at + 6),
-            (Lines{note + "2" + why, note + "4" + why, "ROOM_DESCR 2  ; Hall",
-                   stored("A long hall."), stored("End_of the hall."), stored("Dusty."),
-                   stored("END_ here."), "END_ROOM_DESCR"}));
+            (Lines{note + "2 of the text below \"" + stored("End_of the hall.") + "\"",
+                   note + "4 of the text below \"" + stored("END_ here.") + "\"",
+                   "ROOM_DESCR 2  ; Hall", stored("A long hall."), " " + stored("End_of the hall."),
+                   stored("Dusty."), " " + stored("END_ here."), "END_ROOM_DESCR"}));
   EXPECT_EQ(statement(room, "HELP 2  ; Hall"),
             (Lines{"HELP 2  ; Hall", stored("Try north."), "END_HELP_DESCR "}));
-  EXPECT_FALSE(hasLine(Lines(room.begin(), at - 2), note + "1" + why));
+  EXPECT_FALSE(hasLine(Lines(room.begin(), at - 2), note + "1"));
 }
 
 TEST(DataSourceWriter, NounDescriptionsInTheirOrderAndTextOnlyWhenReadable) {

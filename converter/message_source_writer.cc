@@ -4,8 +4,10 @@
 #include <string>
 #include <vector>
 
+#include "common/diagnostics.h"
 #include "converter/descriptions.h"
 #include "converter/source_file.h"
+#include "converter/source_forms.h"
 
 namespace zorq {
 
@@ -23,6 +25,21 @@ std::vector<int> messagesToWrite(const Conversion& conversion) {
   return messages;
 }
 
+// The message's lines as the compiler stores them again; a line it cannot
+// store as it was is written nearly, with a warning (a REM line inside the
+// block would be text of the message).
+void writeLosslessLines(Conversion& conversion, std::int16_t m, OutputWriter& out) {
+  std::vector<std::string> lines = descriptionLines(conversion, DescriptionKind::Message, m);
+  for (std::size_t i = 0; i < lines.size(); ++i) {
+    if (!storesBack(lines[i]))
+      report(conversion.screen, "",
+             {conversion.shownFolder + out.name(), out.linesWritten() + 1, Severity::Warning,
+              "message " + std::to_string(m) + ": line " + std::to_string(i + 1) + " \"" +
+                  lines[i] + "\" is not carried over exactly"});
+    out.writeLine(nearestTextLine(lines[i]));
+  }
+}
+
 }  // namespace
 
 void writeMessageSource(Conversion& conversion) {
@@ -32,7 +49,11 @@ void writeMessageSource(Conversion& conversion) {
     conversion.screen.writeLine("Message " + std::to_string(m));
     out.writeLine(std::string(message.keyword) + " " + std::to_string(m) + "  ; " +
                   messageHeadline(conversion, m));
-    copyDescription(conversion, DescriptionKind::Message, static_cast<std::int16_t>(m), out);
+    auto number = static_cast<std::int16_t>(m);
+    if (conversion.originalForm)
+      copyDescription(conversion, DescriptionKind::Message, number, out);
+    else
+      writeLosslessLines(conversion, number, out);
     out.writeLine(message.endKeyword);
     out.writeLine("");
   }

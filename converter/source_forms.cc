@@ -89,6 +89,18 @@ std::optional<std::string> positionText(std::string_view stored) {
   return checked(text, stored, readBack);
 }
 
+bool storesBack(std::string_view line) {
+  return !isEndLine(line) && padLine(line) == line && fitsOnALine(line);
+}
+
+std::string nearestTextLine(std::string_view line) {
+  std::string text(line);
+  for (char& c : text)
+    if (!fitsOnALine(std::string_view(&c, 1))) c = ' ';
+  if (isEndLine(text)) text.insert(text.begin(), ' ');
+  return text;
+}
+
 std::optional<std::string> upperLine(std::string_view stored) {
   std::string text(stored);
   return checked(text, stored, trimUpper(asRead(text)));

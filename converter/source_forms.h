@@ -36,6 +36,13 @@ std::optional<std::string> thingSynonymText(std::string_view keyword, std::strin
 // The text after "POSITION".
 std::optional<std::string> positionText(std::string_view stored);
 
+// A description or message line that the compiler stores as it was read
+// from the string file: 79 characters, not an end line, no line end inside.
+bool storesBack(std::string_view line);
+// The nearest line the compiler stores: an end line gets a blank in front,
+// line ends and Ctrl-Z become blanks.
+std::string nearestTextLine(std::string_view line);
+
 // The line that trimmed and upper-cased is `stored` (a name or adjective line).
 std::optional<std::string> upperLine(std::string_view stored);
 

@@ -299,14 +299,14 @@ std::string withoutWrapWarnings(const std::string& errors) {
 // compile without a diagnostic.
 void convertAndCompile(const GameData& normal, const StringFileBuilder& strings,
                        const TemporaryFolder& folder, FinalGame& big,
-                       Mode mode = Mode::Original) {
+                       Mode mode = Mode::Original, int warnings = 0) {
   for (const auto& [name, content] : testing::finalFiles(normal, "GAME", strings))
     folder.write("normal/" + name, content);
   std::vector<std::string> arguments{"GAME"};
   if (mode == Mode::Original) arguments.push_back("/O");
   RunResult converted = testing::runProgram(KALDROV_PATH, arguments, folder.path() / "normal");
   ASSERT_EQ(converted.status, 0) << converted.output;
-  if (mode == Mode::Lossless) {
+  if (mode == Mode::Lossless && warnings == 0) {
     ASSERT_EQ(converted.errors, "") << folder.read("normal/GAME.DAB")
                                     << (folder.exists("normal/GAME.CMB")
                                             ? folder.read("normal/GAME.CMB")
@@ -319,7 +319,7 @@ void convertAndCompile(const GameData& normal, const StringFileBuilder& strings,
   }
   RunResult compiled = testing::runProgram(QUORLEXB_PATH, {"GAME"}, folder.path() / "big");
   ASSERT_EQ(compiled.status, 0) << compiled.output << "\n" << folder.read("big/GAME.DAT");
-  if (mode == Mode::Lossless) {
+  if (mode == Mode::Lossless && warnings == 0) {
     ASSERT_EQ(withoutWrapWarnings(compiled.errors), "") << folder.read("big/GAME.DAT")
                                    << (folder.exists("big/GAME.CMD") ? folder.read("big/GAME.CMD")
                                                                      : std::string());
@@ -759,6 +759,74 @@ TEST(RoundTrip, MessagesOfAGameWithoutMetaCommandsAreNotWritten) {
   EXPECT_FALSE(folder.exists("normal/GAME.MSB"));
   EXPECT_LT(big.game.messageDescr(5).first, 1);
   EXPECT_FALSE(big.game.commandsPresent);
+}
+
+// The values the source language cannot carry: each is written in its
+// nearest form below a REM line, with a warning at the line written, and
+// compiles to that nearest value.
+TEST(LosslessRoundTrip, EachLimitIsWrittenNearlyWithARemLineAndAWarning) {
+  GameData g(NORMAL_EDITION);
+  StringFileBuilder s;
+  g.questions[1] = " who goes there?  ";
+  g.verbSynonyms[33] = " TAKE GRAB * ";
+  g.maxRoom = 2;
+  g.room(2).name = "  Indented Hall";
+  g.maxNoun = 201;
+  nameThing(g.noun(200), "LAMP", "");
+  g.noun(200).synonyms = " LANTERN ";
+  g.noun(200).reservedWord = 9;
+  g.noun(200).location = 2;
+  g.nounDescr(200).noun = s.add({"First.", "end_ of it", "Last."});
+  nameThing(g.noun(201), "BRASS KEY", "");
+  g.maxCreature = 300;
+  nameThing(g.creature(300), "OWL", "");
+  g.creature(300).gender = 7;
+  g.messageDescr(1) = s.add({"END_ here"});
+  g.commandsPresent = true;
+  g.commandCount = 1;
+  setCommand(g, 1, "GET", "BRASS KEY", "ANY", {});
+  finishAsCompiled(g);
+  TemporaryFolder folder;
+  FinalGame big(BIG_EDITION);
+  convertAndCompile(g, s, folder, big, Mode::Lossless, 2);
+  ASSERT_FALSE(HasFatalFailure());
+  const GameData& b = big.game;
+  EXPECT_EQ(b.questions[1].view(), " WHO GOES THERE?  ");
+  EXPECT_EQ(b.verbSynonyms[33].view(), "  TAKE GRAB  * ");
+  EXPECT_EQ(b.room(2).name.view(), "Indented Hall");
+  EXPECT_EQ(b.noun(300).synonyms.view(), " LAMP ");
+  EXPECT_EQ(b.noun(300).reservedWord, 0);
+  EXPECT_EQ(big.lines(b.nounDescr(300).noun),
+            (std::vector<std::string>{padLine("First."), padLine(" end_ of it"), padLine("Last.")}));
+  EXPECT_EQ(big.lines(b.messageDescr(1)), std::vector<std::string>{padLine(" END_ here")});
+  EXPECT_EQ(b.creature(500).gender, 1);
+  // The header has no sentence that names the two-word noun: the verb alone.
+  EXPECT_EQ(b.command(1).verb.view(), "GET");
+  EXPECT_EQ(b.command(1).noun.view(), "ANY");
+  std::string data = folder.read("normal/GAME.DAB");
+  std::string commands = folder.read("normal/GAME.CMB");
+
+  for (const char* rem : {"REM  ----  Not carried over exactly: text \" who goes there?  \"",
+                          "REM  ----  Not carried over exactly: synonyms \" TAKE GRAB * \"",
+                          "REM  ----  Not carried over exactly: name \"  Indented Hall\"",
+                          "REM  ----  Not carried over exactly: unused synonym list",
+                          "REM  ----  Not carried over exactly: reserved word 9",
+                          "REM  ----  Not carried over exactly: line 2 of the text below",
+                          "REM  ----  Not carried over exactly: gender 7"})
+    EXPECT_NE(data.find(rem), std::string::npos) << rem;
+  EXPECT_NE(commands.find("REM  ----  Not carried over exactly: no sentence gives back record 1"),
+            std::string::npos);
+  RunResult converted = testing::runProgram(KALDROV_PATH, {"GAME"}, folder.path() / "normal");
+  EXPECT_EQ(converted.status, 0);
+  for (const char* warning :
+       {"GAME.DAB:13: warning: question 1: text \" who goes there?  \" is not carried over exactly",
+        "GAME.DAB:17: warning: verb GET: synonyms", "GAME.DAB:25: warning: room 2: name",
+        ": warning: noun 300: unused synonym list", ": warning: noun 300: reserved word 9",
+        ": warning: noun_descr 300: line 2 of the text below",
+        ": warning: creature 500: gender 7", "GAME.MSB:5: warning: message 1: line 1",
+        "GAME.CMB:5: warning: command 1: no sentence gives back record 1",
+        "kaldrov: 0 errors, 9 warnings"})
+    EXPECT_NE(converted.errors.find(warning), std::string::npos) << warning << converted.errors;
 }
 
 // A random game of the kind the normal compiler writes: every room, noun

@@ -269,8 +269,9 @@ TEST(Warnings, TheBundledExampleHasNone) {
 GameData cleanNormalGame(StringFileBuilder& s) {
   GameData g(NORMAL_EDITION);
   g.startingRoom = g.resurrectionRoom = 2;
-  g.questions[1] = "WHAT IS THE WORD?";
-  g.answers[1] = "XYZZY";
+  // A question's text is stored with the blanks its line reading adds.
+  g.questions[1] = " WHAT IS THE WORD?  ";
+  g.answers[1] = " XYZZY  ";
   g.introDescr = s.add({"Welcome."});
   g.maxRoom = 3;
   g.room(2).name = "Hall";
