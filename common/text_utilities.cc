@@ -134,7 +134,7 @@ void skipSeparators(std::string_view line, std::size_t& position, std::size_t en
 std::string padLine(std::string_view line) {
   std::string result(cut(line, LINE_CAPACITY));
   result.append(80, ' ');
-  result.resize(PADDED_LINE_LENGTH);
+  result.resize(79);
   return result;
 }
 

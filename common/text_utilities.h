@@ -44,8 +44,6 @@ std::string secondWord(std::string_view line);
 // lies outside "0".."z".
 void skipSeparators(std::string_view line, std::size_t& position, std::size_t end);
 
-// The length of a padded line.
-inline constexpr std::size_t PADDED_LINE_LENGTH = 79;
 // Exactly 79 characters: the line filled with blanks.
 std::string padLine(std::string_view line);
 

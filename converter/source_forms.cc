@@ -8,6 +8,8 @@ namespace zorq {
 namespace {
 
 constexpr std::size_t POSITION_CAPACITY = 22;
+// The compiler stores every description line padded to this length.
+constexpr std::size_t DESCRIPTION_LINE_LENGTH = 79;
 
 // What the line reader keeps of a written line.
 std::string_view asRead(std::string_view line) { return cut(line, LINE_CAPACITY); }
@@ -30,10 +32,8 @@ std::string wrappedNumber(std::int16_t value) {
   return std::to_string(static_cast<std::uint16_t>(value));
 }
 
-// One search per character: find_first_of would search the set once per byte of the text.
 bool fitsOnALine(std::string_view text) {
-  return text.find('\n') == std::string_view::npos && text.find('\r') == std::string_view::npos &&
-         text.find('\x1a') == std::string_view::npos;
+  return text.find_first_of(std::string_view("\r\n\x1a", 3)) == std::string_view::npos;
 }
 
 // The line ends in the text after the number; the compiler adds a blank
@@ -91,10 +91,8 @@ std::optional<std::string> positionText(std::string_view stored) {
   return checked(text, stored, readBack);
 }
 
-// padLine keeps the first 79 characters and pads to 79: a line comes back from it
-// unchanged exactly when it has 79 characters.
 bool storesBack(std::string_view line) {
-  return !isEndLine(line) && line.size() == PADDED_LINE_LENGTH && fitsOnALine(line);
+  return line.size() == DESCRIPTION_LINE_LENGTH && !isEndLine(line) && fitsOnALine(line);
 }
 
 std::string nearestTextLine(std::string_view line) {
