@@ -116,7 +116,8 @@ void writeTextBlock(DataSourceWriter& w, const StoredText& text, std::string_vie
   w.out.writeLine(intro ? std::string(row.keyword)
                         : commented(std::string(row.keyword) + " " + form.mapped(text.number),
                                     comment));
-  for (const std::string& line : lines) w.out.writeLine(nearestTextLine(line));
+  for (const std::string& line : lines)
+    w.out.writeLine(storesBack(line) ? line : nearestTextLine(line));
   w.out.writeLine(row.endKeyword);
   if (!intro) w.out.writeLine("");
 }
