@@ -265,6 +265,24 @@ TEST(Warnings, TheBundledExampleHasNone) {
   EXPECT_EQ(result.errors, "");
 }
 
+TEST(Warnings, TheBundledExampleConvertedBackHasNone) {
+  TemporaryFolder folder;
+  for (std::string extension : {".DAT", ".MSG", ".CMD"})
+    folder.write("compiled/LANTERN" + extension, exampleFile("LANTERN" + extension));
+  ASSERT_EQ(runProgram(QUORLEXB_PATH, {"LANTERN"}, folder.path() / "compiled").status, 0);
+  for (std::string extension : {".DAT", ".MSG", ".CMD"})
+    fs::remove(folder.path() / "compiled" / ("LANTERN" + extension));
+  RunResult converted = runProgram(KALDROV_PATH, {"LANTERN"}, folder.path() / "compiled");
+  ASSERT_EQ(converted.status, 0) << converted.output;
+  EXPECT_EQ(converted.errors, "");
+  for (auto [from, to] : {std::pair{".DAB", ".DAT"}, {".MSB", ".MSG"}, {".CMB", ".CMD"}})
+    folder.write("again/LANTERN" + std::string(to),
+                 folder.read("compiled/LANTERN" + std::string(from)));
+  RunResult compiled = runProgram(QUORLEXB_PATH, {"LANTERN"}, folder.path() / "again");
+  EXPECT_EQ(compiled.status, 0);
+  EXPECT_EQ(compiled.errors, "");
+}
+
 // A normal-edition game with a little of everything, as its compiler wrote it.
 GameData cleanNormalGame(StringFileBuilder& s) {
   GameData g(NORMAL_EDITION);
