@@ -160,8 +160,13 @@ void writeDescriptionBlock(DataSourceWriter& w, const Block& block, std::int16_t
   w.out.writeLine("");
 }
 
-void writeGlobals(const NormalGame& game, const Form& form) {
+void writeGlobals(const NormalGame& game, Form form) {
   OutputWriter& out = form.out;
+  // The compiler makes a resurrection room left at 2 the starting room.
+  if (!form.original && game.resurrectionRoom == 2 && game.startingRoom != 2) {
+    form.subject = "resurrection room";
+    form.note("room 2 beside starting room " + str(game.startingRoom));
+  }
   if (game.startingRoom != 2) out.writeLine("STARTING_ROOM " + form.number(game.startingRoom));
   if (game.treasureRoom != NO_TREASURE_ROOM)
     out.writeLine("TREASURE_ROOM " + form.number(game.treasureRoom));
@@ -626,7 +631,7 @@ void writeDataSource(Conversion& conversion) {
   OutputWriter out = createSourceFile(conversion, ".DAT");
   DataSourceWriter w(conversion, out);
   Form form = formOf(w);
-  writeGlobals(game, form);
+  writeGlobals(game, formOf(w));
   writeQuestions(game, form);
   writeVerbSynonyms(game, form);
   writeIntroduction(w);

@@ -190,9 +190,11 @@ struct ExactComparison {
   void globals() const {
     const GameData& n = normal.game;
     const GameData& b = big.game;
+    // A limit: the compiler makes a resurrection room of 2 the starting room.
+    bool followsStart = n.resurrectionRoom == 2 && n.startingRoom != 2;
     for (auto [nv, bv] : {std::pair{n.startingRoom, b.startingRoom},
                           {n.treasureRoom, b.treasureRoom},
-                          {n.resurrectionRoom, b.resurrectionRoom},
+                          {followsStart ? n.startingRoom : n.resurrectionRoom, b.resurrectionRoom},
                           {n.maxLives, b.maxLives},
                           {n.maximumScore, b.maximumScore},
                           {n.maxRoom, b.maxRoom},
@@ -1185,6 +1187,39 @@ TEST(RoundTrip, GeneratedGamesComeBackRenumbered) {
     StringFileBuilder s;
     GameGenerator(seed).fill(g, s);
     expectRoundTrip(g, s);
+  }
+}
+
+// The bench's normal-edition game, at several sizes up to the largest.
+TEST(LosslessRoundTrip, BenchGamesComeBackExactly) {
+  for (int percent : {1, 10, 40, 100}) {
+    SCOPED_TRACE(std::to_string(percent) + "%");
+    TemporaryFolder folder;
+    std::filesystem::create_directory(folder.path() / "normal");
+    RunResult made = testing::runProgram(
+        MAKE_NORMAL_GAME_PATH, {(folder.path() / "normal").string(), "GAME", std::to_string(percent)},
+        folder.path());
+    ASSERT_EQ(made.status, 0) << made.errors;
+    RunResult converted = testing::runProgram(KALDROV_PATH, {"GAME"}, folder.path() / "normal");
+    ASSERT_EQ(converted.status, 0) << converted.output;
+    std::string data = folder.read("normal/GAME.DAB");
+    bool followsStart = data.find("\r\nSTARTING_ROOM ") != std::string::npos &&
+                        data.find("\r\nRESURRECTION_ROOM ") == std::string::npos;
+    // The one limit these games meet is asserted as such.
+    EXPECT_EQ(converted.errors,
+              followsStart ? "GAME.DAB:5: warning: resurrection room: room 2 beside starting room "
+                             "3 is not carried over exactly\nkaldrov: 0 errors, 1 warning\n"
+                           : "");
+    std::filesystem::create_directory(folder.path() / "big");
+    for (auto [from, to] : {std::pair{".DAB", ".DAT"}, {".MSB", ".MSG"}, {".CMB", ".CMD"}})
+      folder.write("big/GAME" + std::string(to), folder.read("normal/GAME" + std::string(from)));
+    RunResult compiled = testing::runProgram(QUORLEXB_PATH, {"GAME"}, folder.path() / "big");
+    ASSERT_EQ(compiled.status, 0) << compiled.output;
+    EXPECT_EQ(withoutWrapWarnings(compiled.errors), "");
+    FinalGame original(NORMAL_EDITION), big(BIG_EDITION);
+    readFinalGame(folder, "normal/GAME", original);
+    readFinalGame(folder, "big/GAME", big);
+    ExactComparison{original, big}.all();
   }
 }
 
