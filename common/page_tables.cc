@@ -172,10 +172,16 @@ std::string tokenText(const GameData& game, const CommandToken& token) {
   return text;
 }
 
-std::string storedHeader(const CommandRecord& command) {
-  std::string code = command.verbCode >= 2000
-                         ? "redirect target, code " + num(command.verbCode - 2000)
-                         : "code " + num(command.verbCode);
+// A redirect target belongs to the nearest command before it that is none.
+std::string storedHeader(const GameData& game, int n) {
+  const CommandRecord& command = game.command(n);
+  std::string code = "code " + num(command.verbCode);
+  if (command.verbCode >= 2000) {
+    int owner = n;
+    while (owner > 1 && game.command(owner).verbCode >= 2000) --owner;
+    code = "redirect target of " + htmlLink("command-" + num(owner), "command " + num(owner)) +
+           ", code " + num(command.verbCode - 2000);
+  }
   return htmlText(command.verb.view()) + " " + htmlText(command.noun.view()) + " " +
          htmlText(command.object.view()) + "<br><span class=\"none\">" + code + "</span>";
 }
@@ -343,7 +349,7 @@ std::string commandTable(const PageContext& c) {
     }
     if (!negation.empty()) tokens += "<li>NOT</li>";
     body += "<tr id=\"command-" + num(n) + "\"><td class=\"num\">" + num(n) + "</td>" +
-            commandSourceCell(c, n) + cell(storedHeader(g.command(n))) + cell(tokens + "</ul>") +
+            commandSourceCell(c, n) + cell(storedHeader(g, n)) + cell(tokens + "</ul>") +
             "</tr>\n";
   }
   if (g.commandCount == 0) body += "<tr><td colspan=\"5\">No meta-commands.</td></tr>\n";

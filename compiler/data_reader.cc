@@ -56,8 +56,11 @@ bool isVerbBlockKeyword(std::string_view keyword) {
 std::string readQuestion(Compilation& c, std::string_view line, std::string_view rawLine,
                          std::array<Str80, MAX_QUESTION + 1>& texts) {
   std::string after = restOfLine(line);
-  std::int16_t n = numberInText(after);
+  bool wraps = false;
+  std::int16_t n = numberInText(after, wraps);
+  if (wraps) warnWrappedNumber(c, after, n);
   std::string text = restOfLine(after);
+  warnIfUtf8(c, text);
   checkRef(c, n, "", rawLine, CheckKind::Question);
   if (isValidReference(c.checks, n, CheckKind::Question)) texts[n] = text;
   return text;
@@ -84,6 +87,8 @@ std::string readVerbSynonyms(Compilation& c, LineReader& source, std::string_vie
     std::string asRead = source.readLine();
     warnIfLineCut(c, source, asRead);
     if (isEndLine(asRead)) return asRead;
+    if (looksLikeOpener(asRead, Openers::DataFile))
+      warnOpenerInBlock(c, asRead, {openingLine, openedAt, "END_VERB"});
     attachVerbSynonyms(c, trimUpper(asRead));
   }
   reportMissingEnd(c, openingLine, openedAt);

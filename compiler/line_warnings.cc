@@ -59,11 +59,12 @@ bool looksLikeOpener(std::string_view line, Openers openers) {
   while (end < line.size() && isWordChar(line[end])) ++end;
   std::string_view word = line.substr(0, end);
   std::string_view rest = line.substr(end);
+  // Text lines seldom have a number after their first word: that test goes first.
   switch (openers) {
     case Openers::DataFile:
-      return isDataOpener(word) && numberFollows(rest);
+      return numberFollows(rest) && isDataOpener(word);
     case Openers::MessageFile:
-      return word == "MESSAGE" && numberFollows(rest);
+      return numberFollows(rest) && word == "MESSAGE";
     case Openers::CommandFile:
       return word == "COMMAND" || word == "C_";
   }

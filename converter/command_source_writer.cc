@@ -104,18 +104,10 @@ bool onlyEndMarksFrom(const CommandRecord& record, int k) {
   return true;
 }
 
-// A token line that stores its arguments as they are: the documented line
-// when it shows them so, else the name and the numbers in the form that
-// wraps back to the same 16 bits.
-std::string exactTokenLine(int code, const TokenArgs& t, const std::string& documented) {
+// The token's name and its arguments (renumbered where the token table says
+// so) in the form that wraps back to the same 16 bits, without a comment.
+std::string plainTokenLine(int code, const TokenArgs& t) {
   std::span<const TokenArgument> arguments = tokenArguments(code);
-  bool negative = false;
-  for (std::size_t k = 0; k < arguments.size(); ++k) {
-    std::int16_t value = k == 0 ? t.a : t.b;
-    if (arguments[k].renumbered) value = bigNumber(t.conversion.game, value);
-    negative = negative || value < 0;
-  }
-  if (!negative) return documented;
   std::string line(tokenRow(code).displayName);
   for (std::size_t k = 0; k < arguments.size(); ++k) {
     std::int16_t value = k == 0 ? t.a : t.b;
@@ -123,6 +115,18 @@ std::string exactTokenLine(int code, const TokenArgs& t, const std::string& docu
     line += " " + wrappedNumber(value);
   }
   return line;
+}
+
+// A token line that stores its arguments as they are: the documented line
+// when it shows them so (none is negative), else the plain line.
+std::string exactTokenLine(int code, const TokenArgs& t, const std::string& documented) {
+  std::span<const TokenArgument> arguments = tokenArguments(code);
+  for (std::size_t k = 0; k < arguments.size(); ++k) {
+    std::int16_t value = k == 0 ? t.a : t.b;
+    if (arguments[k].renumbered) value = bigNumber(t.conversion.game, value);
+    if (value < 0) return plainTokenLine(code, t);
+  }
+  return documented;
 }
 
 // The lossless command: the planned sentence, every token of the record and
@@ -192,7 +196,8 @@ void writeLosslessCommand(Conversion& conversion, const std::vector<PlannedSente
       line = std::string(tokenRow(code).displayName);
     else
       line = tokenLine(code, t);
-    if (!line) illegalToken(conversion, out, w, i);
+    // RELOCATEALL has no line of the documented form, but a name.
+    if (!line) line = plainTokenLine(code, t);
     out.writeLine(prefix + exactTokenLine(code, t, *line));
     markUses(conversion.marks, code, t);
     k += arguments + 1;

@@ -87,25 +87,75 @@ struct Block {
   DescrPtr descr;
 };
 
+int textKey(DescriptionKind kind, int number) {
+  return static_cast<int>(kind) * 0x10000 + (number & 0xFFFF);
+}
+
+// The comment of a text's keyword line: the name of the room, the label of
+// the noun or creature.
+std::string textComment(const NormalGame& game, const StoredText& text) {
+  switch (descriptionKind(text.kind).owner) {
+    case DescriptionOwner::Room:
+      return game.room(text.number).name.str();
+    default:
+      return locationLabel(game, text.number);
+  }
+}
+
+// A text's block with its lines as the compiler stores them again; the
+// lines it cannot store as they are get a REM line above the block.
+void writeTextBlock(DataSourceWriter& w, const StoredText& text, std::string_view comment) {
+  const DescriptionKindRow& row = descriptionKind(text.kind);
+  bool intro = text.kind == DescriptionKind::Intro;
+  Form form = formOf(w, intro ? std::string("introduction")
+                              : subjectOf(toLower(row.keyword), bigNumber(w.game, text.number)));
+  std::vector<std::string> lines = descriptionLines(w.conversion, text.kind, text.number);
+  for (std::size_t i = 0; i < lines.size(); ++i)
+    if (!storesBack(lines[i]))
+      form.note("line " + str(int(i) + 1) + " of the text below \"" + lines[i] + "\"");
+  w.out.writeLine(intro ? std::string(row.keyword)
+                        : commented(std::string(row.keyword) + " " + form.mapped(text.number),
+                                    comment));
+  for (const std::string& line : lines)
+    w.out.writeLine(storesBack(line) ? line : nearestTextLine(line));
+  w.out.writeLine(row.endKeyword);
+  if (!intro) w.out.writeLine("");
+}
+
+// Writes the texts stored before the given one that are not written yet,
+// then that one; nothing when it is written already.
+void writeStoredText(DataSourceWriter& w, DescriptionKind kind, std::int16_t number,
+                     std::string_view comment) {
+  auto found = w.textIndex.find(textKey(kind, number));
+  if (found == w.textIndex.end() || w.textWritten[found->second]) return;
+  std::size_t at = found->second;
+  for (; w.nextText < at; ++w.nextText)
+    if (!w.textWritten[w.nextText]) {
+      const StoredText& earlier = w.texts[w.nextText];
+      writeTextBlock(w, earlier, textComment(w.game, earlier));
+      w.textWritten[w.nextText] = true;
+    }
+  writeTextBlock(w, w.texts[at], comment);
+  w.textWritten[at] = true;
+}
+
+void writeRemainingTexts(DataSourceWriter& w) {
+  for (std::size_t i = 0; i < w.texts.size(); ++i)
+    if (!w.textWritten[i]) writeStoredText(w, w.texts[i].kind, w.texts[i].number,
+                                           textComment(w.game, w.texts[i]));
+}
+
 void writeDescriptionBlock(DataSourceWriter& w, const Block& block, std::int16_t number,
                            std::string_view comment) {
   if (block.descr.first <= 0) return;
-  Form form =
-      formOf(w, subjectOf(toLower(descriptionKind(block.kind).keyword), bigNumber(w.game, number)));
-  const DescriptionKindRow& row = descriptionKind(block.kind);
-  std::string keywordLine = commented(std::string(row.keyword) + " " + form.mapped(number),
-                                      comment);
-  if (form.original) {
-    w.out.writeLine(keywordLine);
-    copyDescription(w.conversion, block.kind, number, w.out);
-  } else {
-    std::vector<std::string> lines = descriptionLines(w.conversion, block.kind, number);
-    for (std::size_t i = 0; i < lines.size(); ++i)
-      if (!storesBack(lines[i]))
-        form.note("line " + str(int(i) + 1) + " of the text below \"" + lines[i] + "\"");
-    w.out.writeLine(keywordLine);
-    for (const std::string& line : lines) w.out.writeLine(nearestTextLine(line));
+  if (!w.conversion.originalForm) {
+    writeStoredText(w, block.kind, number, comment);
+    return;
   }
+  const DescriptionKindRow& row = descriptionKind(block.kind);
+  w.out.writeLine(commented(std::string(row.keyword) + " " + str(bigNumber(w.game, number)),
+                            comment));
+  copyDescription(w.conversion, block.kind, number, w.out);
   w.out.writeLine(row.endKeyword);
   w.out.writeLine("");
 }
@@ -195,20 +245,14 @@ void writeVerbSynonyms(const NormalGame& game, Form form) {
 
 void writeIntroduction(DataSourceWriter& w) {
   if (w.game.introDescr.first <= 0) return;
-  const DescriptionKindRow& intro = descriptionKind(DescriptionKind::Intro);
-  if (w.conversion.originalForm) {
+  if (!w.conversion.originalForm) {
+    writeStoredText(w, DescriptionKind::Intro, 0, "");
+  } else {
+    const DescriptionKindRow& intro = descriptionKind(DescriptionKind::Intro);
     w.out.writeLine(intro.keyword);
     copyDescription(w.conversion, DescriptionKind::Intro, 0, w.out);
-  } else {
-    std::vector<std::string> lines = descriptionLines(w.conversion, DescriptionKind::Intro, 0);
-    Form form = formOf(w, "introduction");
-    for (std::size_t i = 0; i < lines.size(); ++i)
-      if (!storesBack(lines[i]))
-        form.note("line " + str(int(i) + 1) + " of the text below \"" + lines[i] + "\"");
-    w.out.writeLine(intro.keyword);
-    for (const std::string& line : lines) w.out.writeLine(nearestTextLine(line));
+    w.out.writeLine(intro.endKeyword);
   }
-  w.out.writeLine(intro.endKeyword);
   w.out.writeLine("");
 }
 
@@ -491,7 +535,13 @@ DataSourceWriter::DataSourceWriter(Conversion& c, OutputWriter& o)
     : conversion(c),
       game(c.game),
       out(o),
-      written(c.game.edition.maxCreature - c.game.edition.firstNoun + 1, false) {}
+      written(c.game.edition.maxCreature - c.game.edition.firstNoun + 1, false) {
+  if (c.originalForm) return;
+  texts = textsInStringOrder(game);
+  textWritten.assign(texts.size(), false);
+  for (std::size_t i = 0; i < texts.size(); ++i)
+    textIndex.emplace(textKey(texts[i].kind, texts[i].number), i);
+}
 
 void writeRoomBlock(DataSourceWriter& w, std::int16_t r) {
   const NormalGame& game = w.game;
@@ -610,6 +660,7 @@ void writeDataSource(Conversion& conversion) {
     else if (!conversion.originalForm)
       writeCreatureText(w, c, locationLabel(game, c));
   }
+  if (!conversion.originalForm) writeRemainingTexts(w);
   out.commit();
 }
 

@@ -4,10 +4,12 @@
 #pragma once
 
 #include <cstdint>
+#include <unordered_map>
 #include <vector>
 
 #include "common/output_writer.h"
 #include "converter/conversion.h"
+#include "converter/text_order.h"
 
 namespace zorq {
 
@@ -23,6 +25,13 @@ struct DataSourceWriter {
   // By noun or creature number, from the edition's first noun.
   std::vector<bool> written;
   bool isWritten(int n) const { return written[n - game.edition.firstNoun]; }
+  // The lossless form writes the texts in string-file order: a text whose
+  // place in the layout comes later than a text stored after it is written
+  // before that one instead. nextText is the first one not yet passed.
+  std::vector<StoredText> texts;
+  std::vector<bool> textWritten;
+  std::unordered_map<int, std::size_t> textIndex;  // by kind and number
+  std::size_t nextText = 0;
 };
 
 // Each takes a normal-edition number.

@@ -3,6 +3,7 @@
 #include <memory>
 #include <optional>
 #include <string_view>
+#include <unordered_map>
 
 #include "common/text_utilities.h"
 #include "common/verb_table.h"
@@ -91,6 +92,11 @@ class Planner {
       : game_(conversion.game), screen_(console_), c_(screen_, conversion.files) {
     fillDatabase(game_, c_.game);
     c_.wordIndex.emplace(c_.game);
+    const GameDatabase& g = c_.game;
+    scanDefinedThings(g, [&](int t) {
+      byName_[thingRecord(g, t).name.str()].push_back(t);
+      return false;
+    });
   }
 
   std::vector<PlannedSentence> plan() {
@@ -141,28 +147,34 @@ class Planner {
   PlannedSentence choose(int r) {
     PlannedSentence nearest{record(r).verb.str(), false};
     SentenceMemory before = c_.sentence;
-    bool hasNext = r < game_.commandCount;
-    std::vector<Choice> choices = exactChoices(r, hasNext ? 8 : 1, &nearest);
-    if (choices.empty()) {
+    std::vector<Choice> first = exactChoices(r, 1, &nearest);
+    if (first.empty()) {
       std::string text = nearest.text;
       fit(text, target(r));  // the memory the nearest sentence leaves
       return nearest;
     }
-    // Look one sentence ahead: keep the first choice after which the next
-    // record has an exact sentence, else the first choice.
-    if (hasNext && choices.size() > 1) {
-      for (const Choice& choice : choices) {
-        c_.sentence = choice.after;
-        bool nextFits = !exactChoices(r + 1, 1, nullptr).empty();
-        c_.sentence = before;
-        if (nextFits) {
+    // Look one sentence ahead: the first choice stays unless the next record
+    // has no exact sentence after it; then the first other choice after
+    // which it has one is taken.
+    if (r < game_.commandCount && !nextFits(r, first.front().after)) {
+      c_.sentence = before;
+      for (const Choice& choice : exactChoices(r, 8, nullptr))
+        if (nextFits(r, choice.after)) {
           c_.sentence = choice.after;
           return {choice.text, true};
         }
-      }
     }
-    c_.sentence = choices.front().after;
-    return {choices.front().text, true};
+    c_.sentence = first.front().after;
+    return {first.front().text, true};
+  }
+
+  // Record r + 1 has an exact sentence after the memory given.
+  bool nextFits(int r, const SentenceMemory& after) {
+    SentenceMemory saved = c_.sentence;
+    c_.sentence = after;
+    bool fits = !exactChoices(r + 1, 1, nullptr).empty();
+    c_.sentence = saved;
+    return fits;
   }
 
   const CommandRecord& record(int r) const { return game_.command(r); }
@@ -196,14 +208,10 @@ class Planner {
     return words;
   }
 
-  std::vector<int> thingsNamed(const Str22& name) const {
-    std::vector<int> things;
-    const GameDatabase& g = c_.game;
-    scanDefinedThings(g, [&](int t) {
-      if (thingRecord(g, t).name == name) things.push_back(t);
-      return false;
-    });
-    return things;
+  const std::vector<int>& thingsNamed(const Str22& name) const {
+    static const std::vector<int> none;
+    auto found = byName_.find(name.str());
+    return found == byName_.end() ? none : found->second;
   }
 
   std::vector<std::string> addresseeWords(const Target& t) const {
@@ -247,6 +255,8 @@ class Planner {
   }
 
   const NormalGame& game_;
+  // The defined things by name, in the order of scanDefinedThings.
+  std::unordered_map<std::string, std::vector<int>> byName_;
   SilentConsole console_;
   Screen screen_;
   Compilation c_;

@@ -31,11 +31,14 @@ std::vector<int> messagesToWrite(const Conversion& conversion) {
 void writeLosslessLines(Conversion& conversion, std::int16_t m, OutputWriter& out) {
   std::vector<std::string> lines = descriptionLines(conversion, DescriptionKind::Message, m);
   for (std::size_t i = 0; i < lines.size(); ++i) {
-    if (!storesBack(lines[i]))
-      report(conversion.screen, "",
-             {conversion.shownFolder + out.name(), out.linesWritten() + 1, Severity::Warning,
-              "message " + std::to_string(m) + ": line " + std::to_string(i + 1) + " \"" +
-                  lines[i] + "\" is not carried over exactly"});
+    if (storesBack(lines[i])) {
+      out.writeLine(lines[i]);
+      continue;
+    }
+    report(conversion.screen, "",
+           {conversion.shownFolder + out.name(), out.linesWritten() + 1, Severity::Warning,
+            "message " + std::to_string(m) + ": line " + std::to_string(i + 1) + " \"" +
+                lines[i] + "\" is not carried over exactly"});
     out.writeLine(nearestTextLine(lines[i]));
   }
 }

@@ -8,6 +8,8 @@ namespace zorq {
 namespace {
 
 constexpr std::size_t POSITION_CAPACITY = 22;
+// The compiler stores every description line padded to this length.
+constexpr std::size_t DESCRIPTION_LINE_LENGTH = 79;
 
 // What the line reader keeps of a written line.
 std::string_view asRead(std::string_view line) { return cut(line, LINE_CAPACITY); }
@@ -90,7 +92,7 @@ std::optional<std::string> positionText(std::string_view stored) {
 }
 
 bool storesBack(std::string_view line) {
-  return !isEndLine(line) && padLine(line) == line && fitsOnALine(line);
+  return line.size() == DESCRIPTION_LINE_LENGTH && !isEndLine(line) && fitsOnALine(line);
 }
 
 std::string nearestTextLine(std::string_view line) {

@@ -116,13 +116,13 @@ struct ConvertedGame {
   Folder converted;
 };
 
-// Runs the program `count` times at once on the same folder.
-std::vector<RunResult> runTogether(const std::string& program, const std::string& game,
-                                   const fs::path& folder, int count) {
-  std::vector<RunResult> results(count);
+// Runs the programs at once on the same game and folder.
+std::vector<RunResult> runTogether(const std::vector<std::string>& programs,
+                                   const std::string& game, const fs::path& folder) {
+  std::vector<RunResult> results(programs.size());
   std::vector<std::thread> runs;
-  for (int i = 0; i < count; ++i)
-    runs.emplace_back([&, i] { results[i] = runProgram(program, {game}, folder); });
+  for (std::size_t i = 0; i < programs.size(); ++i)
+    runs.emplace_back([&, i] { results[i] = runProgram(programs[i], {game}, folder); });
   for (std::thread& run : runs) run.join();
   return results;
 }
@@ -148,10 +148,62 @@ TEST(SharedFolder, RunsOfOneGameAtOnceEachBuildTheWholeGame) {
       SCOPED_TRACE(c.game + " round " + std::to_string(round) + " of " + std::to_string(count));
       if (round % 2 == 0)
         for (const std::string& name : c.outputs) fs::remove(folder.path() / name);
-      for (const RunResult& run : runTogether(c.program, c.game, folder.path(), count))
+      std::vector<std::string> programs(count, c.program);
+      for (const RunResult& run : runTogether(programs, c.game, folder.path()))
         ASSERT_EQ(run.status, 0) << run.output << run.errors;
       ASSERT_EQ(difference(snapshot(folder.path()), whole), "");
     }
+  }
+}
+
+// An earlier version of the example game: a room, a noun and a creature
+// more, so every final file of its build differs.
+Folder earlierLanternSources() {
+  Folder sources = lanternSources();
+  sources["LANTERN.DAT"] =
+      "ROOM 299\r\nA room that was later removed\r\nEND_ROOM\r\n"
+      "NOUN 499\r\nPEBBLE\r\n\r\na pebble\r\nLOCATION 299\r\nEND_NOUN\r\n"
+      "CREATURE 699\r\nCRAB\r\n\r\na crab\r\nLOCATION 299\r\nEND_CREATURE\r\n" +
+      sources["LANTERN.DAT"];
+  return sources;
+}
+
+// The folder after compiling and converting the sources.
+Folder builtAndConverted(const Folder& sources) {
+  TemporaryFolder folder;
+  putAll(folder, sources);
+  EXPECT_EQ(runProgram(QUORLEXB_PATH, {"LANTERN"}, folder.path()).status, 0);
+  EXPECT_EQ(runProgram(KALDROV_PATH, {"LANTERN"}, folder.path()).status, 0);
+  return snapshot(folder.path());
+}
+
+// Conversions next to compiles of the same game, its sources changing from
+// round to round: a conversion never reads a build in the middle of its
+// publishing, so the converted sources are those of one whole build.
+TEST(SharedFolder, ConversionsBesideCompilesReadOnlyWholeBuilds) {
+  const std::vector<Folder> versions = {lanternSources(), earlierLanternSources()};
+  std::vector<Folder> results;
+  for (const Folder& sources : versions) results.push_back(builtAndConverted(sources));
+  ASSERT_NE(results[0]["LANTERN.DAB"], results[1]["LANTERN.DAB"]);
+  const std::vector<std::string> conversion = {"LANTERN.DAB", "LANTERN.MSB", "LANTERN.CMB"};
+  TemporaryFolder folder;
+  putAll(folder, results[1]);
+  for (int round = 0; round < 16; ++round) {
+    SCOPED_TRACE("round " + std::to_string(round));
+    int version = round % 2;
+    putAll(folder, versions[version]);
+    std::vector<std::string> programs = {QUORLEXB_PATH, KALDROV_PATH, QUORLEXB_PATH};
+    if (round % 4 >= 2) programs.push_back(KALDROV_PATH);
+    for (const RunResult& run : runTogether(programs, "LANTERN", folder.path()))
+      ASSERT_EQ(run.status, 0) << run.output << run.errors;
+    Folder after = snapshot(folder.path());
+    // The converted sources are those of the earlier build or of this one.
+    Folder expected = results[version];
+    Folder other = results[1 - version];
+    bool ofOther = after["LANTERN.DAB"] == other["LANTERN.DAB"];
+    if (ofOther)
+      for (const std::string& name : conversion) expected[name] = other[name];
+    ASSERT_EQ(difference(after, expected), "") << (ofOther ? "earlier" : "this") << " build's";
   }
 }
 

@@ -116,6 +116,25 @@ INSTANTIATE_TEST_SUITE_P(
                     "own block: likely a missing END_ROOM before it\n"
                     "G.DAT:1: note: the block still open began here: ROOM 2\n",
                     {ROOMS}},
+        WarningCase{"VerbBlockSwallowsARoom",
+                    {"VERBS\nGET TAKE GRAB\nROOM 2\nHall\nEND_ROOM\nEND_VERB\n"},
+                    "G.DAT:3: warning: \"ROOM 2\" inside a block still open is not read as its "
+                    "own block: likely a missing END_VERB before it\n"
+                    "G.DAT:1: note: the block still open began here: VERBS\n"
+                    "G.DAT:3: error: ERROR: \"ROOM\" is not a valid verb!\n"
+                    "G.DAT:3: error: >>> Ignored: \"ROOM 2\"\n"
+                    "G.DAT:4: error: ERROR: \"HALL\" is not a valid verb!\n"
+                    "G.DAT:4: error: >>> Ignored: \"HALL\"\n"
+                    "G.DAT: error: STARTING_ROOM 2 <-- ROOMS have only been defined for 2 to 0\n"
+                    "G.DAT: error: RESURRECTION_ROOM 2 <-- Valid locations have only been defined "
+                    "for 0 and 2 to 0\n",
+                    {"VERBS\nGET TAKE GRAB\nEND_VERB\nROOM 2\nHall\nEND_ROOM\n"}},
+        WarningCase{"QuestionInUtf8AndWrapped",
+                    {ROOMS + "QUESTION 65537 Caf\xc3\xa9?\n"},
+                    "G.DAT:7: warning: 65537 does not fit 16 bits and is taken as 1\n"
+                    "G.DAT:7: warning: UTF-8 text such as \"\xc3\xa9\" shows as other characters in "
+                    "the game's 8-bit character set\n",
+                    {ROOMS + "QUESTION 1 Cafe?\nANSWER 1 Yes\n"}},
         WarningCase{"DescriptionSwallowsARoom",
                     {"ROOM_DESCR 2\nA hall.\nROOM 3\nCellar\nEND_ROOM\nEND_ROOM_DESCR\n" + ROOMS},
                     "G.DAT:3: warning: \"ROOM 3\" is read as text of the block still open: likely "
@@ -244,6 +263,24 @@ TEST(Warnings, TheBundledExampleHasNone) {
   RunResult result = runProgram(QUORLEXB_PATH, {"LANTERN"}, folder.path());
   EXPECT_EQ(result.status, 0);
   EXPECT_EQ(result.errors, "");
+}
+
+TEST(Warnings, TheBundledExampleConvertedBackHasNone) {
+  TemporaryFolder folder;
+  for (std::string extension : {".DAT", ".MSG", ".CMD"})
+    folder.write("compiled/LANTERN" + extension, exampleFile("LANTERN" + extension));
+  ASSERT_EQ(runProgram(QUORLEXB_PATH, {"LANTERN"}, folder.path() / "compiled").status, 0);
+  for (std::string extension : {".DAT", ".MSG", ".CMD"})
+    fs::remove(folder.path() / "compiled" / ("LANTERN" + extension));
+  RunResult converted = runProgram(KALDROV_PATH, {"LANTERN"}, folder.path() / "compiled");
+  ASSERT_EQ(converted.status, 0) << converted.output;
+  EXPECT_EQ(converted.errors, "");
+  for (auto [from, to] : {std::pair{".DAB", ".DAT"}, {".MSB", ".MSG"}, {".CMB", ".CMD"}})
+    folder.write("again/LANTERN" + std::string(to),
+                 folder.read("compiled/LANTERN" + std::string(from)));
+  RunResult compiled = runProgram(QUORLEXB_PATH, {"LANTERN"}, folder.path() / "again");
+  EXPECT_EQ(compiled.status, 0);
+  EXPECT_EQ(compiled.errors, "");
 }
 
 // A normal-edition game with a little of everything, as its compiler wrote it.
