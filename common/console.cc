@@ -1,6 +1,7 @@
 #include "common/console.h"
 
 #include <fcntl.h>
+#include <sys/stat.h>
 #include <unistd.h>
 
 #include <cerrno>
@@ -50,6 +51,13 @@ void holdStandardDescriptors() {
   }
 }
 
+// A pipe or socket, where someone may watch the lines as they come (| tee).
+bool standardOutputIsPipe() {
+  struct stat status;
+  return fstat(STDOUT_FILENO, &status) == 0 &&
+         (S_ISFIFO(status.st_mode) || S_ISSOCK(status.st_mode));
+}
+
 bool standardOutputIsTerminal() {
   holdStandardDescriptors();
   return isatty(STDOUT_FILENO) == 1;
@@ -78,7 +86,9 @@ TerminalConsole::TerminalConsole(bool noWait)
       utf8_((outputIsTerminal_ || errorsAreTerminal_) && localeIsUtf8()),
       interactive_(!noWait && outputIsTerminal_ && isatty(STDIN_FILENO) == 1),
       colourMode_(escapes_ && colourAllowed()) {
-  std::setvbuf(stdout, nullptr, _IOLBF, BUFSIZ);
+  // A terminal or a pipe gets each line as it comes; a file (or /dev/null) gets
+  // the screen text in large blocks, and all of it before a file is published.
+  if (outputIsTerminal_ || standardOutputIsPipe()) std::setvbuf(stdout, nullptr, _IOLBF, BUFSIZ);
 }
 
 TerminalConsole::~TerminalConsole() { restoreTerminal(); }

@@ -5,6 +5,10 @@
 #include <sys/wait.h>
 #include <unistd.h>
 
+#include <cstdio>
+#include <filesystem>
+#include <fstream>
+#include <sstream>
 #include <string>
 
 namespace zorq {
@@ -54,6 +58,44 @@ TEST(TerminalConsole, AScreenOnAPipeGetsEachLineAtOnce) {
   EXPECT_TRUE(WIFEXITED(status) && WEXITSTATUS(status) == 0);
   close(screen[0]);
   close(gate[1]);
+}
+
+// Standard output on a file gets the screen text in blocks: nothing of it
+// before a flush (every publish of a file flushes), all of it after.
+TEST(TerminalConsole, AScreenOnAFileGetsItsTextInBlocks) {
+  std::filesystem::path log =
+      std::filesystem::temp_directory_path() / ("screen-" + std::to_string(getpid()) + ".txt");
+  int ready[2], gate[2];
+  ASSERT_EQ(pipe(ready), 0);
+  ASSERT_EQ(pipe(gate), 0);
+  pid_t child = fork();
+  ASSERT_GE(child, 0);
+  if (child == 0) {
+    if (std::freopen(log.c_str(), "w", stdout) == nullptr) _exit(3);
+    TerminalConsole console(true);
+    console.write("BIG Compiling LANTERN\n");
+    char go;
+    if (write(ready[1], "x", 1) != 1 || read(gate[0], &go, 1) != 1) _exit(3);
+    console.flush();
+    if (write(ready[1], "x", 1) != 1) _exit(3);
+    _exit(console.outputFailed() ? 2 : 0);
+  }
+  auto content = [&] {
+    std::ostringstream text;
+    text << std::ifstream(log).rdbuf();
+    return text.str();
+  };
+  char signal;
+  ASSERT_EQ(read(ready[0], &signal, 1), 1);
+  EXPECT_EQ(content(), "");
+  ASSERT_EQ(write(gate[1], "x", 1), 1);
+  ASSERT_EQ(read(ready[0], &signal, 1), 1);
+  EXPECT_EQ(content(), "BIG Compiling LANTERN\n");
+  int status = 0;
+  waitpid(child, &status, 0);
+  EXPECT_TRUE(WIFEXITED(status) && WEXITSTATUS(status) == 0);
+  for (int descriptor : {ready[0], ready[1], gate[0], gate[1]}) close(descriptor);
+  std::filesystem::remove(log);
 }
 
 }  // namespace

@@ -185,7 +185,8 @@ class RealOutputFile : public OutputFile {
     if (!S_ISREG(status->st_mode) && !S_ISLNK(status->st_mode)) return false;
     for (int attempt = 0; attempt < 100; ++attempt) {
       old_ = final_.parent_path() / leftoverName(final_.filename().string(), LeftoverKind::old);
-      if (link(final_.c_str(), old_.c_str()) == 0) {
+      // A symlink at the final name is linked itself, not its target.
+      if (linkat(AT_FDCWD, final_.c_str(), AT_FDCWD, old_.c_str(), 0) == 0) {
         kept_ = Kept::linked;
         return true;
       }

@@ -43,12 +43,16 @@ void OutputWriter::writeLine(std::string_view text) {
 
 void OutputWriter::writeNumberLine(long value) { writeLine(std::to_string(value)); }
 
+// The screen goes out before a file is published, so that a run whose screen
+// cannot be written stops before it replaces any file.
 void OutputWriter::commit() {
+  screen_.flush();
   if (!file_->commit()) fail();
   file_.reset();
 }
 
 void publishTogether(std::span<OutputWriter* const> writers) {
+  if (!writers.empty()) writers.front()->screen_.flush();
   InterruptsDeferred deferred;
   for (std::size_t i = 0; i < writers.size(); ++i) {
     OutputFile& file = *writers[i]->file_;

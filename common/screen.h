@@ -29,6 +29,11 @@ class Screen {
     if (console_.outputFailed()) throw FatalStop{EXIT_STOPPED};
   }
   void endLine() { write("\n"); }
+  // Hands the text written so far on; stops the run when it cannot be written.
+  void flush() {
+    console_.flush();
+    if (console_.outputFailed()) throw FatalStop{EXIT_STOPPED};
+  }
   void writeLine(std::string_view text) {
     write(text);
     endLine();
