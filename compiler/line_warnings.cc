@@ -1,5 +1,6 @@
 #include "compiler/line_warnings.h"
 
+#include <algorithm>
 #include <array>
 #include <string>
 
@@ -37,6 +38,11 @@ bool isDataOpener(std::string_view word) {
   if (!kind) return false;
   DescriptionOwner owner = descriptionKind(*kind).owner;
   return owner != DescriptionOwner::Message && owner != DescriptionOwner::Game;
+}
+
+// "ROOMS" and "EXITS" are words of their own, not slips for ROOM and EXIT.
+bool isPluralOf(std::string_view word, std::string_view keyword) {
+  return word.size() == keyword.size() + 1 && word.back() == 'S' && word.starts_with(keyword);
 }
 
 std::string quoted(std::string_view text) { return "\"" + std::string(text) + "\""; }
@@ -82,8 +88,16 @@ void warnIgnoredLine(Compilation& c, std::string_view asRead, std::string_view k
     warnOpenerInBlock(c, line, *block);
     return;
   }
+  // A slip is written as keywords are: in upper case, or with its number
+  // after it. Free text in mixed case ("Right of the door") stays a comment.
+  std::size_t end = 0;
+  while (end < line.size() && isWordChar(line[end])) ++end;
+  std::string_view written = line.substr(0, end);
+  bool upper = std::none_of(written.begin(), written.end(),
+                            [](char ch) { return ch >= 'a' && ch <= 'z'; });
+  if (!upper && !numberFollows(line.substr(end))) return;
   std::optional<std::string_view> meant = likelyKeyword(keyword, keywords);
-  if (!meant) return;
+  if (!meant || isPluralOf(keyword, *meant)) return;
   warnAt(c, currentLine(c),
          std::string(keyword) + " is no keyword here, so the line is ignored; did you mean " +
              std::string(*meant) + "?");

@@ -93,13 +93,13 @@ INSTANTIATE_TEST_SUITE_P(
                     {"ROOM 2\nHall\nNOTRH 3\nEND_ROOM\nROOM 3\nCellar\nEND_ROOM\n"},
                     "G.DAT:3: warning: NOTRH is no keyword here, so the line is ignored; did you "
                     "mean NORTH?\n",
-                    {"ROOM 2\nHall\nNORTH 3\nA comment\n; NOTRH\nREM NOTRH\nEND_ROOM\n"
-                     "ROOM 3\nCellar\nEND_ROOM\n"}},
+                    {"ROOM 2\nHall\nNORTH 3\nA comment\n; NOTRH\nREM NOTRH\nRight of the door\n"
+                     "EXITS LEAD AWAY\nEND_ROOM\nROOM 3\nCellar\nEND_ROOM\n"}},
         WarningCase{"TopLevelSlip",
                     {ROOMS + "STARTNG_ROOM 3\n"},
                     "G.DAT:7: warning: STARTNG_ROOM is no keyword here, so the line is ignored; "
                     "did you mean STARTING_ROOM?\n",
-                    {ROOMS + "STARTING_ROOM 3\nThe rooms end here.\n"}},
+                    {ROOMS + "STARTING_ROOM 3\nThe rooms end here.\nRooms come first.\n"}},
         WarningCase{"NounKeywordSlip",
                     {ROOMS + "NOUN 300\nLAMP\nBRASS\nA lamp\nLOCATON 3\nEND_NOUN\n"},
                     "G.DAT:11: warning: LOCATON is no keyword here, so the line is ignored; did "
