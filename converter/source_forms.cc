@@ -32,8 +32,11 @@ std::string wrappedNumber(std::int16_t value) {
   return std::to_string(static_cast<std::uint16_t>(value));
 }
 
+// One search per byte value: find_first_of would search the three of them once
+// for every byte of the text.
 bool fitsOnALine(std::string_view text) {
-  return text.find_first_of(std::string_view("\r\n\x1a", 3)) == std::string_view::npos;
+  return text.find('\n') == std::string_view::npos && text.find('\r') == std::string_view::npos &&
+         text.find('\x1a') == std::string_view::npos;
 }
 
 // The line ends in the text after the number; the compiler adds a blank
