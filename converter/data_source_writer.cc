@@ -111,13 +111,14 @@ void writeTextBlock(DataSourceWriter& w, const StoredText& text, std::string_vie
                               : subjectOf(toLower(row.keyword), bigNumber(w.game, text.number)));
   std::vector<std::string> lines = descriptionLines(w.conversion, text.kind, text.number);
   for (std::size_t i = 0; i < lines.size(); ++i)
-    if (!storesBack(lines[i]))
+    if (!storesBack(lines[i])) {
       form.note("line " + str(int(i) + 1) + " of the text below \"" + lines[i] + "\"");
+      lines[i] = nearestTextLine(lines[i]);
+    }
   w.out.writeLine(intro ? std::string(row.keyword)
                         : commented(std::string(row.keyword) + " " + form.mapped(text.number),
                                     comment));
-  for (const std::string& line : lines)
-    w.out.writeLine(storesBack(line) ? line : nearestTextLine(line));
+  for (const std::string& line : lines) w.out.writeLine(line);
   w.out.writeLine(row.endKeyword);
   if (!intro) w.out.writeLine("");
 }
