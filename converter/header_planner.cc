@@ -88,7 +88,7 @@ enum class Fit { Rejected, Accepted, SameWords, Exact };
 
 class Planner {
  public:
-  Planner(const Conversion& conversion)  // NOLINT: one planner per conversion
+  explicit Planner(const Conversion& conversion)
       : game_(conversion.game), screen_(console_), c_(screen_, conversion.files) {
     fillDatabase(game_, c_.game);
     c_.wordIndex.emplace(c_.game);

@@ -818,6 +818,9 @@ TEST(LosslessRoundTrip, EachLimitIsWrittenNearlyWithARemLineAndAWarning) {
     EXPECT_NE(data.find(rem), std::string::npos) << rem;
   EXPECT_NE(commands.find("REM  ----  Not carried over exactly: no sentence gives back record 1"),
             std::string::npos);
+  EXPECT_NE(folder.read("normal/GAME.MSB").find("REM  ----  Not carried over exactly: line 1 "
+                                                "\"END_ here"),
+            std::string::npos);
   RunResult converted = testing::runProgram(KALDROV_PATH, {"GAME"}, folder.path() / "normal");
   EXPECT_EQ(converted.status, 0);
   for (const char* warning :
@@ -825,7 +828,7 @@ TEST(LosslessRoundTrip, EachLimitIsWrittenNearlyWithARemLineAndAWarning) {
         "GAME.DAB:17: warning: verb GET: synonyms", "GAME.DAB:25: warning: room 2: name",
         ": warning: noun 300: unused synonym list", ": warning: noun 300: reserved word 9",
         ": warning: noun_descr 300: line 2 of the text below",
-        ": warning: creature 500: gender 7", "GAME.MSB:5: warning: message 1: line 1",
+        ": warning: creature 500: gender 7", "GAME.MSB:6: warning: message 1: line 1",
         "GAME.CMB:5: warning: command 1: no sentence gives back record 1",
         "kaldrov: 0 errors, 9 warnings"})
     EXPECT_NE(converted.errors.find(warning), std::string::npos) << warning << converted.errors;
