@@ -91,8 +91,11 @@ TerminalConsole::TerminalConsole(bool noWait)
   if (outputIsTerminal_ || standardOutputIsPipe()) std::setvbuf(stdout, nullptr, _IOLBF, BUFSIZ);
 }
 
-TerminalConsole::~TerminalConsole() {
+TerminalConsole::~TerminalConsole() { restoreTerminal(); }
+
+void TerminalConsole::restoreTerminal() {
   if (coloured_) write(RESET_COLOURS);
+  coloured_ = false;
   if (cursorHidden_) restoreCursor();
   flush();
   setTerminalRestore({});
@@ -119,10 +122,11 @@ void TerminalConsole::failOutput(int error) {
 }
 
 // Standard output goes first, so that a terminal shows the screen before the
-// diagnostics that follow it. The diagnostics quote the sources: a terminal
-// gets them as writeFromFile gives them.
+// diagnostics that follow it, and in its own colours again, not the screen's.
+// The diagnostics quote the sources: a terminal gets them as writeFromFile
+// gives them.
 void TerminalConsole::writeErrors(std::string_view text) {
-  flush();
+  restoreTerminal();
   std::string shown = errorsAreTerminal_ ? terminalText(text, utf8_) : std::string(text);
   std::fwrite(shown.data(), 1, shown.size(), stderr);
   std::fflush(stderr);

@@ -65,6 +65,8 @@ class TerminalConsole : public Console {
   void failOutput(int error);
   // Tells the signal handlers how to put back what the run has changed.
   void updateTerminalRestore();
+  // Resets the colours and shows the cursor, if the run changed them.
+  void restoreTerminal();
 
   bool outputIsTerminal_;
   bool escapes_;

@@ -6,6 +6,7 @@
 #include "common/command_line.h"
 #include "common/game_lock.h"
 #include "common/game_report.h"
+#include "common/input_file.h"
 #include "common/text_utilities.h"
 #include "compiler/compilation.h"
 #include "compiler/data_reader.h"
@@ -80,6 +81,12 @@ void parseCommandLine(Compilation& c, int argc, const char* const* argv) {
   makeFileSet(c, arguments.parameters[game]);
 }
 
+// A directory, a FIFO or a file that cannot be opened under the data
+// source's name is no data source: the run stops before it writes anything.
+void checkDataSource(Compilation& c) {
+  openInputFile(c.files, c.screen, c.names.dataSource);
+}
+
 // Written only once the data source is known to exist, and left as it is
 // when there is one already.
 void writeBatchFile(Compilation& c) {
@@ -119,6 +126,7 @@ void compile(Compilation& c, int argc, const char* const* argv) {
   c.screen.console().setColours(c.screen.console().colourMode() ? 14 : 15, 0);
   parseCommandLine(c, argc, argv);
   c.runLock = lockGame(c.files, c.screen.console(), c.names.dataSource, c.names.gameName);
+  checkDataSource(c);
   writeBatchFile(c);
   showBanner(c);
   createStringFile(c);

@@ -53,7 +53,7 @@ void noteOpening(Compilation& c, const OpenBlock& block) {
 }
 
 std::string missingEnd(const OpenBlock& block) {
-  return block.endWord.empty() ? "its END_ line" : std::string(block.endWord);
+  return block.endWord.empty() ? "END_ line" : std::string(block.endWord);
 }
 
 }  // namespace

@@ -111,13 +111,14 @@ void writeTextBlock(DataSourceWriter& w, const StoredText& text, std::string_vie
                               : subjectOf(toLower(row.keyword), bigNumber(w.game, text.number)));
   std::vector<std::string> lines = descriptionLines(w.conversion, text.kind, text.number);
   for (std::size_t i = 0; i < lines.size(); ++i)
-    if (!storesBack(lines[i]))
+    if (!storesBack(lines[i])) {
       form.note("line " + str(int(i) + 1) + " of the text below \"" + lines[i] + "\"");
+      lines[i] = nearestTextLine(lines[i]);
+    }
   w.out.writeLine(intro ? std::string(row.keyword)
                         : commented(std::string(row.keyword) + " " + form.mapped(text.number),
                                     comment));
-  for (const std::string& line : lines)
-    w.out.writeLine(storesBack(line) ? line : nearestTextLine(line));
+  for (const std::string& line : lines) w.out.writeLine(line);
   w.out.writeLine(row.endKeyword);
   if (!intro) w.out.writeLine("");
 }
@@ -160,8 +161,13 @@ void writeDescriptionBlock(DataSourceWriter& w, const Block& block, std::int16_t
   w.out.writeLine("");
 }
 
-void writeGlobals(const NormalGame& game, const Form& form) {
+void writeGlobals(const NormalGame& game, Form form) {
   OutputWriter& out = form.out;
+  // The compiler makes a resurrection room left at 2 the starting room.
+  if (!form.original && game.resurrectionRoom == 2 && game.startingRoom != 2) {
+    form.subject = "resurrection room";
+    form.note("room 2 beside starting room " + str(game.startingRoom));
+  }
   if (game.startingRoom != 2) out.writeLine("STARTING_ROOM " + form.number(game.startingRoom));
   if (game.treasureRoom != NO_TREASURE_ROOM)
     out.writeLine("TREASURE_ROOM " + form.number(game.treasureRoom));
@@ -626,7 +632,7 @@ void writeDataSource(Conversion& conversion) {
   OutputWriter out = createSourceFile(conversion, ".DAT");
   DataSourceWriter w(conversion, out);
   Form form = formOf(w);
-  writeGlobals(game, form);
+  writeGlobals(game, formOf(w));
   writeQuestions(game, form);
   writeVerbSynonyms(game, form);
   writeIntroduction(w);

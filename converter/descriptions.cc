@@ -84,6 +84,7 @@ std::vector<std::string> descriptionLines(Conversion& conversion, DescriptionKin
   std::vector<std::string> lines;
   std::optional<DescrPtr> description = descriptionOf(conversion.game, kind, number);
   if (!description || description->first < 1) return lines;
+  lines.reserve(static_cast<std::size_t>(std::max<int>(description->count, 0)));
   RecordText text;
   for (int line = 0; line < description->count; ++line)
     lines.emplace_back(readDescriptionLine(conversion, description->first + line, text));

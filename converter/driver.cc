@@ -6,6 +6,7 @@
 #include <vector>
 
 #include "common/command_line.h"
+#include "common/diagnostics.h"
 #include "common/game_lock.h"
 #include "common/game_report.h"
 #include "common/text_utilities.h"
@@ -21,13 +22,22 @@ namespace zorq {
 
 namespace {
 
-[[noreturn]] void reportNoFinalFiles(Screen& screen) {
-  screen.endLine();
-  screen.writeLine("Final version data file not present on default drive.");
-  screen.writeLine("You need to compile your adventure, before PELMITing it.");
-  screen.writeLine("(i.e., First do \"QUORLEX TARSELL\")");
-  screen.endLine();
-  screen.writeLine("PELMIT program terminated.");
+// Standard error names the first final file missing and the folder looked in.
+[[noreturn]] void reportNoFinalFiles(Conversion& conversion) {
+  std::string missing;
+  for (const char* extension : {".D$$", ".DA1", ".DA2"}) {
+    missing = conversion.gameName + extension;
+    if (!conversion.files.fileExists(missing)) break;
+  }
+  std::string folder =
+      conversion.shownFolder.empty() ? "the current folder" : conversion.shownFolder;
+  report(conversion.screen,
+         "\nFinal version data file not present on default drive.\n"
+         "You need to compile your adventure, before PELMITing it.\n"
+         "(i.e., First do \"QUORLEX TARSELL\")\n"
+         "\n"
+         "PELMIT program terminated.\n",
+         {"", 0, Severity::Error, "final data file " + missing + " not found in " + folder});
   throw FatalStop{EXIT_STOPPED};
 }
 
@@ -82,7 +92,7 @@ void convert(Conversion& conversion, int argc, const char* const* argv) {
   parseConverterArguments(conversion, argc, argv);
   TitleScreen title(conversion.screen);
   showTitleScreen(conversion, title);
-  if (!conversion.finalFilesFound) reportNoFinalFiles(conversion.screen);
+  if (!conversion.finalFilesFound) reportNoFinalFiles(conversion);
   readNormalGame(conversion);
   normaliseGame(conversion.game, conversion.originalForm);
   checkOutputNames(conversion);
@@ -145,7 +155,7 @@ void locateGameFiles(Conversion& conversion, std::string_view parameter) {
   conversion.runLock = lockGame(files, screen.console(), lockName, game);
   conversion.finalFilesFound = files.fileExists(game + ".D$$") &&
                                files.fileExists(game + ".DA1") && files.fileExists(game + ".DA2");
-  if (!conversion.finalFilesFound && !files.fileExists(game + ".DAT")) reportNoFinalFiles(screen);
+  if (!conversion.finalFilesFound && !files.fileExists(game + ".DAT")) reportNoFinalFiles(conversion);
 }
 
 int runConverter(int argc, const char* const* argv, Console& console, FileSystem& files) {

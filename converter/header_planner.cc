@@ -88,7 +88,7 @@ enum class Fit { Rejected, Accepted, SameWords, Exact };
 
 class Planner {
  public:
-  Planner(const Conversion& conversion)  // NOLINT: one planner per conversion
+  explicit Planner(const Conversion& conversion)
       : game_(conversion.game), screen_(console_), c_(screen_, conversion.files) {
     fillDatabase(game_, c_.game);
     c_.wordIndex.emplace(c_.game);
@@ -147,7 +147,8 @@ class Planner {
   PlannedSentence choose(int r) {
     PlannedSentence nearest{record(r).verb.str(), false};
     SentenceMemory before = c_.sentence;
-    std::vector<Choice> first = exactChoices(r, 1, &nearest);
+    std::vector<Choice> first = lookedAhead(r) ? std::move(lookahead_.choices)
+                                               : exactChoices(r, 1, &nearest);
     if (first.empty()) {
       std::string text = nearest.text;
       fit(text, target(r));  // the memory the nearest sentence leaves
@@ -168,13 +169,26 @@ class Planner {
     return {first.front().text, true};
   }
 
-  // Record r + 1 has an exact sentence after the memory given.
+  // Record r + 1 has an exact sentence after the memory given. The choices
+  // found are kept for when record r + 1 is planned from that memory.
   bool nextFits(int r, const SentenceMemory& after) {
     SentenceMemory saved = c_.sentence;
     c_.sentence = after;
-    bool fits = !exactChoices(r + 1, 1, nullptr).empty();
+    std::vector<Choice> choices = exactChoices(r + 1, 1, nullptr);
     c_.sentence = saved;
-    return fits;
+    if (choices.empty()) return false;
+    lookahead_ = {r + 1, after, std::move(choices)};
+    return true;
+  }
+
+  // The look ahead found record r's first exact choice from the memory as it
+  // stands, so the analysis need not run again.
+  bool lookedAhead(int r) const {
+    const SentenceMemory& a = lookahead_.before;
+    const SentenceMemory& b = c_.sentence;
+    return lookahead_.record == r && a.lastNoun == b.lastNoun &&
+           a.lastNounAdjective == b.lastNounAdjective && a.lookupAdjective == b.lookupAdjective &&
+           a.addresseeCode == b.addresseeCode;
   }
 
   const CommandRecord& record(int r) const { return game_.command(r); }
@@ -254,6 +268,12 @@ class Planner {
           }
   }
 
+  struct Lookahead {
+    int record = 0;
+    SentenceMemory before;
+    std::vector<Choice> choices;
+  };
+  Lookahead lookahead_;
   const NormalGame& game_;
   // The defined things by name, in the order of scanDefinedThings.
   std::unordered_map<std::string, std::vector<int>> byName_;

@@ -4,8 +4,8 @@
 #include <string>
 #include <vector>
 
-#include "common/diagnostics.h"
 #include "converter/descriptions.h"
+#include "converter/not_carried_over.h"
 #include "converter/source_file.h"
 #include "converter/source_forms.h"
 
@@ -25,22 +25,23 @@ std::vector<int> messagesToWrite(const Conversion& conversion) {
   return messages;
 }
 
-// The message's lines as the compiler stores them again; a line it cannot
-// store as it was is written nearly, with a warning (a REM line inside the
-// block would be text of the message).
-void writeLosslessLines(Conversion& conversion, std::int16_t m, OutputWriter& out) {
+// The message's block with its lines as the compiler stores them again; a
+// line it cannot store as it was is written nearly, with a REM line above
+// the block (inside it the REM line would be text of the message).
+void writeLosslessMessage(Conversion& conversion, std::int16_t m, const std::string& opening,
+                          OutputWriter& out) {
   std::vector<std::string> lines = descriptionLines(conversion, DescriptionKind::Message, m);
-  for (std::size_t i = 0; i < lines.size(); ++i) {
-    if (storesBack(lines[i])) {
-      out.writeLine(lines[i]);
-      continue;
-    }
-    report(conversion.screen, "",
-           {conversion.shownFolder + out.name(), out.linesWritten() + 1, Severity::Warning,
-            "message " + std::to_string(m) + ": line " + std::to_string(i + 1) + " \"" +
-                lines[i] + "\" is not carried over exactly"});
-    out.writeLine(nearestTextLine(lines[i]));
-  }
+  std::vector<std::size_t> nearly;
+  for (std::size_t i = 0; i < lines.size(); ++i)
+    if (!storesBack(lines[i])) nearly.push_back(i);
+  int first = out.linesWritten() + static_cast<int>(nearly.size()) + 2;
+  for (std::size_t i : nearly)
+    noteNotCarriedOver(conversion, out, "message " + std::to_string(m),
+                       "line " + std::to_string(i + 1) + " \"" + lines[i] + "\"",
+                       first + static_cast<int>(i));
+  out.writeLine(opening);
+  for (const std::string& line : lines)
+    out.writeLine(storesBack(line) ? line : nearestTextLine(line));
 }
 
 }  // namespace
@@ -50,13 +51,15 @@ void writeMessageSource(Conversion& conversion) {
   const DescriptionKindRow& message = descriptionKind(DescriptionKind::Message);
   for (int m : messagesToWrite(conversion)) {
     conversion.screen.writeLine("Message " + std::to_string(m));
-    out.writeLine(std::string(message.keyword) + " " + std::to_string(m) + "  ; " +
-                  messageHeadline(conversion, m));
+    std::string opening = std::string(message.keyword) + " " + std::to_string(m) + "  ; " +
+                          messageHeadline(conversion, m);
     auto number = static_cast<std::int16_t>(m);
-    if (conversion.originalForm)
+    if (conversion.originalForm) {
+      out.writeLine(opening);
       copyDescription(conversion, DescriptionKind::Message, number, out);
-    else
-      writeLosslessLines(conversion, number, out);
+    } else {
+      writeLosslessMessage(conversion, number, opening, out);
+    }
     out.writeLine(message.endKeyword);
     out.writeLine("");
   }

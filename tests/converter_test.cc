@@ -216,6 +216,32 @@ TEST(Kaldrov, NoFinalFilesAndNoDataSource) {
             "\nFinal version data file not present on default drive.\n"
             "You need to compile your adventure, before PELMITing it.\n"
             "(i.e., First do \"QUORLEX TARSELL\")\n\nPELMIT program terminated.\n");
+  EXPECT_EQ(result.errors,
+            "kaldrov: error: final data file GAME.D$$ not found in the current folder\n"
+            "kaldrov: 1 error, 0 warnings\n");
+}
+
+// Standard error names the first final file missing, and the folder as typed.
+TEST(Kaldrov, AFinalFileMissingIsNamedWithTheFolderLookedIn) {
+  struct Case {
+    const char* missing;
+    std::vector<std::string> arguments;
+    const char* folderShown;
+  };
+  for (const Case& c : {Case{"GAME.D$$", {"/N", "GAME"}, "the current folder"},
+                        Case{"GAME.DA1", {"/N", "games/Sub/game"}, "games/Sub/"},
+                        Case{"GAME.DA2", {"/N", "games/sub/GAME"}, "games/sub/"}}) {
+    TemporaryFolder folder;
+    std::string prefix = c.arguments[1] == "GAME" ? "" : "games/Sub/";
+    writeAll(folder, SmallGame().files(), prefix);
+    std::filesystem::remove(folder.path() / (prefix + c.missing));
+    RunResult result = kaldrov(folder, c.arguments);
+    EXPECT_EQ(result.status, 2) << c.missing;
+    EXPECT_TRUE(result.output.ends_with("\nPELMIT program terminated.\n")) << result.output;
+    EXPECT_EQ(result.errors, std::string("kaldrov: error: final data file ") + c.missing +
+                                 " not found in " + c.folderShown +
+                                 "\nkaldrov: 1 error, 0 warnings\n");
+  }
 }
 
 TEST(Kaldrov, DataSourceButNoFinalFilesShowsTheTitleFirst) {
@@ -229,6 +255,9 @@ TEST(Kaldrov, DataSourceButNoFinalFilesShowsTheTitleFirst) {
                 "\nFinal version data file not present on default drive.\n"
                 "You need to compile your adventure, before PELMITing it.\n"
                 "(i.e., First do \"QUORLEX TARSELL\")\n\nPELMIT program terminated.\n");
+  EXPECT_EQ(result.errors,
+            "kaldrov: error: final data file GAME.D$$ not found in the current folder\n"
+            "kaldrov: 1 error, 0 warnings\n");
 }
 
 struct BadCase {

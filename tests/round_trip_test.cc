@@ -190,9 +190,11 @@ struct ExactComparison {
   void globals() const {
     const GameData& n = normal.game;
     const GameData& b = big.game;
+    // A limit: the compiler makes a resurrection room of 2 the starting room.
+    bool followsStart = n.resurrectionRoom == 2 && n.startingRoom != 2;
     for (auto [nv, bv] : {std::pair{n.startingRoom, b.startingRoom},
                           {n.treasureRoom, b.treasureRoom},
-                          {n.resurrectionRoom, b.resurrectionRoom},
+                          {followsStart ? n.startingRoom : n.resurrectionRoom, b.resurrectionRoom},
                           {n.maxLives, b.maxLives},
                           {n.maximumScore, b.maximumScore},
                           {n.maxRoom, b.maxRoom},
@@ -816,6 +818,9 @@ TEST(LosslessRoundTrip, EachLimitIsWrittenNearlyWithARemLineAndAWarning) {
     EXPECT_NE(data.find(rem), std::string::npos) << rem;
   EXPECT_NE(commands.find("REM  ----  Not carried over exactly: no sentence gives back record 1"),
             std::string::npos);
+  EXPECT_NE(folder.read("normal/GAME.MSB").find("REM  ----  Not carried over exactly: line 1 "
+                                                "\"END_ here"),
+            std::string::npos);
   RunResult converted = testing::runProgram(KALDROV_PATH, {"GAME"}, folder.path() / "normal");
   EXPECT_EQ(converted.status, 0);
   for (const char* warning :
@@ -823,7 +828,7 @@ TEST(LosslessRoundTrip, EachLimitIsWrittenNearlyWithARemLineAndAWarning) {
         "GAME.DAB:17: warning: verb GET: synonyms", "GAME.DAB:25: warning: room 2: name",
         ": warning: noun 300: unused synonym list", ": warning: noun 300: reserved word 9",
         ": warning: noun_descr 300: line 2 of the text below",
-        ": warning: creature 500: gender 7", "GAME.MSB:5: warning: message 1: line 1",
+        ": warning: creature 500: gender 7", "GAME.MSB:6: warning: message 1: line 1",
         "GAME.CMB:5: warning: command 1: no sentence gives back record 1",
         "kaldrov: 0 errors, 9 warnings"})
     EXPECT_NE(converted.errors.find(warning), std::string::npos) << warning << converted.errors;
@@ -1185,6 +1190,39 @@ TEST(RoundTrip, GeneratedGamesComeBackRenumbered) {
     StringFileBuilder s;
     GameGenerator(seed).fill(g, s);
     expectRoundTrip(g, s);
+  }
+}
+
+// The bench's normal-edition game, at several sizes up to the largest.
+TEST(LosslessRoundTrip, BenchGamesComeBackExactly) {
+  for (int percent : {1, 10, 40, 100}) {
+    SCOPED_TRACE(std::to_string(percent) + "%");
+    TemporaryFolder folder;
+    std::filesystem::create_directory(folder.path() / "normal");
+    RunResult made = testing::runProgram(
+        MAKE_NORMAL_GAME_PATH, {(folder.path() / "normal").string(), "GAME", std::to_string(percent)},
+        folder.path());
+    ASSERT_EQ(made.status, 0) << made.errors;
+    RunResult converted = testing::runProgram(KALDROV_PATH, {"GAME"}, folder.path() / "normal");
+    ASSERT_EQ(converted.status, 0) << converted.output;
+    std::string data = folder.read("normal/GAME.DAB");
+    bool followsStart = data.find("\r\nSTARTING_ROOM ") != std::string::npos &&
+                        data.find("\r\nRESURRECTION_ROOM ") == std::string::npos;
+    // The one limit these games meet is asserted as such.
+    EXPECT_EQ(converted.errors,
+              followsStart ? "GAME.DAB:5: warning: resurrection room: room 2 beside starting room "
+                             "3 is not carried over exactly\nkaldrov: 0 errors, 1 warning\n"
+                           : "");
+    std::filesystem::create_directory(folder.path() / "big");
+    for (auto [from, to] : {std::pair{".DAB", ".DAT"}, {".MSB", ".MSG"}, {".CMB", ".CMD"}})
+      folder.write("big/GAME" + std::string(to), folder.read("normal/GAME" + std::string(from)));
+    RunResult compiled = testing::runProgram(QUORLEXB_PATH, {"GAME"}, folder.path() / "big");
+    ASSERT_EQ(compiled.status, 0) << compiled.output;
+    EXPECT_EQ(withoutWrapWarnings(compiled.errors), "");
+    FinalGame original(NORMAL_EDITION), big(BIG_EDITION);
+    readFinalGame(folder, "normal/GAME", original);
+    readFinalGame(folder, "big/GAME", big);
+    ExactComparison{original, big}.all();
   }
 }
 

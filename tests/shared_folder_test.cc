@@ -269,6 +269,26 @@ INSTANTIATE_TEST_SUITE_P(
                       OddName{"LANTERN.DAT", Kind::fifo, "Cannot read LANTERN.DAT"},
                       OddName{"LANTERN.BAT", Kind::fifo, ""}));
 
+// A data source that is no regular file stops a first run before it writes
+// anything: no batch file, no banner.
+TEST(OddCompilerNames, ADataSourceThatIsNoFileStopsBeforeTheBatchFile) {
+  for (Kind kind : {Kind::directory, Kind::fifo}) {
+    SCOPED_TRACE(kind == Kind::directory ? "directory" : "FIFO");
+    TemporaryFolder folder;
+    FolderEntries sources = lanternSources();
+    sources.erase("LANTERN.DAT");
+    putAll(folder, sources);
+    plant(folder.path() / "LANTERN.DAT", kind);
+    FolderEntries before = snapshot(folder.path());
+    RunResult run = runProgram(QUORLEXB_PATH, {"LANTERN"}, folder.path());
+    EXPECT_EQ(run.status, 2);
+    EXPECT_EQ(run.output, "Cannot read LANTERN.DAT\n");
+    EXPECT_EQ(run.errors,
+              "quorlexb: error: Cannot read LANTERN.DAT\nquorlexb: 1 error, 0 warnings\n");
+    EXPECT_EQ(difference(snapshot(folder.path()), before), "");
+  }
+}
+
 class OddConverterNames : public ::testing::TestWithParam<OddName> {};
 
 // The converter checks every name it will write before it writes the first.

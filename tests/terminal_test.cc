@@ -4,6 +4,7 @@
 
 #include <csignal>
 #include <filesystem>
+#include <regex>
 #include <string>
 #include <utility>
 #include <vector>
@@ -33,6 +34,24 @@ const Environment COLOUR_TERMINAL = {{"TERM", "xterm"}, {"NO_COLOR", ""}};
 
 void putGame(const TemporaryFolder& folder, const fuzzing::GameFiles& files) {
   for (const auto& [name, content] : files) folder.write(name, content);
+}
+
+// What the terminal got before the diagnostics, which come last, on
+// standard error: all of it when there were none. The first diagnostic
+// shares its line with the escapes the screen's last line left open.
+std::string screenPart(const std::string& output) {
+  static const std::regex DIAGNOSTIC(
+      "^((?:\x1b\\[[0-9;?]*[A-Za-z])*)"
+      "(GAME\\.[A-Z0-9$]+(:[0-9]+)?|quorlexb|kaldrov): (error|warning|note): ");
+  for (std::size_t line = 0; line < output.size();) {
+    std::size_t end = output.find("\r\n", line);
+    if (end == std::string::npos) end = output.size();
+    std::smatch match;
+    std::string text = output.substr(line, end - line);
+    if (std::regex_search(text, match, DIAGNOSTIC)) return output.substr(0, line + match.length(1));
+    line = end + 2;
+  }
+  return output;
 }
 
 // A run that ends at a pause, answered or stopped by a signal.
@@ -68,7 +87,7 @@ class TerminalRestored : public ::testing::TestWithParam<TerminalEnd> {
 TEST_P(TerminalRestored, ColoursAndCursorArePutBack) {
   RunResult result = run(COLOUR_TERMINAL);
   EXPECT_EQ(result.status, GetParam().status) << result.output;
-  EXPECT_TRUE(result.output.ends_with(GetParam().lastBytes)) << result.output;
+  EXPECT_TRUE(screenPart(result.output).ends_with(GetParam().lastBytes)) << result.output;
 }
 
 TEST_P(TerminalRestored, ADumbTerminalGetsNoEscapeSequence) {
@@ -98,8 +117,55 @@ TEST(TerminalStop, AStoppedRunPutsTheColoursBack) {
                                           COLOUR_TERMINAL);
   EXPECT_EQ(result.status, 2);
   EXPECT_NE(result.output.find("Program terminated.\r\n"), std::string::npos) << result.output;
-  EXPECT_TRUE(result.output.ends_with(RESET_COLOURS)) << result.output;
+  EXPECT_TRUE(screenPart(result.output).ends_with(RESET_COLOURS)) << result.output;
 }
+
+// A run whose diagnostics go to the terminal that shows the screen.
+struct DiagnosedRun {
+  std::string name;
+  bool converter;
+  std::vector<std::string> arguments;
+  int status;
+  std::string firstDiagnostic;
+};
+
+void PrintTo(const DiagnosedRun& run, std::ostream* out) { *out << run.name; }
+
+class TerminalDiagnostics : public ::testing::TestWithParam<DiagnosedRun> {};
+
+// The diagnostics come in the terminal's own colours: the screen's colours
+// are reset (and the cursor shown) before them, and nothing follows them.
+TEST_P(TerminalDiagnostics, ComeAfterTheColoursAreReset) {
+  const DiagnosedRun& run = GetParam();
+  TemporaryFolder folder;
+  if (run.converter) {
+    putGame(folder, fuzzing::normalGame("GAME", fuzzing::SMALL_GAME));
+    fs::remove(folder.path() / "GAME.DA3");
+  } else {
+    folder.write("GAME.DAT", "STARTNG_ROOM 2\r\n" + exampleFile("LANTERN.DAT"));
+  }
+  RunResult result = runProgramOnTerminal(run.converter ? KALDROV_PATH : QUORLEXB_PATH,
+                                          run.arguments, folder.path(), {}, "", 0,
+                                          COLOUR_TERMINAL);
+  EXPECT_EQ(result.status, run.status) << result.output;
+  std::string screen = screenPart(result.output);
+  std::size_t diagnostics = screen.size();
+  EXPECT_EQ(result.output.find(run.firstDiagnostic), diagnostics) << result.output;
+  ASSERT_NE(screen.rfind("\x1b[0;"), std::string::npos) << result.output;
+  EXPECT_GT(screen.rfind(RESET_COLOURS), screen.rfind("\x1b[0;")) << result.output;
+  if (std::size_t hidden = screen.rfind(HIDE_CURSOR); hidden != std::string::npos) {
+    EXPECT_NE(screen.find(SHOW_CURSOR, hidden), std::string::npos) << result.output;
+  }
+  EXPECT_EQ(result.output.find('\x1b', diagnostics), std::string::npos) << result.output;
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    EveryProgram, TerminalDiagnostics,
+    ::testing::Values(
+        DiagnosedRun{"CompilerWithAWarning", false, {"/N", "GAME"}, 0, "GAME.DAT:1: warning: "},
+        DiagnosedRun{"CompilerStopped", false, {"/N", "NOGAME"}, 2, "quorlexb: error: "},
+        DiagnosedRun{"ConverterStopped", true, {"GAME", "/N"}, 2, "GAME.DA3: error: "}),
+    [](const auto& info) { return info.param.name; });
 
 TEST(TerminalColours, NoColourLeavesTheOtherEscapes) {
   TemporaryFolder folder;

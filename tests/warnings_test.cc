@@ -137,7 +137,7 @@ INSTANTIATE_TEST_SUITE_P(
         WarningCase{"DescriptionSwallowsARoom",
                     {"ROOM_DESCR 2\nA hall.\nROOM 3\nCellar\nEND_ROOM\nEND_ROOM_DESCR\n" + ROOMS},
                     "G.DAT:3: warning: \"ROOM 3\" is read as text of the block still open: likely "
-                    "a missing its END_ line before it\n"
+                    "a missing END_ line before it\n"
                     "G.DAT:1: note: the block still open began here: ROOM_DESCR 2\n",
                     {"ROOM_DESCR 2\nA hall.\nRoom 3 lies below.\nEND_ROOM_DESCR\n" + ROOMS}},
         WarningCase{"IndentedEndLine",
@@ -148,7 +148,7 @@ INSTANTIATE_TEST_SUITE_P(
         WarningCase{"MessageSwallowsAMessage",
                     {ROOMS, "MESSAGE 1\nOne.\nMESSAGE 2\nTwo.\nEND_MESSAGE\n"},
                     "G.MSG:3: warning: \"MESSAGE 2\" is read as text of the block still open: "
-                    "likely a missing its END_ line before it\n"
+                    "likely a missing END_ line before it\n"
                     "G.MSG:1: note: the block still open began here: MESSAGE 1\n",
                     {ROOMS, "MESSAGE 1\nOne.\nEND_MESSAGE\nMESSAGE 2\nTwo.\nEND_MESSAGE\n"}},
         WarningCase{"CommandSwallowsACommand",
