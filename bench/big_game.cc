@@ -22,6 +22,7 @@
 #include "bench/names.h"
 #include "bench/prose.h"
 #include "bench/token_arguments.h"
+#include "common/data_keywords.h"
 #include "common/description_kinds.h"
 #include "common/directions.h"
 #include "common/edition.h"
@@ -51,6 +52,61 @@ class SourceFile {
 };
 
 std::string number(int n) { return std::to_string(n); }
+
+// A keyword of the block that the bench writes in a spelling of its own
+// choice: a word that is no keyword of the block does not compile.
+template <typename Record, std::size_t N>
+consteval std::string_view known(const std::array<PropertyKeyword<Record>, N>& rows,
+                                 std::string_view word) {
+  for (const PropertyKeyword<Record>& row : rows)
+    if (row.keyword == word) return row.keyword;
+  throw "no keyword of the block";
+}
+
+std::string keyLine(std::string_view keyword, std::string_view rest) {
+  return std::string(keyword) + " " + std::string(rest);
+}
+
+// Nouns go through twelve kinds in turn; the words given with a number
+// stand with it.
+constexpr std::array<std::array<std::string_view, 9>, 12> NOUN_KINDS = {{
+    {"CLOSEABLE", "OPEN", "LOCKABLE", "UNLOCKED"},  // and a KEY
+    {"EDIBLE", "POISONOUS", "NONPOISONOUS"},
+    {"WEARABLE"},
+    {"READABLE"},
+    {"IS_LIGHT", "ON"},
+    {"IS_GUN", "NUM_SHOTS 6"},
+    {"PUSHABLE", "TOUCHABLE", "PULLABLE", "TURNABLE", "PLAYABLE"},
+    {"DRINKABLE", "UNDRINKABLE", "INEDIBLE", "DRINKABLE"},
+    {"UNMOVABLE", "MOVEABLE", "UNMOVEABLE", "PLURAL"},
+    {"GAME_WIN", "LIGHT", "OFF", "MOVABLE", "CAN_SHOOT", "BULLETS 3"},
+    {"CLOSABLE", "CLOSED", "UNCLOSABLE", "UNCLOSEABLE", "UNLOCKABLE", "LOCKED", "UNWEARABLE",
+     "UNREADABLE", "NON-POISONOUS"},
+    {"POSITION under the table"},
+}};
+
+// Every flag and number keyword of a noun stands in NOUN_KINDS, and every
+// word there is a noun keyword; the other keywords have lines of their own.
+constexpr bool nounKindsHoldEveryKeyword() {
+  auto inKinds = [](std::string_view keyword) {
+    for (const auto& kind : NOUN_KINDS)
+      for (const std::string_view& text : kind)
+        if (!text.empty() && text.substr(0, text.find(' ')) == keyword) return true;
+    return false;
+  };
+  for (const auto& kind : NOUN_KINDS)
+    for (const std::string_view& text : kind)
+      if (!text.empty() && !findKeyword(NOUN_KEYWORDS, text.substr(0, text.find(' ')), text))
+        return false;
+  for (const PropertyKeyword<NounRecord>& row : NOUN_KEYWORDS) {
+    bool ownLine = row.setting == Setting::Text || row.number == &NounRecord::location ||
+                   row.number == &NounRecord::key || row.number == &NounRecord::weight ||
+                   row.number == &NounRecord::size || row.number == &NounRecord::points;
+    if (!ownLine && !inKinds(row.keyword)) return false;
+  }
+  return true;
+}
+static_assert(nounKindsHoldEveryKeyword());
 
 const GameNames names(E);
 
@@ -91,30 +147,33 @@ class DataWriter {
   }
 
   void writeGlobals() {
-    out_.line("STARTING_ROOM " + number(room(3)));
-    out_.line("RESURRECTION_ROOM " + number(room(4)));
-    out_.line("TREASURE_ROOM " + number(room(5)));
-    out_.line("MAX_LIVES 5");
-    out_.line("MAXIMUM_SCORE 2500");
+    out_.line(keyLine(settingKeyword(&GameData::startingRoom), number(room(3))));
+    out_.line(keyLine(settingKeyword(&GameData::resurrectionRoom), number(room(4))));
+    out_.line(keyLine(settingKeyword(&GameData::treasureRoom), number(room(5))));
+    out_.line(keyLine(settingKeyword(&GameData::maxLives), "5"));
+    out_.line(keyLine(settingKeyword(&GameData::maximumScore), "2500"));
     out_.line("");
   }
 
   void writeQuestions() {
     for (int q = 1; q <= MAX_QUESTION; ++q) {
-      out_.line("QUESTION " + number(q) + "  What is the word of power number " + number(q) + "?");
-      out_.line("ANSWER " + number(q) + "  WORD" + number(q));
+      out_.line(keyLine(statementKeyword(Statement::Question).keyword, number(q)) +
+                "  What is the word of power number " + number(q) + "?");
+      out_.line(keyLine(statementKeyword(Statement::Answer).keyword, number(q)) + "  WORD" +
+                number(q));
     }
     out_.line("");
   }
 
   // Every verb but ANY gets three synonyms of its own.
   void writeVerbs() {
-    out_.line("VERBS");
+    constexpr const StatementKeyword& verbs = *findStatement("VERBS");
+    out_.line(verbs.keyword);
     for (int v = 1; v <= LAST_VERB; ++v) {
       std::string s = "SYN" + number(v);
       out_.line(std::string(verbName(v)) + "  " + s + "A " + s + "B " + s + "C");
     }
-    out_.line("END_VERBS");
+    out_.line(verbs.endKeyword);
     out_.line("");
   }
 
@@ -135,36 +194,48 @@ class DataWriter {
     int j = r - FIRST_ROOM;
     switch (j % 10) {
       case 0:
-        if (r < size_.lastRoom) out_.line("   SPECIAL " + number(r + 1));
-        out_.line("   KEY " + number(noun(j)));
-        out_.line("   LOCKED_DOOR");
+        if (r < size_.lastRoom) put(keyLine(spelled(&RoomRecord::specialExit), number(r + 1)));
+        put(keyLine(spelled(&RoomRecord::key), number(noun(j))));
+        put(spelled(&RoomRecord::lockedDoor));
         break;
       case 1:
-        out_.line("   LIGHT 1");
+        put(keyLine(spelled(&RoomRecord::light), "1"));
         break;
       case 2:
-        out_.line("   LIGHT " + number(lightNoun(j)));
+        put(keyLine(spelled(&RoomRecord::light), number(lightNoun(j))));
         break;
       case 3:
-        out_.line("   POINTS 5");
+        put(keyLine(spelled(&RoomRecord::points), "5"));
         break;
       case 4:
-        out_.line("   SCORE 5");
+        put(keyLine(known(ROOM_KEYWORDS, "SCORE"), "5"));
         break;
       case 5:
-        out_.line("   ROOM_SYNONYMS CHANGE_LOCATION JUMP" + number(r) + " LEAP" + number(r));
+        put(keyLine(ROOM_SYNONYMS_KEYWORD,
+                    "CHANGE_LOCATION JUMP" + number(r) + " LEAP" + number(r)));
         break;
       case 6:
-        out_.line("   ROOM_SYNONYMS GET GRAB" + number(r) + " SNATCH" + number(r));
+        put(keyLine(ROOM_SYNONYMS_KEYWORD, "GET GRAB" + number(r) + " SNATCH" + number(r)));
         break;
       default:
         break;
     }
-    static constexpr std::array<std::string_view, 8> endings = {
-        "PLAYER_DEAD", "KILLPLAYER", "GAME_END", "GAME-END",
-        "GAME_WON",    "GAME_WIN",   "GAME-WON", "GAME-WIN"};
-    if (j % 50 >= 40 && j % 50 < 48) out_.line("   " + std::string(endings[j % 50 - 40]));
+    if (j % 50 >= 40 && j % 50 < 48) put(ENDINGS[j % 50 - 40]);
   }
+
+  // The keywords that end the game, every spelling in the table's order.
+  static constexpr std::array<std::string_view, 8> ENDINGS = [] {
+    std::array<std::string_view, 8> all{};
+    std::size_t at = 0;
+    for (const PropertyKeyword<RoomRecord>& row : ROOM_KEYWORDS)
+      if (row.flag == &RoomRecord::playerDead || row.flag == &RoomRecord::gameEnd ||
+          row.flag == &RoomRecord::gameWon)
+        all.at(at++) = row.keyword;
+    if (at != all.size()) throw "the endings are more or fewer";
+    return all;
+  }();
+
+  void put(std::string_view text) { out_.line("   " + std::string(text)); }
 
   // A noun that gives light (see writeNounProperties), or 1 when the game is
   // too small to have one.
@@ -175,42 +246,28 @@ class DataWriter {
   }
 
   void writeRoom(int r) {
-    out_.line("ROOM " + number(r) + "  ; " + names.roomName(r));
+    const StatementKeyword& block = statementKeyword(Statement::Room);
+    out_.line(keyLine(block.keyword, number(r)) + "  ; " + names.roomName(r));
     out_.line(names.roomName(r));
     writeExits(r);
     writeRoomProperties(r);
-    out_.line("END_ROOM");
+    out_.line(block.endKeyword);
     out_.line("");
     description(DescriptionKind::RoomDescr, r, 3 + r % 3);
     description(DescriptionKind::Special, r, 2);
     description(DescriptionKind::Help, r, 2);
   }
 
-  // Every noun keyword appears: nouns go through twelve kinds in turn.
+  // Every noun keyword appears (see NOUN_KINDS).
   void writeNounProperties(int n) {
-    static const std::array<std::vector<std::string_view>, 12> kinds = {{
-        {"CLOSEABLE", "OPEN", "LOCKABLE", "UNLOCKED"},  // and a KEY
-        {"EDIBLE", "POISONOUS", "NONPOISONOUS"},
-        {"WEARABLE"},
-        {"READABLE"},
-        {"IS_LIGHT", "ON"},
-        {"IS_GUN", "NUM_SHOTS 6"},
-        {"PUSHABLE", "TOUCHABLE", "PULLABLE", "TURNABLE", "PLAYABLE"},
-        {"DRINKABLE", "UNDRINKABLE", "INEDIBLE", "DRINKABLE"},
-        {"UNMOVABLE", "MOVEABLE", "UNMOVEABLE", "PLURAL"},
-        {"GAME_WIN", "LIGHT", "OFF", "MOVABLE", "CAN_SHOOT", "BULLETS 3"},
-        {"CLOSABLE", "CLOSED", "UNCLOSABLE", "UNCLOSEABLE", "UNLOCKABLE", "LOCKED", "UNWEARABLE",
-         "UNREADABLE", "NON-POISONOUS"},
-        {"POSITION under the table"},
-    }};
     int i = nounIndex(n);
-    auto put = [this](std::string_view text) { out_.line("   " + std::string(text)); };
-    for (std::string_view keyword : kinds[i % 12]) put(keyword);
-    if (i % 12 == 0) put("KEY " + number(noun(i + 3)));
-    if (i % 7 == 0) put("SCORE 10");
-    if (i % 7 == 1) put("POINTS 3");
-    if (i % 3 == 0 && i % 12 != 11) put("POSITION on a shelf");
-    if (names.nounHasSynonyms(n)) put("NOUN_SYNONYMS " + names.nounSynonyms(n));
+    for (std::string_view keyword : NOUN_KINDS[i % 12])
+      if (!keyword.empty()) put(keyword);
+    if (i % 12 == 0) put(keyLine(spelled(&NounRecord::key), number(noun(i + 3))));
+    if (i % 7 == 0) put(keyLine(known(NOUN_KEYWORDS, "SCORE"), "10"));
+    if (i % 7 == 1) put(keyLine(spelled(&NounRecord::points), "3"));
+    if (i % 3 == 0 && i % 12 != 11) put(keyLine(POSITION_KEYWORD, "on a shelf"));
+    if (names.nounHasSynonyms(n)) put(keyLine(NOUN_SYNONYMS_KEYWORD, names.nounSynonyms(n)));
   }
 
   int nounLocation(int n) const {
@@ -230,16 +287,17 @@ class DataWriter {
   }
 
   void writeNoun(int n) {
-    out_.line("NOUN " + number(n) + "  ; " + names.nounName(n));
+    const StatementKeyword& block = statementKeyword(Statement::Noun);
+    out_.line(keyLine(block.keyword, number(n)) + "  ; " + names.nounName(n));
     out_.line(names.nounName(n));
     out_.line(names.nounAdjective(n));
     out_.line("There is a " + toLowerCase(names.nounAdjective(n) + " " + names.nounName(n)) +
               " here.");
-    out_.line("   LOCATION " + number(nounLocation(n)));
-    out_.line("   WEIGHT " + number(1 + nounIndex(n) % 5));
-    out_.line("   SIZE " + number(1 + nounIndex(n) % 4));
+    put(keyLine(spelled(&NounRecord::location), number(nounLocation(n))));
+    put(keyLine(spelled(&NounRecord::weight), number(1 + nounIndex(n) % 5)));
+    put(keyLine(spelled(&NounRecord::size), number(1 + nounIndex(n) % 4)));
     writeNounProperties(n);
-    out_.line("END_NOUN");
+    out_.line(block.endKeyword);
     out_.line("");
     description(DescriptionKind::NounDescr, n, 3);
     description(DescriptionKind::Text, n, 2);
@@ -251,22 +309,30 @@ class DataWriter {
 
   void writeCreature(int c) {
     int k = creatureIndex(c);
-    auto put = [this](std::string_view text) { out_.line("   " + std::string(text)); };
-    out_.line("CREATURE " + number(c) + "  ; " + names.creatureName(c));
+    const StatementKeyword& block = statementKeyword(Statement::Creature);
+    out_.line(keyLine(block.keyword, number(c)) + "  ; " + names.creatureName(c));
     out_.line(names.creatureName(c));
     out_.line(names.creatureAdjective(c));
     out_.line("A " + toLowerCase(names.creatureName(c)) + " watches you.");
-    put("LOCATION " + number(k % 5 == 4 ? LOC_NOWHERE : room(k * 3 + 1)));
-    if (k % 3 == 0) put("WEAPON " + number(noun(k)));
-    put("POINTS " + number(5 + k % 20));
-    put(k % 2 ? "HOSTILE" : "FRIENDLY");
-    put(k % 4 < 2 ? "THRESHOLD " + number(2 + k % 5) : "THRESH " + number(2 + k % 5));
-    put(k % 4 < 2 ? "TIMETHRESH " + number(10 + k % 30) : "TIME_THRESHOLD " + number(10 + k % 30));
-    if (k % 4 == 0) put("GROUPMEMBER");
-    static constexpr std::array<std::string_view, 4> genders = {"MALE", "FEMALE", "MAN", "WOMAN"};
+    put(keyLine(spelled(&CreatureRecord::location),
+                number(k % 5 == 4 ? LOC_NOWHERE : room(k * 3 + 1))));
+    if (k % 3 == 0) put(keyLine(spelled(&CreatureRecord::weapon), number(noun(k))));
+    put(keyLine(spelled(&CreatureRecord::points), number(5 + k % 20)));
+    put(k % 2 ? spelled(&CreatureRecord::hostile) : spelled(&CreatureRecord::hostile, false));
+    // The threshold rule takes any word that holds its mark.
+    put(keyLine(k % 4 < 2 ? spelled(&CreatureRecord::threshold) : THRESHOLD_MARK,
+                number(2 + k % 5)));
+    put(keyLine(k % 4 < 2 ? spelled(&CreatureRecord::timeThreshold)
+                          : known(CREATURE_KEYWORDS, "TIME_THRESHOLD"),
+                number(10 + k % 30)));
+    if (k % 4 == 0) put(spelled(&CreatureRecord::groupMember));
+    static constexpr std::array<std::string_view, 4> genders = {
+        known(CREATURE_KEYWORDS, "MALE"), known(CREATURE_KEYWORDS, "FEMALE"),
+        spelled(&CreatureRecord::gender, MALE), spelled(&CreatureRecord::gender, FEMALE)};
     put(genders[k % 4]);
-    if (names.creatureHasSynonyms(c)) put("CREATURE_SYNONYMS " + names.creatureSynonyms(c));
-    out_.line("END_CREATURE");
+    if (names.creatureHasSynonyms(c))
+      put(keyLine(CREATURE_SYNONYMS_KEYWORD, names.creatureSynonyms(c)));
+    out_.line(block.endKeyword);
     out_.line("");
     description(DescriptionKind::CreatureDescr, c, 3);
   }

@@ -3,6 +3,7 @@
 #include <array>
 #include <cstdint>
 
+#include "common/data_keywords.h"
 #include "common/line_reader.h"
 #include "common/text_utilities.h"
 #include "compiler/data_reader.h"
@@ -14,50 +15,39 @@ namespace zorq {
 
 namespace {
 
-constexpr std::uint8_t FEMALE = 1;
-constexpr std::uint8_t MALE = 2;
-
 ThingText thingText(CreatureRecord& creature) {
   return {creature.name, creature.adjective, creature.shortDescription, creature.synonyms,
           creature.useSynonyms};
 }
 
-// Every keyword of a creature block, for telling slips from comments; any
-// word holding THRESH sets a threshold.
-constexpr std::array<std::string_view, 13> CREATURE_KEYWORDS = {
-    "LOCATION", "WEAPON", "POINTS", "CREATURE_SYNONYMS", "GROUPMEMBER", "HOSTILE",
-    "FRIENDLY", "FEMALE", "WOMAN",  "MALE",              "MAN",         "THRESHOLD",
-    "TIME_THRESHOLD"};
-
 LineUse applyCreatureKeyword(Compilation& c, std::int16_t n, std::string_view rawHeader,
                              const KeywordLine& k) {
   CreatureRecord& creature = c.game.creature(n);
-  const std::string& w = k.keyword;
-  if (w == "LOCATION") {
-    creature.location = k.number;
-    c.valueLines.creature(n) = currentLine(c);
-    checkRef(c, k.number, rawHeader, k.line, CheckKind::RoomOrNone);
-  } else if (w == "WEAPON") {
-    creature.weapon = k.number;
-  } else if (w == "POINTS") {
-    creature.points = k.number;
-  } else if (w == "CREATURE_SYNONYMS") {
-    addSynonyms(c, thingText(creature), k.line);
-  } else if (w == "GROUPMEMBER") {
-    creature.groupMember = true;
-  } else if (w == "HOSTILE" || w == "FRIENDLY") {
-    creature.hostile = w == "HOSTILE";
-  } else if (w == "FEMALE" || w == "WOMAN") {
-    creature.gender = FEMALE;
-  } else if (w == "MALE" || w == "MAN") {
-    creature.gender = MALE;
-  } else if (contains(w, "THRESH")) {
-    (contains(w, "TIME") ? creature.timeThreshold : creature.threshold) = k.number;
-    return LineUse::UsedNumber;
-  } else {
-    return LineUse::Ignored;
+  const PropertyKeyword<CreatureRecord>* row =
+      findKeyword(CREATURE_KEYWORDS, k.keyword, k.line);
+  if (!row && contains(k.keyword, THRESHOLD_MARK))
+    row = numberRow(CREATURE_KEYWORDS, contains(k.keyword, TIME_MARK)
+                                           ? &CreatureRecord::timeThreshold
+                                           : &CreatureRecord::threshold);
+  if (!row) return LineUse::Ignored;
+  switch (row->setting) {
+    case Setting::Flag:
+      creature.*row->flag = row->value;
+      return LineUse::Used;
+    case Setting::Code:
+      creature.*row->code = row->codeValue;
+      return LineUse::Used;
+    case Setting::Number:
+      creature.*row->number = k.number;
+      if (row->number == &CreatureRecord::location) {
+        c.valueLines.creature(n) = currentLine(c);
+        checkRef(c, k.number, rawHeader, k.line, CheckKind::RoomOrNone);
+      }
+      return LineUse::UsedNumber;
+    default:
+      addSynonyms(c, thingText(creature), k.line);
+      return LineUse::Used;
   }
-  return w == "LOCATION" || w == "WEAPON" || w == "POINTS" ? LineUse::UsedNumber : LineUse::Used;
 }
 
 }  // namespace
@@ -69,8 +59,10 @@ std::string readCreatureBlock(Compilation& c, LineReader& source, std::string_vi
   std::int16_t n = openBlock(c, headerLine, rawHeader, CheckKind::Creature,
                              g.edition.firstCreature, g.edition.maxCreature, g.maxCreature);
   CreatureRecord& creature = g.creature(n);
-  readFixedLines(c, source, thingText(creature), CREATURE_KEYWORDS);
-  KeywordBlock block{{rawHeader, openedAt, "END_CREATURE"}, CREATURE_KEYWORDS};
+  std::span<const std::string_view> keywords = blockKeywords(DataBlock::Creature);
+  readFixedLines(c, source, thingText(creature), keywords);
+  KeywordBlock block{{rawHeader, openedAt, statementKeyword(Statement::Creature).endKeyword},
+                     keywords};
   return readKeywordLines(c, source, block, [&](const KeywordLine& k) {
     return applyCreatureKeyword(c, n, rawHeader, k);
   });

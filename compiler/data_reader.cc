@@ -6,6 +6,7 @@
 #include <utility>
 #include <vector>
 
+#include "common/data_keywords.h"
 #include "common/description_kinds.h"
 #include "common/line_reader.h"
 #include "common/text_utilities.h"
@@ -23,33 +24,9 @@ namespace {
 
 // The numbered description blocks of the data source: those of rooms, nouns
 // and creatures.
-std::optional<DescriptionKind> dataDescriptionOf(std::string_view keyword) {
-  std::optional<DescriptionKind> kind = descriptionKindOf(keyword);
-  if (!kind) return std::nullopt;
-  DescriptionOwner owner = descriptionKind(*kind).owner;
-  if (owner == DescriptionOwner::Message || owner == DescriptionOwner::Game) return std::nullopt;
-  return kind;
-}
-
-// Every keyword of the top level, for telling slips from comments: these and
-// the description keywords of the data source.
-std::span<const std::string_view> topLevelKeywords() {
-  static const std::vector<std::string_view> keywords = [] {
-    std::vector<std::string_view> all = {
-        "ROOM",          "NOUN",     "CREATURE",      "INTRO",          "QUESTION",
-        "ANSWER",        "VERB",     "VERBS",         "SYNONYM",        "SYNONYMS",
-        "STARTING_ROOM", "RESURRECTION_ROOM",         "TREASURE_ROOM",  "MAX_LIVES",
-        "MAXIMUM_SCORE"};
-    for (const DescriptionKindRow& row : descriptionKinds())
-      if (row.owner != DescriptionOwner::Message) all.push_back(row.keyword);
-    return all;
-  }();
-  return keywords;
-}
-
-bool isVerbBlockKeyword(std::string_view keyword) {
-  return keyword == "VERB" || keyword == "VERBS" || keyword == "SYNONYM" ||
-         keyword == "SYNONYMS";
+bool isDataDescription(DescriptionKind kind) {
+  DescriptionOwner owner = descriptionKind(kind).owner;
+  return owner != DescriptionOwner::Message && owner != DescriptionOwner::Game;
 }
 
 // QUESTION n text and ANSWER n text. Returns the text, stored or not.
@@ -88,37 +65,29 @@ std::string readVerbSynonyms(Compilation& c, LineReader& source, std::string_vie
     warnIfLineCut(c, source, asRead);
     if (isEndLine(asRead)) return asRead;
     if (looksLikeOpener(asRead, Openers::DataFile))
-      warnOpenerInBlock(c, asRead, {openingLine, openedAt, "END_VERB"});
+      warnOpenerInBlock(c, asRead,
+                        {openingLine, openedAt, statementKeyword(Statement::Verbs).endKeyword});
     attachVerbSynonyms(c, trimUpper(asRead));
   }
   reportMissingEnd(c, openingLine, openedAt);
   return {};
 }
 
-// Returns false when the keyword sets no global.
-bool setGlobal(Compilation& c, std::string_view keyword, std::int16_t n,
+// A setting of the game: its number, and the line that wrote a checked one.
+void setGlobal(Compilation& c, std::int16_t GameData::*field, std::int16_t n,
                std::string_view rawLine) {
   GameDatabase& g = c.game;
   ValueLines& lines = c.valueLines;
-  if (keyword == "STARTING_ROOM") {
-    g.startingRoom = n;
+  g.*field = n;
+  if (field == &GameData::startingRoom) {
     lines.startingRoom = currentLine(c);
     checkRef(c, n, "", rawLine, CheckKind::Room);
-  } else if (keyword == "RESURRECTION_ROOM") {
-    g.resurrectionRoom = n;
+  } else if (field == &GameData::resurrectionRoom) {
     lines.resurrectionRoom = currentLine(c);
     checkRef(c, n, "", rawLine, CheckKind::Room);
-  } else if (keyword == "TREASURE_ROOM") {
-    g.treasureRoom = n;
+  } else if (field == &GameData::treasureRoom) {
     lines.treasureRoom = currentLine(c);
-  } else if (keyword == "MAX_LIVES") {
-    g.maxLives = n;
-  } else if (keyword == "MAXIMUM_SCORE") {
-    g.maximumScore = n;
-  } else {
-    return false;
   }
-  return true;
 }
 
 // Reads one statement and the lines of its block; returns the last line
@@ -126,21 +95,38 @@ bool setGlobal(Compilation& c, std::string_view keyword, std::int16_t n,
 std::string readStatement(Compilation& c, LineReader& source, const std::string& line,
                           const std::string& rawLine) {
   std::string keyword = firstWord(line);
-  if (keyword == "ROOM") return readRoomBlock(c, source, line, rawLine);
-  if (keyword == "NOUN") return readNounBlock(c, source, line, rawLine);
-  if (keyword == "CREATURE") return readCreatureBlock(c, source, line, rawLine);
-  if (auto kind = dataDescriptionOf(keyword))
-    return readDescriptionBlock(c, source, rawLine, *kind);
-  if (keyword == "INTRODUCTION" || keyword == "INTRO") return readIntroduction(c, source, rawLine);
-  if (keyword == "QUESTION") return readQuestion(c, line, rawLine, c.game.questions);
-  if (keyword == "ANSWER") return readQuestion(c, line, rawLine, c.game.answers);
-  if (isVerbBlockKeyword(keyword)) return readVerbSynonyms(c, source, rawLine);
+  const StatementKeyword* statement = findStatement(keyword);
+  if (statement) {
+    switch (statement->statement) {
+      case Statement::Room:
+        return readRoomBlock(c, source, line, rawLine);
+      case Statement::Noun:
+        return readNounBlock(c, source, line, rawLine);
+      case Statement::Creature:
+        return readCreatureBlock(c, source, line, rawLine);
+      case Statement::Introduction:
+        return readIntroduction(c, source, rawLine);
+      case Statement::Question:
+        return readQuestion(c, line, rawLine, c.game.questions);
+      case Statement::Answer:
+        return readQuestion(c, line, rawLine, c.game.answers);
+      case Statement::Verbs:
+        return readVerbSynonyms(c, source, rawLine);
+      case Statement::Setting:
+        break;
+    }
+  } else if (auto kind = descriptionKindOf(keyword)) {
+    if (*kind == DescriptionKind::Intro) return readIntroduction(c, source, rawLine);
+    if (isDataDescription(*kind)) return readDescriptionBlock(c, source, rawLine, *kind);
+  }
   bool wraps = false;
   std::int16_t n = numberInText(line, wraps);
-  if (!setGlobal(c, keyword, n, rawLine))
-    warnIgnoredLine(c, rawLine, keyword, topLevelKeywords(), nullptr);
-  else if (wraps)
-    warnWrappedNumber(c, line, n);
+  if (!statement) {
+    warnIgnoredLine(c, rawLine, keyword, blockKeywords(DataBlock::TopLevel), nullptr);
+  } else {
+    setGlobal(c, statement->number, n, rawLine);
+    if (wraps) warnWrappedNumber(c, line, n);
+  }
   return line;
 }
 

@@ -3,6 +3,7 @@
 #include <array>
 #include <cstdint>
 
+#include "common/data_keywords.h"
 #include "common/line_reader.h"
 #include "common/text_utilities.h"
 #include "compiler/data_reader.h"
@@ -14,117 +15,36 @@ namespace zorq {
 
 namespace {
 
-struct NumberKeyword {
-  std::string_view keyword;
-  std::int16_t NounRecord::*field;
-};
-
-constexpr std::array<NumberKeyword, 6> NUMBER_KEYWORDS = {{
-    {"WEIGHT", &NounRecord::weight},
-    {"SIZE", &NounRecord::size},
-    {"SCORE", &NounRecord::points},
-    {"POINTS", &NounRecord::points},
-    {"NUM_SHOTS", &NounRecord::numShots},
-    {"BULLETS", &NounRecord::numShots},
-}};
-
-struct FlagKeyword {
-  std::string_view keyword;
-  bool NounRecord::*field;
-  bool value;
-};
-
-constexpr std::array<FlagKeyword, 38> FLAG_KEYWORDS = {{
-    {"IS_GUN", &NounRecord::isGun, true},
-    {"CAN_SHOOT", &NounRecord::isGun, true},
-    {"READABLE", &NounRecord::readable, true},
-    {"UNREADABLE", &NounRecord::readable, false},
-    {"TOUCHABLE", &NounRecord::pushable, true},
-    {"PUSHABLE", &NounRecord::pushable, true},
-    {"TURNABLE", &NounRecord::turnable, true},
-    {"PLAYABLE", &NounRecord::playable, true},
-    {"PULLABLE", &NounRecord::pullable, true},
-    {"PLURAL", &NounRecord::plural, true},
-    {"ON", &NounRecord::isOn, true},
-    {"OFF", &NounRecord::isOn, false},
-    {"CLOSEABLE", &NounRecord::closable, true},
-    {"CLOSABLE", &NounRecord::closable, true},
-    {"UNCLOSEABLE", &NounRecord::closable, false},
-    {"UNCLOSABLE", &NounRecord::closable, false},
-    {"WEARABLE", &NounRecord::wearable, true},
-    {"UNWEARABLE", &NounRecord::wearable, false},
-    {"OPEN", &NounRecord::isOpen, true},
-    {"CLOSED", &NounRecord::isOpen, false},
-    {"LOCKABLE", &NounRecord::lockable, true},
-    {"UNLOCKABLE", &NounRecord::lockable, false},
-    {"LOCKED", &NounRecord::isLocked, true},
-    {"UNLOCKED", &NounRecord::isLocked, false},
-    {"EDIBLE", &NounRecord::edible, true},
-    {"INEDIBLE", &NounRecord::edible, false},
-    {"DRINKABLE", &NounRecord::drinkable, true},
-    {"UNDRINKABLE", &NounRecord::drinkable, false},
-    {"POISONOUS", &NounRecord::poisonous, true},
-    {"NONPOISONOUS", &NounRecord::poisonous, false},
-    {"NON-POISONOUS", &NounRecord::poisonous, false},
-    {"MOVEABLE", &NounRecord::movable, true},
-    {"MOVABLE", &NounRecord::movable, true},
-    {"UNMOVEABLE", &NounRecord::movable, false},
-    {"UNMOVABLE", &NounRecord::movable, false},
-    {"IS_LIGHT", &NounRecord::isLight, true},
-    {"LIGHT", &NounRecord::isLight, true},
-    {"GAME_WIN", &NounRecord::gameWin, true},
-}};
-
 ThingText thingText(NounRecord& noun) {
   return {noun.name, noun.adjective, noun.shortDescription, noun.synonyms, noun.useSynonyms};
 }
 
-constexpr std::array<std::string_view, 4> OTHER_KEYWORDS = {"LOCATION", "KEY", "NOUN_SYNONYMS",
-                                                            "POSITION"};
-
-// Every keyword of a noun block, for telling slips from comments.
-constexpr std::array<std::string_view,
-                     NUMBER_KEYWORDS.size() + FLAG_KEYWORDS.size() + OTHER_KEYWORDS.size()>
-    NOUN_KEYWORDS = [] {
-      std::array<std::string_view,
-                 NUMBER_KEYWORDS.size() + FLAG_KEYWORDS.size() + OTHER_KEYWORDS.size()>
-          all{};
-      std::size_t at = 0;
-      for (const auto& number : NUMBER_KEYWORDS) all[at++] = number.keyword;
-      for (const auto& flag : FLAG_KEYWORDS) all[at++] = flag.keyword;
-      for (std::string_view word : OTHER_KEYWORDS) all[at++] = word;
-      return all;
-    }();
-
 LineUse applyNounKeyword(Compilation& c, std::int16_t n, std::string_view rawHeader,
                          const KeywordLine& k) {
   NounRecord& noun = c.game.noun(n);
-  for (const auto& [keyword, field] : NUMBER_KEYWORDS)
-    if (k.keyword == keyword) {
-      noun.*field = k.number;
-      return LineUse::UsedNumber;
-    }
-  for (const auto& [keyword, field, value] : FLAG_KEYWORDS)
-    if (k.keyword == keyword) {
-      noun.*field = value;
+  const PropertyKeyword<NounRecord>* row = findKeyword(NOUN_KEYWORDS, k.keyword, k.line);
+  if (!row) return LineUse::Ignored;
+  switch (row->setting) {
+    case Setting::Flag:
+      noun.*row->flag = row->value;
       return LineUse::Used;
-    }
-  if (k.keyword == "LOCATION") {
-    noun.location = k.number;
-    c.valueLines.noun(n)[NOUN_LOCATION] = currentLine(c);
-    checkRef(c, k.number, rawHeader, k.asRead, CheckKind::Location);
-  } else if (k.keyword == "KEY") {
-    noun.key = k.number;
-    c.valueLines.noun(n)[NOUN_KEY] = currentLine(c);
-    checkRef(c, k.number, rawHeader, k.asRead, CheckKind::NounOrNone);
-  } else if (k.keyword == "NOUN_SYNONYMS") {
-    addSynonyms(c, thingText(noun), k.line);
-  } else if (k.keyword == "POSITION") {
-    noun.position = cut(toLower(restOfLine(k.line)), WORD_CAPACITY);
-  } else {
-    return LineUse::Ignored;
+    case Setting::Number:
+      noun.*row->number = k.number;
+      if (row->number == &NounRecord::location) {
+        c.valueLines.noun(n)[NOUN_LOCATION] = currentLine(c);
+        checkRef(c, k.number, rawHeader, k.asRead, CheckKind::Location);
+      } else if (row->number == &NounRecord::key) {
+        c.valueLines.noun(n)[NOUN_KEY] = currentLine(c);
+        checkRef(c, k.number, rawHeader, k.asRead, CheckKind::NounOrNone);
+      }
+      return LineUse::UsedNumber;
+    default:
+      if (row->keyword == NOUN_SYNONYMS_KEYWORD)
+        addSynonyms(c, thingText(noun), k.line);
+      else
+        noun.position = cut(toLower(restOfLine(k.line)), WORD_CAPACITY);
+      return LineUse::Used;
   }
-  return k.keyword == "LOCATION" || k.keyword == "KEY" ? LineUse::UsedNumber : LineUse::Used;
 }
 
 }  // namespace
@@ -193,8 +113,10 @@ std::string readNounBlock(Compilation& c, LineReader& source, std::string_view h
   std::int16_t n = openBlock(c, headerLine, rawHeader, CheckKind::Noun, g.edition.firstNoun,
                              g.edition.maxNoun, g.maxNoun);
   NounRecord& noun = g.noun(n);
-  readFixedLines(c, source, thingText(noun), NOUN_KEYWORDS);
-  KeywordBlock block{{rawHeader, openedAt, "END_NOUN"}, NOUN_KEYWORDS};
+  std::span<const std::string_view> keywords = blockKeywords(DataBlock::Noun);
+  readFixedLines(c, source, thingText(noun), keywords);
+  KeywordBlock block{{rawHeader, openedAt, statementKeyword(Statement::Noun).endKeyword},
+                     keywords};
   return readKeywordLines(c, source, block, [&](const KeywordLine& k) {
     return applyNounKeyword(c, n, rawHeader, k);
   });

@@ -3,6 +3,7 @@
 #include <array>
 #include <cstdint>
 
+#include "common/data_keywords.h"
 #include "common/directions.h"
 #include "common/line_reader.h"
 #include "common/text_utilities.h"
@@ -16,38 +17,6 @@ namespace zorq {
 namespace {
 
 constexpr std::size_t ROOM_NAME_CAPACITY = 30;
-
-struct NumberKeyword {
-  std::string_view keyword;
-  std::int16_t RoomRecord::*field;
-};
-
-constexpr std::array<NumberKeyword, 5> NUMBER_KEYWORDS = {{
-    {"SPECIAL", &RoomRecord::specialExit},
-    {"KEY", &RoomRecord::key},
-    {"LIGHT", &RoomRecord::light},
-    {"SCORE", &RoomRecord::points},
-    {"POINTS", &RoomRecord::points},
-}};
-
-// A flag keyword is matched as the first word, or else only as the whole line.
-struct FlagKeyword {
-  std::string_view word;
-  bool wholeLine;
-  bool RoomRecord::*field;
-};
-
-constexpr std::array<FlagKeyword, 9> FLAG_KEYWORDS = {{
-    {"LOCKED_DOOR", false, &RoomRecord::lockedDoor},
-    {"PLAYER_DEAD", false, &RoomRecord::playerDead},
-    {"KILLPLAYER", true, &RoomRecord::playerDead},
-    {"GAME_END", false, &RoomRecord::gameEnd},
-    {"GAME-END", true, &RoomRecord::gameEnd},
-    {"GAME_WON", false, &RoomRecord::gameWon},
-    {"GAME_WIN", false, &RoomRecord::gameWon},
-    {"GAME-WON", true, &RoomRecord::gameWon},
-    {"GAME-WIN", true, &RoomRecord::gameWon},
-}};
 
 std::string withoutLeadingBlanks(std::string_view text) {
   while (!text.empty() && text.front() == ' ') text.remove_prefix(1);
@@ -75,24 +44,6 @@ int checkedValueOf(std::int16_t RoomRecord::*field) {
   return -1;
 }
 
-// Every keyword of a room block, for telling slips from comments.
-constexpr std::array<std::string_view, 2 * EXIT_COUNT + NUMBER_KEYWORDS.size() +
-                                           FLAG_KEYWORDS.size() + 1>
-    ROOM_KEYWORDS = [] {
-      std::array<std::string_view, 2 * EXIT_COUNT + NUMBER_KEYWORDS.size() +
-                                       FLAG_KEYWORDS.size() + 1>
-          all{};
-      std::size_t at = 0;
-      for (const Direction& d : DIRECTIONS) {
-        all[at++] = d.name;
-        all[at++] = d.shortName;
-      }
-      for (const auto& number : NUMBER_KEYWORDS) all[at++] = number.keyword;
-      for (const auto& flag : FLAG_KEYWORDS) all[at++] = flag.word;
-      all[at] = "ROOM_SYNONYMS";
-      return all;
-    }();
-
 LineUse applyRoomKeyword(Compilation& c, std::int16_t n, const KeywordLine& k) {
   RoomRecord& room = c.game.room(n);
   auto& lines = c.valueLines.room(n);
@@ -102,18 +53,17 @@ LineUse applyRoomKeyword(Compilation& c, std::int16_t n, const KeywordLine& k) {
       lines[e] = currentLine(c);
       return LineUse::UsedNumber;
     }
-  for (const auto& [keyword, field] : NUMBER_KEYWORDS)
-    if (k.keyword == keyword) {
-      room.*field = k.number;
-      if (int v = checkedValueOf(field); v >= 0) lines[v] = currentLine(c);
-      return LineUse::UsedNumber;
-    }
-  for (const auto& [word, wholeLine, field] : FLAG_KEYWORDS)
-    if ((wholeLine ? k.line : k.keyword) == word) {
-      room.*field = true;
-      return LineUse::Used;
-    }
-  if (k.keyword != "ROOM_SYNONYMS") return LineUse::Ignored;
+  const PropertyKeyword<RoomRecord>* row = findKeyword(ROOM_KEYWORDS, k.keyword, k.line);
+  if (!row) return LineUse::Ignored;
+  if (row->setting == Setting::Number) {
+    room.*row->number = k.number;
+    if (int v = checkedValueOf(row->number); v >= 0) lines[v] = currentLine(c);
+    return LineUse::UsedNumber;
+  }
+  if (row->setting == Setting::Flag) {
+    room.*row->flag = row->value;
+    return LineUse::Used;
+  }
   setRoomSynonyms(c, room, k.line);
   return LineUse::Used;
 }
@@ -129,7 +79,8 @@ std::string readRoomBlock(Compilation& c, LineReader& source, std::string_view h
   std::string_view name = source.readLineView(ROOM_NAME_CAPACITY);
   checkGameText(c, "room name", ROOM_NAME_CAPACITY, name, source.lostText());
   g.room(n).name = withoutLeadingBlanks(name);
-  KeywordBlock block{{rawHeader, openedAt, "END_ROOM"}, ROOM_KEYWORDS};
+  KeywordBlock block{{rawHeader, openedAt, statementKeyword(Statement::Room).endKeyword},
+                     blockKeywords(DataBlock::Room)};
   return readKeywordLines(c, source, block,
                           [&](const KeywordLine& k) { return applyRoomKeyword(c, n, k); });
 }

@@ -6,6 +6,7 @@
 #include <string_view>
 #include <utility>
 
+#include "common/data_keywords.h"
 #include "common/directions.h"
 #include "common/string_file.h"
 #include "common/text_utilities.h"
@@ -25,6 +26,14 @@ constexpr std::string_view SEPARATOR = "  ; ";
 constexpr std::string_view NUMBER_ERROR = "Location Error ***";
 
 std::string str(int value) { return std::to_string(value); }
+
+// A keyword and what follows it on its line.
+std::string keyLine(std::string_view keyword, std::string_view rest) {
+  std::string line;
+  line.reserve(keyword.size() + 1 + rest.size());
+  line.append(keyword).append(" ").append(rest);
+  return line;
+}
 
 std::string commented(std::string_view statement, std::string_view comment) {
   std::string line;
@@ -168,13 +177,14 @@ void writeGlobals(const NormalGame& game, Form form) {
     form.subject = "resurrection room";
     form.note("room 2 beside starting room " + str(game.startingRoom));
   }
-  if (game.startingRoom != 2) out.writeLine("STARTING_ROOM " + form.number(game.startingRoom));
-  if (game.treasureRoom != NO_TREASURE_ROOM)
-    out.writeLine("TREASURE_ROOM " + form.number(game.treasureRoom));
-  if (game.resurrectionRoom != 2)
-    out.writeLine("RESURRECTION_ROOM " + form.number(game.resurrectionRoom));
-  if (game.maxLives != 3) out.writeLine("MAX_LIVES " + form.number(game.maxLives));
-  if (game.maximumScore != 0) out.writeLine("MAXIMUM_SCORE " + form.number(game.maximumScore));
+  auto setting = [&](bool condition, std::int16_t GameData::*field) {
+    if (condition) out.writeLine(keyLine(settingKeyword(field), form.number(game.*field)));
+  };
+  setting(game.startingRoom != 2, &GameData::startingRoom);
+  setting(game.treasureRoom != NO_TREASURE_ROOM, &GameData::treasureRoom);
+  setting(game.resurrectionRoom != 2, &GameData::resurrectionRoom);
+  setting(game.maxLives != 3, &GameData::maxLives);
+  setting(game.maximumScore != 0, &GameData::maximumScore);
   out.writeLine("");
   out.writeLine("REM -- MAXIMUM ROOMS " + str(game.maxRoom));
   out.writeLine("REM -- MAXIMUM NOUNS " + str(bigNumber(game, game.maxNoun)));
@@ -203,8 +213,8 @@ void writeQuestion(Form form, std::string_view keyword, int i, const Str80& text
 
 void writeQuestions(const NormalGame& game, const Form& form) {
   for (int i = 1; i <= MAX_QUESTION; ++i) {
-    writeQuestion(form, "QUESTION", i, game.questions[i]);
-    writeQuestion(form, "ANSWER", i, game.answers[i]);
+    writeQuestion(form, statementKeyword(Statement::Question).keyword, i, game.questions[i]);
+    writeQuestion(form, statementKeyword(Statement::Answer).keyword, i, game.answers[i]);
   }
   form.out.writeLine("");
 }
@@ -243,9 +253,9 @@ void writeVerbSynonyms(const NormalGame& game, Form form) {
   for (const Nearly& n : notes)
     noteNotCarriedOver(form.conversion, form.out, n.subject, n.what,
                        first + static_cast<int>(n.line));
-  form.out.writeLine("VERB");
+  form.out.writeLine(statementKeyword(Statement::Verbs).keyword);
   for (const std::string& line : lines) form.out.writeLine(line);
-  form.out.writeLine("END_VERB");
+  form.out.writeLine(statementKeyword(Statement::Verbs).endKeyword);
   form.out.writeLine("");
 }
 
@@ -272,11 +282,12 @@ void writeRoomSynonyms(const RoomRecord& room, const Form& form) {
   bool none = room.roomVerb == "none";
   if (form.original) {
     if (!none)
-      form.out.writeLine("ROOM_SYNONYMS " + room.roomVerb.str() + " " + room.roomSynonyms.str());
+      form.out.writeLine(keyLine(ROOM_SYNONYMS_KEYWORD, room.roomVerb.str()) + " " +
+                         room.roomSynonyms.str());
     return;
   }
   if (none && room.roomSynonyms == "none") return;
-  std::string opening = "ROOM_SYNONYMS " + room.roomVerb.str();
+  std::string opening = keyLine(ROOM_SYNONYMS_KEYWORD, room.roomVerb.str());
   std::optional<std::string> exact;
   // The compiler turns a singular CHANGE_LOCATION into the plural.
   if (!none && room.roomVerb != "CHANGE_LOCATION")
@@ -352,11 +363,11 @@ void writeThingSynonyms(const Form& form, std::string_view keyword, std::string_
 void writePosition(const Form& form, const Str22& position) {
   if (position == "none") return;
   if (form.original) {
-    form.out.writeLine("POSITION " + position.str());
+    form.out.writeLine(keyLine(POSITION_KEYWORD, position.str()));
   } else if (std::optional<std::string> exact = positionText(position.view())) {
-    form.out.writeLine("POSITION" + *exact);
+    form.out.writeLine(std::string(POSITION_KEYWORD) + *exact);
   } else {
-    form.nearly("position \"" + position.str() + "\"", "POSITION " + position.str());
+    form.nearly("position \"" + position.str() + "\"", keyLine(POSITION_KEYWORD, position.str()));
   }
 }
 
@@ -368,47 +379,46 @@ void writeNounProperties(const NormalGame& game, const NounRecord& noun, const F
   bool original = form.original;
   writePosition(form, noun.position);
   writeIf(out, original ? noun.points > 0 : noun.points != 0,
-          [&] { return "POINTS " + form.number(noun.points); });
-  writeIf(out, noun.weight != 1, [&] { return "WEIGHT " + form.number(noun.weight); });
-  writeIf(out, noun.size != 1, [&] { return "SIZE " + form.number(noun.size); });
-  line(!noun.movable, "UNMOVABLE");
-  line(noun.wearable, "WEARABLE");
-  line(noun.readable, "READABLE");
-  line(noun.closable, "CLOSABLE");
-  line(noun.isOpen, "OPEN");
-  line(noun.lockable, "LOCKABLE");
-  line(noun.isLocked, "LOCKED");
+          [&] { return keyLine(spelled(&NounRecord::points), form.number(noun.points)); });
+  writeIf(out, noun.weight != 1, [&] { return keyLine(spelled(&NounRecord::weight), form.number(noun.weight)); });
+  writeIf(out, noun.size != 1, [&] { return keyLine(spelled(&NounRecord::size), form.number(noun.size)); });
+  line(!noun.movable, spelled(&NounRecord::movable, false));
+  line(noun.wearable, spelled(&NounRecord::wearable));
+  line(noun.readable, spelled(&NounRecord::readable));
+  line(noun.closable, spelled(&NounRecord::closable));
+  line(noun.isOpen, spelled(&NounRecord::isOpen));
+  line(noun.lockable, spelled(&NounRecord::lockable));
+  line(noun.isLocked, spelled(&NounRecord::isLocked));
   writeIf(out, noun.key != 0,
-          [&] { return commented("KEY " + form.mapped(noun.key), locationLabel(game, noun.key)); });
-  line(noun.edible, "EDIBLE");
-  line(noun.drinkable, "DRINKABLE");
-  line(noun.poisonous, "POISONOUS");
-  line(noun.isLight, "IS_LIGHT");
-  line(noun.isOn, "ON");
-  line(noun.pushable, "PUSHABLE");
-  line(noun.turnable, "TURNABLE");
-  line(noun.pullable, "PULLABLE");
-  line(noun.playable, "PLAYABLE");
-  line(noun.isGun, "CAN_SHOOT");
+          [&] { return commented(keyLine(spelled(&NounRecord::key), form.mapped(noun.key)),
+                                    locationLabel(game, noun.key)); });
+  line(noun.edible, spelled(&NounRecord::edible));
+  line(noun.drinkable, spelled(&NounRecord::drinkable));
+  line(noun.poisonous, spelled(&NounRecord::poisonous));
+  line(noun.isLight, spelled(&NounRecord::isLight));
+  line(noun.isOn, spelled(&NounRecord::isOn));
+  line(noun.pushable, spelled(&NounRecord::pushable));
+  line(noun.turnable, spelled(&NounRecord::turnable));
+  line(noun.pullable, spelled(&NounRecord::pullable));
+  line(noun.playable, spelled(&NounRecord::playable));
+  line(noun.isGun, spelled(&NounRecord::isGun));
   writeIf(out, original ? noun.isGun : noun.numShots != 0,
-          [&] { return "NUM_SHOTS " + form.number(noun.numShots); });
-  line(noun.gameWin, "GAME_WIN");
-  line(noun.plural, "PLURAL");
-  writeThingSynonyms(form, "NOUN_SYNONYMS", noun.name.view(), noun.useSynonyms, noun.synonyms);
+          [&] { return keyLine(spelled(&NounRecord::numShots), form.number(noun.numShots)); });
+  line(noun.gameWin, spelled(&NounRecord::gameWin));
+  line(noun.plural, spelled(&NounRecord::plural));
+  writeThingSynonyms(form, NOUN_SYNONYMS_KEYWORD, noun.name.view(), noun.useSynonyms, noun.synonyms);
   writeUnwritten(form, "reserved flag", noun.reservedFlag);
   writeUnwritten(form, "reserved word", noun.reservedWord);
 }
 
 void writeGender(const CreatureRecord& creature, const Form& form) {
-  constexpr std::uint8_t FEMALE = 1;
-  constexpr std::uint8_t MALE = 2;
   std::uint8_t gender = creature.gender;
   if (gender == MALE) {
-    form.out.writeLine("MAN");
+    form.out.writeLine(spelled(&CreatureRecord::gender, MALE));
   } else if (gender == FEMALE || (form.original && gender != 0)) {
-    form.out.writeLine("WOMAN");
+    form.out.writeLine(spelled(&CreatureRecord::gender, FEMALE));
   } else if (gender != 0) {
-    form.nearly("gender " + str(gender), "WOMAN");
+    form.nearly("gender " + str(gender), spelled(&CreatureRecord::gender, FEMALE));
   }
 }
 
@@ -419,19 +429,20 @@ void writeCreatureProperties(const NormalGame& game, const CreatureRecord& creat
     if (condition) out.writeLine(text);
   };
   writeIf(out, form.original ? creature.points > 0 : creature.points != 0,
-          [&] { return "POINTS " + form.number(creature.points); });
-  line(creature.hostile, "HOSTILE");
+          [&] { return keyLine(spelled(&CreatureRecord::points), form.number(creature.points)); });
+  line(creature.hostile, spelled(&CreatureRecord::hostile));
   writeIf(out, creature.weapon != 0, [&] {
-    return commented("WEAPON " + form.mapped(creature.weapon),
+    return commented(keyLine(spelled(&CreatureRecord::weapon), form.mapped(creature.weapon)),
                      locationLabel(game, creature.weapon));
   });
   writeIf(out, creature.threshold != 3,
-          [&] { return "THRESHOLD " + form.number(creature.threshold); });
+          [&] { return keyLine(spelled(&CreatureRecord::threshold), form.number(creature.threshold)); });
   writeIf(out, creature.timeThreshold != -1,
-          [&] { return "TIMETHRESH " + form.number(creature.timeThreshold); });
-  line(creature.groupMember, "GROUPMEMBER");
+          [&] { return keyLine(spelled(&CreatureRecord::timeThreshold),
+                   form.number(creature.timeThreshold)); });
+  line(creature.groupMember, spelled(&CreatureRecord::groupMember));
   writeGender(creature, form);
-  writeThingSynonyms(form, "CREATURE_SYNONYMS", creature.name.view(), creature.useSynonyms,
+  writeThingSynonyms(form, CREATURE_SYNONYMS_KEYWORD, creature.name.view(), creature.useSynonyms,
                      creature.synonyms);
   writeUnwritten(form, "reserved word 1", creature.reservedWord1);
   writeUnwritten(form, "reserved word 2", creature.reservedWord2);
@@ -441,7 +452,7 @@ void writeCreatureProperties(const NormalGame& game, const CreatureRecord& creat
 // which the compiler reports but stores.
 template <typename Thing>
 void writeLocation(const NormalGame& game, const Thing& thing, const Form& form, bool isNoun) {
-  std::string line = commented("LOCATION " + form.mapped(thing.location),
+  std::string line = commented(keyLine(spelled(&Thing::location), form.mapped(thing.location)),
                                locationLabel(game, thing.location));
   if (!form.original && isNoun && isGameCreature(game, thing.location))
     form.nearly("a noun held by creature " + str(bigNumber(game, thing.location)) +
@@ -470,7 +481,7 @@ std::string writeThingHead(DataSourceWriter& w, std::string_view shown, std::str
   for (const std::string& note : fixed.notes) form.note(note);
   w.out.writeLine(commented(std::string(keyword) + " " + number, label));
   for (const std::string& line : fixed.lines) w.out.writeLine(line);
-  writeLocation(game, thing, form, keyword == "NOUN");
+  writeLocation(game, thing, form, keyword == statementKeyword(Statement::Noun).keyword);
   return label;
 }
 
@@ -563,29 +574,30 @@ void writeRoomBlock(DataSourceWriter& w, std::int16_t r) {
   if (!form.original && (!fitsOnALine(name) || name.starts_with(' ')))
     noteNotCarriedOver(w.conversion, out, form.subject, "name \"" + name + "\"",
                        out.linesWritten() + 3);
-  out.writeLine(commented("ROOM " + str(r), name));
+  out.writeLine(commented(keyLine(statementKeyword(Statement::Room).keyword, str(r)), name));
   out.writeLine(form.original ? name : nearestTextLine(name));
   for (int i = 0; i < EXIT_COUNT; ++i)
     if (room.exits[i] != 0)
       out.writeLine(commented(std::string(DIRECTIONS[i].name) + " " + form.number(room.exits[i]),
                               roomName(game, room.exits[i])));
   if (room.specialExit != 0)
-    out.writeLine(commented("SPECIAL " + form.number(room.specialExit),
+    out.writeLine(commented(keyLine(spelled(&RoomRecord::specialExit), form.number(room.specialExit)),
                             roomName(game, room.specialExit)));
   if (room.key != 0)
-    out.writeLine(commented("KEY " + form.mapped(room.key), nounName(game, room.key)));
+    out.writeLine(commented(keyLine(spelled(&RoomRecord::key), form.mapped(room.key)),
+                            nounName(game, room.key)));
   if (room.light != 0)
-    out.writeLine(commented("LIGHT " + form.mapped(room.light),
+    out.writeLine(commented(keyLine(spelled(&RoomRecord::light), form.mapped(room.light)),
                             room.light == 1 ? "Any light will do" : nounName(game, room.light)));
   if (form.original ? room.points > 0 : room.points != 0)
-    out.writeLine("POINTS " + form.number(room.points));
-  if (room.lockedDoor) out.writeLine("LOCKED_DOOR");
-  if (room.gameEnd) out.writeLine("GAME_END");
-  if (room.gameWon) out.writeLine("GAME_WIN");
-  if (room.playerDead) out.writeLine("PLAYER_DEAD");
+    out.writeLine(keyLine(spelled(&RoomRecord::points), form.number(room.points)));
+  if (room.lockedDoor) out.writeLine(spelled(&RoomRecord::lockedDoor));
+  if (room.gameEnd) out.writeLine(spelled(&RoomRecord::gameEnd));
+  if (room.gameWon) out.writeLine(spelled(&RoomRecord::gameWon));
+  if (room.playerDead) out.writeLine(spelled(&RoomRecord::playerDead));
   writeRoomSynonyms(room, form);
   writeUnwritten(form, "reserved flag", room.reservedFlag);
-  out.writeLine("END_ROOM");
+  out.writeLine(statementKeyword(Statement::Room).endKeyword);
   out.writeLine("");
   writeDescriptionBlock(w, {DescriptionKind::RoomDescr, descr.room}, r, name);
   writeDescriptionBlock(w, {DescriptionKind::Help, descr.help}, r, name);
@@ -594,9 +606,9 @@ void writeRoomBlock(DataSourceWriter& w, std::int16_t r) {
 void writeNounBlock(DataSourceWriter& w, std::int16_t n) {
   const NormalGame& game = w.game;
   const NounRecord& noun = game.noun(n);
-  std::string label = writeThingHead(w, "Noun", "NOUN", n, noun);
+  std::string label = writeThingHead(w, "Noun", statementKeyword(Statement::Noun).keyword, n, noun);
   writeNounProperties(game, noun, formOf(w, subjectOf("noun", bigNumber(game, n))));
-  w.out.writeLine("END_NOUN");
+  w.out.writeLine(statementKeyword(Statement::Noun).endKeyword);
   w.out.writeLine("");
   writeNounTexts(w, n, label);
 }
@@ -604,9 +616,9 @@ void writeNounBlock(DataSourceWriter& w, std::int16_t n) {
 void writeCreatureBlock(DataSourceWriter& w, std::int16_t c) {
   const NormalGame& game = w.game;
   const CreatureRecord& creature = game.creature(c);
-  std::string label = writeThingHead(w, "Creature", "CREATURE", c, creature);
+  std::string label = writeThingHead(w, "Creature", statementKeyword(Statement::Creature).keyword, c, creature);
   writeCreatureProperties(game, creature, formOf(w, subjectOf("creature", bigNumber(game, c))));
-  w.out.writeLine("END_CREATURE");
+  w.out.writeLine(statementKeyword(Statement::Creature).endKeyword);
   w.out.writeLine("");
   writeCreatureText(w, c, label);
 }
