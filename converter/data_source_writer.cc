@@ -380,8 +380,10 @@ void writeNounProperties(const NormalGame& game, const NounRecord& noun, const F
   writePosition(form, noun.position);
   writeIf(out, original ? noun.points > 0 : noun.points != 0,
           [&] { return keyLine(spelled(&NounRecord::points), form.number(noun.points)); });
-  writeIf(out, noun.weight != 1, [&] { return keyLine(spelled(&NounRecord::weight), form.number(noun.weight)); });
-  writeIf(out, noun.size != 1, [&] { return keyLine(spelled(&NounRecord::size), form.number(noun.size)); });
+  writeIf(out, noun.weight != 1,
+          [&] { return keyLine(spelled(&NounRecord::weight), form.number(noun.weight)); });
+  writeIf(out, noun.size != 1,
+          [&] { return keyLine(spelled(&NounRecord::size), form.number(noun.size)); });
   line(!noun.movable, spelled(&NounRecord::movable, false));
   line(noun.wearable, spelled(&NounRecord::wearable));
   line(noun.readable, spelled(&NounRecord::readable));
@@ -406,7 +408,8 @@ void writeNounProperties(const NormalGame& game, const NounRecord& noun, const F
           [&] { return keyLine(spelled(&NounRecord::numShots), form.number(noun.numShots)); });
   line(noun.gameWin, spelled(&NounRecord::gameWin));
   line(noun.plural, spelled(&NounRecord::plural));
-  writeThingSynonyms(form, NOUN_SYNONYMS_KEYWORD, noun.name.view(), noun.useSynonyms, noun.synonyms);
+  writeThingSynonyms(form, NOUN_SYNONYMS_KEYWORD, noun.name.view(), noun.useSynonyms,
+                     noun.synonyms);
   writeUnwritten(form, "reserved flag", noun.reservedFlag);
   writeUnwritten(form, "reserved word", noun.reservedWord);
 }
@@ -435,11 +438,12 @@ void writeCreatureProperties(const NormalGame& game, const CreatureRecord& creat
     return commented(keyLine(spelled(&CreatureRecord::weapon), form.mapped(creature.weapon)),
                      locationLabel(game, creature.weapon));
   });
-  writeIf(out, creature.threshold != 3,
-          [&] { return keyLine(spelled(&CreatureRecord::threshold), form.number(creature.threshold)); });
-  writeIf(out, creature.timeThreshold != -1,
-          [&] { return keyLine(spelled(&CreatureRecord::timeThreshold),
-                   form.number(creature.timeThreshold)); });
+  writeIf(out, creature.threshold != 3, [&] {
+    return keyLine(spelled(&CreatureRecord::threshold), form.number(creature.threshold));
+  });
+  writeIf(out, creature.timeThreshold != -1, [&] {
+    return keyLine(spelled(&CreatureRecord::timeThreshold), form.number(creature.timeThreshold));
+  });
   line(creature.groupMember, spelled(&CreatureRecord::groupMember));
   writeGender(creature, form);
   writeThingSynonyms(form, CREATURE_SYNONYMS_KEYWORD, creature.name.view(), creature.useSynonyms,
@@ -581,8 +585,9 @@ void writeRoomBlock(DataSourceWriter& w, std::int16_t r) {
       out.writeLine(commented(std::string(DIRECTIONS[i].name) + " " + form.number(room.exits[i]),
                               roomName(game, room.exits[i])));
   if (room.specialExit != 0)
-    out.writeLine(commented(keyLine(spelled(&RoomRecord::specialExit), form.number(room.specialExit)),
-                            roomName(game, room.specialExit)));
+    out.writeLine(
+        commented(keyLine(spelled(&RoomRecord::specialExit), form.number(room.specialExit)),
+                  roomName(game, room.specialExit)));
   if (room.key != 0)
     out.writeLine(commented(keyLine(spelled(&RoomRecord::key), form.mapped(room.key)),
                             nounName(game, room.key)));
@@ -616,7 +621,8 @@ void writeNounBlock(DataSourceWriter& w, std::int16_t n) {
 void writeCreatureBlock(DataSourceWriter& w, std::int16_t c) {
   const NormalGame& game = w.game;
   const CreatureRecord& creature = game.creature(c);
-  std::string label = writeThingHead(w, "Creature", statementKeyword(Statement::Creature).keyword, c, creature);
+  std::string label =
+      writeThingHead(w, "Creature", statementKeyword(Statement::Creature).keyword, c, creature);
   writeCreatureProperties(game, creature, formOf(w, subjectOf("creature", bigNumber(game, c))));
   w.out.writeLine(statementKeyword(Statement::Creature).endKeyword);
   w.out.writeLine("");
