@@ -6,6 +6,12 @@ namespace zorq {
 
 namespace {
 
+std::string counted(int count, std::string_view noun) {
+  return std::to_string(count) + " " + std::string(noun) + (count == 1 ? "" : "s");
+}
+
+}  // namespace
+
 std::string_view severityName(Severity severity) {
   switch (severity) {
     case Severity::Error:
@@ -17,12 +23,6 @@ std::string_view severityName(Severity severity) {
   }
   return "error";
 }
-
-std::string counted(int count, std::string_view noun) {
-  return std::to_string(count) + " " + std::string(noun) + (count == 1 ? "" : "s");
-}
-
-}  // namespace
 
 void report(Screen& screen, std::string_view screenText, Diagnostic diagnostic) {
   if (!screenText.empty()) screen.writeFromFile(screenText);

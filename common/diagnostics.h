@@ -41,6 +41,9 @@ void report(Screen& screen, std::string_view screenText, Diagnostic diagnostic);
 // text as a screen line, and the same text as a diagnostic of the program.
 void reportRunError(Screen& screen, std::string_view text);
 
+// The word a diagnostic of this severity is shown with: error, warning, note.
+std::string_view severityName(Severity severity);
+
 // One diagnostic as a line of standard error, without its line end.
 std::string formatDiagnostic(const Diagnostic& diagnostic, std::string_view program);
 

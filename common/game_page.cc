@@ -127,18 +127,6 @@ std::string checks(const PageContext& c) {
   return section("checks", "Checks", "<table class=\"checks\">\n" + body + "</table>\n");
 }
 
-std::string_view severityWord(Severity severity) {
-  switch (severity) {
-    case Severity::Error:
-      return "error";
-    case Severity::Warning:
-      return "warning";
-    case Severity::Note:
-      return "note";
-  }
-  return "";
-}
-
 std::string diagnostics(const PageContext& c) {
   const std::vector<Diagnostic>& list = c.page.diagnostics;
   if (list.empty()) return section("diagnostics", "Diagnostics", "<p class=\"none\">None.</p>\n");
@@ -148,7 +136,7 @@ std::string diagnostics(const PageContext& c) {
   for (const Diagnostic& d : list) {
     std::string where = d.file.empty() ? htmlText(c.page.program) : htmlText(d.file);
     if (d.line > 0) where += ":" + num(d.line);
-    std::string_view kind = severityWord(d.severity);
+    std::string_view kind = severityName(d.severity);
     body += "<tr><td class=\"nowrap\">" + where + "</td><td class=\"" + std::string(kind) + "\">" +
             std::string(kind) + "</td><td>" + htmlText(d.text) + "</td></tr>\n";
   }

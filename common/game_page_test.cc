@@ -2,14 +2,16 @@
 
 #include <gtest/gtest.h>
 
-#include <regex>
 #include <set>
 
 #include "common/fixed_string.h"
 #include "common/string_file.h"
+#include "testing/regex_matches.h"
 
 namespace zorq {
 namespace {
+
+using testing::matches;
 
 // A string file: the header record, then the lines given, scrambled.
 std::vector<std::uint8_t> stringFile(const std::vector<std::string>& lines) {
@@ -59,15 +61,6 @@ struct SmallGame {
                      std::move(svgs)});
   }
 };
-
-std::set<std::string> matches(const std::string& text, const std::string& pattern) {
-  std::set<std::string> found;
-  std::regex re(pattern);
-  for (auto it = std::sregex_iterator(text.begin(), text.end(), re); it != std::sregex_iterator();
-       ++it)
-    found.insert((*it)[1]);
-  return found;
-}
 
 TEST(GamePage, EscapesEveryTextFromTheGame) {
   std::string page = SmallGame().page();

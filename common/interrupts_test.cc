@@ -8,27 +8,22 @@
 #include <csignal>
 #include <cstdlib>
 #include <filesystem>
-#include <fstream>
 #include <functional>
-#include <sstream>
 #include <string>
 #include <utility>
 
 #include "common/file_system.h"
+#include "testing/temporary_folder.h"
 
 namespace zorq {
 namespace {
 
 namespace fs = std::filesystem;
 
+using testing::TemporaryFolder;
+
 class InterruptedRun : public ::testing::Test {
  protected:
-  InterruptedRun() {
-    std::string pattern = (fs::temp_directory_path() / "zorq-interrupts-XXXXXX").string();
-    folder_ = mkdtemp(pattern.data());
-  }
-  ~InterruptedRun() override { fs::remove_all(folder_); }
-
   // Runs body in a child process in the folder; returns its wait status.
   int inChild(const std::function<void(RealFileSystem&)>& body) {
     pid_t pid = fork();
@@ -36,7 +31,7 @@ class InterruptedRun : public ::testing::Test {
       // As in a session of its own, whatever this test process ignores.
       for (int signal : {SIGINT, SIGTERM, SIGHUP, SIGPIPE}) std::signal(signal, SIG_DFL);
       RealFileSystem files;
-      if (!files.changeDirectory(folder_.string())) _exit(90);
+      if (!files.changeDirectory(folder_.path().string())) _exit(90);
       body(files);
       _exit(0);
     }
@@ -45,24 +40,15 @@ class InterruptedRun : public ::testing::Test {
     return status;
   }
 
-  void put(const std::string& name, const std::string& content) {
-    std::ofstream(folder_ / name, std::ios::binary) << content;
-  }
-  std::string get(const std::string& name) {
-    std::ifstream in(folder_ / name, std::ios::binary);
-    std::ostringstream text;
-    text << in.rdbuf();
-    return text.str();
-  }
   std::vector<std::string> entries() {
     std::vector<std::string> names;
-    for (const auto& entry : fs::directory_iterator(folder_))
+    for (const auto& entry : fs::directory_iterator(folder_.path()))
       names.push_back(entry.path().filename().string());
     std::sort(names.begin(), names.end());
     return names;
   }
 
-  fs::path folder_;
+  TemporaryFolder folder_;
 };
 
 void writeAndStop(RealFileSystem& files, int signal) {
@@ -75,12 +61,12 @@ void writeAndStop(RealFileSystem& files, int signal) {
 TEST_F(InterruptedRun, SignalRemovesTheTemporaryFileAndEndsByThatSignal) {
   for (int signal : {SIGINT, SIGTERM, SIGHUP, SIGPIPE}) {
     SCOPED_TRACE(signal);
-    put("GAME.DAB", "earlier build");
+    folder_.write("GAME.DAB", "earlier build");
     int status = inChild([&](RealFileSystem& files) { writeAndStop(files, signal); });
     ASSERT_TRUE(WIFSIGNALED(status));
     EXPECT_EQ(WTERMSIG(status), signal);
     EXPECT_EQ(entries(), std::vector<std::string>{"GAME.DAB"});
-    EXPECT_EQ(get("GAME.DAB"), "earlier build");
+    EXPECT_EQ(folder_.read("GAME.DAB"), "earlier build");
   }
 }
 

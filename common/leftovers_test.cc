@@ -1,19 +1,22 @@
 #include "common/leftovers.h"
 
 #include <gtest/gtest.h>
-#include <stdlib.h>
 
 #include <filesystem>
-#include <fstream>
-#include <map>
 #include <optional>
-#include <sstream>
 #include <string>
+
+#include "testing/folder_snapshot.h"
+#include "testing/temporary_folder.h"
 
 namespace zorq {
 namespace {
 
 namespace fs = std::filesystem;
+
+using testing::FolderEntries;
+using testing::snapshot;
+using testing::TemporaryFolder;
 
 TEST(Leftovers, NamesAreHiddenRandomAndReadBack) {
   std::string one = leftoverName("GAME.DA1", LeftoverKind::temporary);
@@ -41,50 +44,29 @@ TEST(Leftovers, OtherNamesAreNoLeftovers) {
 
 class RecoverLeftovers : public ::testing::Test {
  protected:
-  RecoverLeftovers() {
-    std::string pattern = (fs::temp_directory_path() / "zorq-leftovers-XXXXXX").string();
-    EXPECT_NE(mkdtemp(pattern.data()), nullptr);
-    folder_ = pattern;
-  }
-  ~RecoverLeftovers() override { fs::remove_all(folder_); }
-
-  void put(const std::string& name, const std::string& content) {
-    std::ofstream(folder_ / name, std::ios::binary) << content;
-  }
-  std::map<std::string, std::string> contents() {
-    std::map<std::string, std::string> files;
-    for (const auto& entry : fs::directory_iterator(folder_)) {
-      std::ifstream in(entry.path(), std::ios::binary);
-      std::ostringstream text;
-      text << in.rdbuf();
-      files[entry.path().filename().string()] = entry.is_directory() ? "<dir>" : text.str();
-    }
-    return files;
-  }
-
-  fs::path folder_;
+  TemporaryFolder folder_;
 };
 
 TEST_F(RecoverLeftovers, PutsBackMissingFinalsAndRemovesTheGamesOtherLeftovers) {
-  put("GAME.DA2", "new two");
-  put(".GAME.DA1.abc123.old", "old one");   // its final is missing: put back
-  put(".game.da3.Q1w2E3.old", "old three");  // the name as it stood, case kept
-  put(".GAME.DA2.xYz789.old", "old two");   // its final is there: removed
-  put(".GAME.DAB.aaaaaa.tmp", "partial");   // removed
-  put(".OTHER.DA1.abc123.tmp", "another game's");
-  put(".GAMES.DA1.abc123.tmp", "another game's");
-  put(".GAME.DA1.abc1234.tmp", "no name of the pattern");
-  fs::create_directory(folder_ / ".GAME.DA4.dir123.tmp");
-  recoverLeftovers(folder_, "game");
-  std::map<std::string, std::string> expected = {
+  folder_.write("GAME.DA2", "new two");
+  folder_.write(".GAME.DA1.abc123.old", "old one");   // its final is missing: put back
+  folder_.write(".game.da3.Q1w2E3.old", "old three");  // the name as it stood, case kept
+  folder_.write(".GAME.DA2.xYz789.old", "old two");   // its final is there: removed
+  folder_.write(".GAME.DAB.aaaaaa.tmp", "partial");   // removed
+  folder_.write(".OTHER.DA1.abc123.tmp", "another game's");
+  folder_.write(".GAMES.DA1.abc123.tmp", "another game's");
+  folder_.write(".GAME.DA1.abc1234.tmp", "no name of the pattern");
+  fs::create_directory(folder_.path() / ".GAME.DA4.dir123.tmp");
+  recoverLeftovers(folder_.path(), "game");
+  FolderEntries expected = {
       {"GAME.DA1", "old one"},
       {"game.da3", "old three"},
       {"GAME.DA2", "new two"},
       {".OTHER.DA1.abc123.tmp", "another game's"},
       {".GAMES.DA1.abc123.tmp", "another game's"},
       {".GAME.DA1.abc1234.tmp", "no name of the pattern"},
-      {".GAME.DA4.dir123.tmp", "<dir>"}};
-  EXPECT_EQ(contents(), expected);
+      {".GAME.DA4.dir123.tmp", "<directory of 0>"}};
+  EXPECT_EQ(snapshot(folder_.path()), expected);
 }
 
 }  // namespace

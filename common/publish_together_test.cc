@@ -3,20 +3,24 @@
 
 #include <algorithm>
 #include <filesystem>
-#include <fstream>
 #include <map>
-#include <sstream>
 #include <vector>
 
 #include "common/output_writer.h"
 #include "testing/captured_console.h"
 #include "testing/faulty_file_system.h"
+#include "testing/folder_snapshot.h"
 #include "testing/in_memory_file_system.h"
+#include "testing/temporary_folder.h"
 
 namespace zorq {
 namespace {
 
 namespace fs = std::filesystem;
+
+using testing::FolderEntries;
+using testing::snapshot;
+using testing::TemporaryFolder;
 
 // Writes new GAME.DA1 to GAME.DA3 and publishes them together; returns the
 // exit status of the stop, or 0.
@@ -40,30 +44,13 @@ int publish(FileSystem& files, Screen& screen) {
 class PublishTogether : public ::testing::Test {
  protected:
   PublishTogether() {
-    std::string pattern = (fs::temp_directory_path() / "zorq-publish-XXXXXX").string();
-    folder_ = mkdtemp(pattern.data());
-    put("GAME.DA1", "old one");
-    put("game.da2", "old two");
-    earlier_ = contents();
-  }
-  ~PublishTogether() override { fs::remove_all(folder_); }
-
-  void put(const std::string& name, const std::string& content) {
-    std::ofstream(folder_ / name, std::ios::binary) << content;
-  }
-  std::map<std::string, std::string> contents() {
-    std::map<std::string, std::string> files;
-    for (const auto& entry : fs::directory_iterator(folder_)) {
-      std::ifstream in(entry.path(), std::ios::binary);
-      std::ostringstream text;
-      text << in.rdbuf();
-      files[entry.path().filename().string()] = text.str();
-    }
-    return files;
+    folder_.write("GAME.DA1", "old one");
+    folder_.write("game.da2", "old two");
+    earlier_ = snapshot(folder_.path());
   }
 
-  fs::path folder_;
-  std::map<std::string, std::string> earlier_;
+  TemporaryFolder folder_;
+  FolderEntries earlier_;
 };
 
 int publish(FileSystem& files) {
@@ -74,34 +61,34 @@ int publish(FileSystem& files) {
 
 TEST_F(PublishTogether, ReplacesEveryFile) {
   RealFileSystem real;
-  ASSERT_TRUE(real.changeDirectory(folder_.string()));
+  ASSERT_TRUE(real.changeDirectory(folder_.path().string()));
   CapturedConsole console;
   Screen screen(console);
   EXPECT_EQ(publish(real, screen), 0);
-  std::map<std::string, std::string> expected = {
+  FolderEntries expected = {
       {"GAME.DA1", "new one"}, {"game.da2", "new two"}, {"GAME.DA3", "new three"}};
-  EXPECT_EQ(contents(), expected);
+  EXPECT_EQ(snapshot(folder_.path()), expected);
   EXPECT_EQ(console.text(), "");
 }
 
 TEST_F(PublishTogether, AnyFailedStepLeavesEveryEarlierFileAsItWas) {
   RealFileSystem real;
-  ASSERT_TRUE(real.changeDirectory(folder_.string()));
+  ASSERT_TRUE(real.changeDirectory(folder_.path().string()));
   FaultyFileSystem counting(real, 0);
   ASSERT_EQ(publish(counting), 0);
   long steps = counting.operations();
   ASSERT_GE(steps, 12);  // three creates, writes, moves aside and commits
   for (long n = 1; n <= steps; ++n) {
     SCOPED_TRACE(n);
-    for (const auto& entry : fs::directory_iterator(folder_)) fs::remove(entry.path());
-    put("GAME.DA1", "old one");
-    put("game.da2", "old two");
+    for (const auto& entry : fs::directory_iterator(folder_.path())) fs::remove(entry.path());
+    folder_.write("GAME.DA1", "old one");
+    folder_.write("game.da2", "old two");
     FaultyFileSystem faulty(real, n);
     CapturedConsole console;
     Screen screen(console);
     EXPECT_EQ(publish(faulty, screen), 2);
     EXPECT_TRUE(faulty.failed());
-    EXPECT_EQ(contents(), earlier_);
+    EXPECT_EQ(snapshot(folder_.path()), earlier_);
     EXPECT_TRUE(console.text().starts_with("Cannot write GAME.DA")) << console.text();
     EXPECT_EQ(console.text().size(), std::string("Cannot write GAME.DA1\n").size());
   }

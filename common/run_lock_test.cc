@@ -1,35 +1,31 @@
 #include "common/run_lock.h"
 
 #include <gtest/gtest.h>
-#include <stdlib.h>
 #include <sys/stat.h>
 
 #include <atomic>
 #include <chrono>
 #include <filesystem>
-#include <fstream>
 #include <memory>
 #include <string>
 #include <thread>
+
+#include "testing/temporary_folder.h"
 
 namespace zorq {
 namespace {
 
 namespace fs = std::filesystem;
 
+using testing::TemporaryFolder;
+
 class RunLockTest : public ::testing::Test {
  protected:
-  RunLockTest() {
-    std::string pattern = (fs::temp_directory_path() / "zorq-lock-XXXXXX").string();
-    EXPECT_NE(mkdtemp(pattern.data()), nullptr);
-    folder_ = pattern;
-    std::ofstream(folder_ / "GAME.DAT") << "source";
-  }
-  ~RunLockTest() override { fs::remove_all(folder_); }
+  RunLockTest() { folder_.write("GAME.DAT", "source"); }
 
-  std::string path(const char* name) const { return (folder_ / name).string(); }
+  std::string path(const char* name) const { return (folder_.path() / name).string(); }
 
-  fs::path folder_;
+  TemporaryFolder folder_;
 };
 
 TEST_F(RunLockTest, ASecondLockWaitsForTheFirstAndSaysSoOnce) {
@@ -61,7 +57,7 @@ TEST_F(RunLockTest, AFreeLockIsTakenWithoutWaiting) {
 
 // Nothing to lock: a missing file, a directory, a FIFO (never waited on).
 TEST_F(RunLockTest, OnlyARegularFileIsLocked) {
-  fs::create_directory(folder_ / "DIR.DAT");
+  fs::create_directory(folder_.path() / "DIR.DAT");
   ASSERT_EQ(mkfifo(path("FIFO.DAT").c_str(), 0644), 0);
   for (const char* name : {"NONE.DAT", "DIR.DAT", "FIFO.DAT"}) {
     SCOPED_TRACE(name);

@@ -2,22 +2,16 @@
 # pages, the authors' manual, the example game, the normal-edition sample and
 # the bash completion are where a packager expects them, and the installed
 # programs compile a copy of the example and convert a copy of the sample.
-file(REMOVE_RECURSE ${PREFIX})
-execute_process(COMMAND ${CMAKE_COMMAND} --install ${BUILD_DIR} --prefix ${PREFIX}
-                RESULT_VARIABLE result OUTPUT_QUIET)
-if(NOT result EQUAL 0)
-  message(FATAL_ERROR "cmake --install failed: ${result}")
-endif()
+include(${CMAKE_CURRENT_LIST_DIR}/../cmake/install_checks.cmake)
+
+install_afresh()
 set(examples ${DOCDIR}/examples)
-foreach(file bin/quorlexb bin/kaldrov ${MANDIR}/man1/quorlexb.1.gz ${MANDIR}/man1/kaldrov.1.gz
-             ${DOCDIR}/manual.md ${DOCDIR}/copyright ${DOCDIR}/changelog.gz
-             ${examples}/LANTERN.DAT ${examples}/LANTERN.MSG ${examples}/LANTERN.CMD
-             ${examples}/normal-edition/LANTERN.DA1 ${examples}/normal-edition/LANTERN.D$$
-             share/bash-completion/completions/quorlexb share/bash-completion/completions/kaldrov)
-  if(NOT EXISTS ${PREFIX}/${file})
-    message(FATAL_ERROR "not installed: ${file}")
-  endif()
-endforeach()
+expect_installed(bin/quorlexb bin/kaldrov ${MANDIR}/man1/quorlexb.1.gz ${MANDIR}/man1/kaldrov.1.gz
+                 ${DOCDIR}/manual.md ${DOCDIR}/copyright ${DOCDIR}/changelog.gz
+                 ${examples}/LANTERN.DAT ${examples}/LANTERN.MSG ${examples}/LANTERN.CMD
+                 ${examples}/normal-edition/LANTERN.DA1 ${examples}/normal-edition/LANTERN.D$$
+                 share/bash-completion/completions/quorlexb
+                 share/bash-completion/completions/kaldrov)
 foreach(program bin/quorlexb bin/kaldrov)
   execute_process(COMMAND ${PREFIX}/${program} --version RESULT_VARIABLE result OUTPUT_QUIET)
   if(NOT result EQUAL 0)

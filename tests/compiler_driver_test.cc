@@ -2,12 +2,11 @@
 #include <gtest/gtest.h>
 
 #include <filesystem>
-#include <fstream>
 #include <set>
-#include <sstream>
 #include <string>
 #include <vector>
 
+#include "tests/example_files.h"
 #include "tests/run_program.h"
 
 namespace zorq::testing {
@@ -35,13 +34,6 @@ std::string banner(const std::string& game) {
   std::string second = "BIG Compiling Final Game Version -- should take a few minutes";
   return "\n" + std::string((80 - title.size()) / 2, ' ') + title + "\n\n" +
          std::string((80 - second.size()) / 2, ' ') + second + "\n";
-}
-
-std::string exampleGame() {
-  std::ifstream in(fs::path(EXAMPLES_DIR) / "LANTERN.DAT", std::ios::binary);
-  std::ostringstream text;
-  text << in.rdbuf();
-  return text.str();
 }
 
 using Parameters = std::vector<std::string>;
@@ -103,7 +95,7 @@ TEST_F(CompilerRun, AMissingDataFileGetsTheMessageAndNoFile) {
 }
 
 TEST_F(CompilerRun, AMistypedCommandLineWritesNothing) {
-  folder.write("MILL.DAT", exampleGame());
+  folder.write("MILL.DAT", exampleFile("LANTERN.DAT"));
   struct Case {
     Parameters parameters;
     std::string output;
@@ -130,7 +122,7 @@ TEST_F(CompilerRun, AnExistingBatchFileIsLeftUnchanged) {
 }
 
 TEST_F(CompilerRun, EntersADirectoryPartWithEitherSeparator) {
-  folder.write("ADV/SUB/GAME.DAT", exampleGame());
+  folder.write("ADV/SUB/GAME.DAT", exampleFile("LANTERN.DAT"));
   RunResult result = run({"adv\\sub/game"});
   EXPECT_EQ(result.status, 0) << result.output;
   EXPECT_EQ(folder.read("ADV/SUB/GAME.BAT"), "VOKB GAME\r\n");
@@ -138,7 +130,7 @@ TEST_F(CompilerRun, EntersADirectoryPartWithEitherSeparator) {
 
 TEST_F(CompilerRun, EntersADriveMappedByItsVariable) {
   for (std::string game : {"drive/ADV/GAME", "drive/OTHER", "drive/ROOT"})
-    folder.write(game + ".DAT", exampleGame());
+    folder.write(game + ".DAT", exampleFile("LANTERN.DAT"));
   std::vector<std::pair<std::string, std::string>> drive = {
       {"ZORQ_DRIVE_Q", (folder.path() / "drive").string()}};
   for (std::string parameter : {"q:\\adv/GAME", "Q:OTHER", "Q:\\ROOT"})
@@ -174,7 +166,7 @@ TEST_F(CompilerRun, ADirectoryThatCannotBeFoundStopsTheRunBeforeAnyFile) {
 }
 
 TEST_F(CompilerRun, FindsALowerCaseFolderAndFilesFromTheUpperCasedName) {
-  folder.write("games/tarsell.dat", exampleGame());
+  folder.write("games/tarsell.dat", exampleFile("LANTERN.DAT"));
   RunResult result = run({"GAMES/TARSELL"});
   EXPECT_EQ(result.output.substr(0, banner("TARSELL").size()), banner("TARSELL"));
   EXPECT_EQ(result.output.find("Data file not present"), std::string::npos);
@@ -182,7 +174,7 @@ TEST_F(CompilerRun, FindsALowerCaseFolderAndFilesFromTheUpperCasedName) {
   // The batch file matched nothing, so it is created with the name as formed.
   EXPECT_EQ(folder.read("games/TARSELL.BAT"), "VOKB TARSELL\r\n");
   EXPECT_FALSE(folder.exists("games/tarsell.bat"));
-  EXPECT_EQ(folder.read("games/tarsell.dat"), exampleGame());
+  EXPECT_EQ(folder.read("games/tarsell.dat"), exampleFile("LANTERN.DAT"));
 }
 
 TEST_F(CompilerRun, ALowerCaseBatchFileCountsAsPresent) {
@@ -194,7 +186,7 @@ TEST_F(CompilerRun, ALowerCaseBatchFileCountsAsPresent) {
 }
 
 TEST_F(CompilerRun, TakesTheBiosSwitchBeforeOrAfterTheName) {
-  folder.write("GAME.DAT", exampleGame());
+  folder.write("GAME.DAT", exampleFile("LANTERN.DAT"));
   for (Parameters parameters : {Parameters{"game", "/b"}, Parameters{"/B", "GAME"}}) {
     RunResult result = run(parameters);
     EXPECT_EQ(result.output.substr(0, banner("GAME").size()), banner("GAME")) << parameters[0];
@@ -203,14 +195,14 @@ TEST_F(CompilerRun, TakesTheBiosSwitchBeforeOrAfterTheName) {
 }
 
 TEST_F(CompilerRun, WithoutATerminalFinishesWithoutWaitingAndEndsThePauseLine) {
-  folder.write("GAME.DAT", exampleGame());
+  folder.write("GAME.DAT", exampleFile("LANTERN.DAT"));
   RunResult result = run({"GAME"});
   EXPECT_EQ(result.status, 0);
   EXPECT_NE(result.output.find(PAUSE), std::string::npos) << result.output;
 }
 
 TEST_F(CompilerRun, LeavesNoTemporaryFileBehind) {
-  folder.write("GAME.DAT", exampleGame());
+  folder.write("GAME.DAT", exampleFile("LANTERN.DAT"));
   run({"GAME"});
   for (const auto& name : filesBelow(folder.path())) EXPECT_NE(name[0], '.') << name;
   EXPECT_EQ(folder.read("GAME.BAT"), "VOKB GAME\r\n");

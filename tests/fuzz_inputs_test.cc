@@ -3,18 +3,19 @@
 #include <gtest/gtest.h>
 
 #include <filesystem>
-#include <fstream>
-#include <sstream>
 #include <string>
 #include <vector>
 
 #include "fuzz/fuzz_harness.h"
 #include "fuzz/sample_games.h"
+#include "testing/file_text.h"
 
 namespace zorq::fuzzing {
 namespace {
 
 namespace fs = std::filesystem;
+
+using testing::fileText;
 
 std::vector<fs::path> inputsOf(const std::string& target) {
   std::vector<fs::path> inputs;
@@ -26,31 +27,24 @@ std::vector<fs::path> inputsOf(const std::string& target) {
   return inputs;
 }
 
-std::string contentOf(const fs::path& file) {
-  std::ifstream in(file, std::ios::binary);
-  std::ostringstream text;
-  text << in.rdbuf();
-  return text.str();
-}
-
 TEST(FuzzInputs, CompileWithoutFault) {
   ASSERT_FALSE(inputsOf("compile").empty());
   for (const fs::path& input : inputsOf("compile")) {
-    RunOutcome outcome = compileGame(contentOf(input));
+    RunOutcome outcome = compileGame(fileText(input));
     EXPECT_EQ(outcome.fault, "") << input.filename();
   }
   fs::path examples = EXAMPLES_DIR;
   RunOutcome example =
-      compileGame(contentOf(examples / "LANTERN.DAT") + std::string(FILE_SEPARATOR) +
-                  contentOf(examples / "LANTERN.MSG") + std::string(FILE_SEPARATOR) +
-                  contentOf(examples / "LANTERN.CMD"));
+      compileGame(fileText(examples / "LANTERN.DAT") + std::string(FILE_SEPARATOR) +
+                  fileText(examples / "LANTERN.MSG") + std::string(FILE_SEPARATOR) +
+                  fileText(examples / "LANTERN.CMD"));
   EXPECT_EQ(example.fault, "");
   EXPECT_EQ(example.status, 0) << example.screen;
 }
 
 TEST(FuzzInputs, ConvertWithoutFault) {
   for (const fs::path& input : inputsOf("convert")) {
-    RunOutcome outcome = convertGame(contentOf(input));
+    RunOutcome outcome = convertGame(fileText(input));
     EXPECT_EQ(outcome.fault, "") << input.filename();
   }
   for (const GameSize& size : {SMALL_GAME, PLAIN_GAME}) {

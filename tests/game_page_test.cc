@@ -13,12 +13,14 @@
 #include "common/records.h"
 #include "common/token_table.h"
 #include "fuzz/sample_games.h"
+#include "testing/regex_matches.h"
 #include "tests/run_program.h"
 
 namespace zorq {
 namespace {
 
 namespace fs = std::filesystem;
+using testing::matches;
 using testing::RunResult;
 using testing::TemporaryFolder;
 
@@ -226,15 +228,6 @@ RenderedPage render(const std::string& chromium, const TemporaryFolder& folder,
   testing::runProgram(chromium, shot, folder.path());
   rendered.screenshot = folder.exists("page.png") && fs::file_size(folder.path() / "page.png") > 0;
   return rendered;
-}
-
-std::set<std::string> matches(const std::string& text, const std::string& pattern) {
-  std::set<std::string> found;
-  std::regex re(pattern);
-  for (auto it = std::sregex_iterator(text.begin(), text.end(), re); it != std::sregex_iterator();
-       ++it)
-    found.insert((*it)[1]);
-  return found;
 }
 
 // The map's drawing holds a node for every room 2 .. lastRoom, every link

@@ -6,9 +6,7 @@
 #include <csignal>
 #include <filesystem>
 #include <fstream>
-#include <map>
 #include <ostream>
-#include <sstream>
 #include <string>
 #include <vector>
 
@@ -19,6 +17,8 @@
 #include "fuzz/sample_games.h"
 #include "testing/captured_console.h"
 #include "testing/faulty_file_system.h"
+#include "testing/folder_snapshot.h"
+#include "tests/example_files.h"
 #include "tests/run_program.h"
 
 namespace zorq::testing {
@@ -26,49 +26,15 @@ namespace {
 
 namespace fs = std::filesystem;
 
-using Folder = std::map<std::string, std::string>;
-
-// Every file of a folder, hidden ones included, with its content.
-Folder snapshot(const fs::path& folder) {
-  Folder files;
-  for (const auto& entry : fs::directory_iterator(folder)) {
-    std::ifstream in(entry.path(), std::ios::binary);
-    std::ostringstream text;
-    text << in.rdbuf();
-    files[entry.path().filename().string()] = text.str();
-  }
-  return files;
-}
-
-// Empty when the folders hold the same files; otherwise the first file that
-// differs (printing whole game files would bury the failure).
-std::string difference(const Folder& actual, const Folder& expected) {
-  for (const auto& [name, content] : actual) {
-    auto it = expected.find(name);
-    if (it == expected.end()) return name + " should not be there";
-    if (it->second != content) return name + " has changed";
-  }
-  for (const auto& [name, content] : expected)
-    if (actual.count(name) == 0) return name + " is missing";
-  return "";
-}
-
-void restore(const fs::path& folder, const Folder& files) {
+void restore(const fs::path& folder, const FolderEntries& files) {
   for (const auto& entry : fs::directory_iterator(folder)) fs::remove(entry.path());
   for (const auto& [name, content] : files)
     std::ofstream(folder / name, std::ios::binary) << content;
 }
 
-std::string exampleFile(const std::string& name) {
-  std::ifstream in(fs::path(EXAMPLES_DIR) / name, std::ios::binary);
-  std::ostringstream text;
-  text << in.rdbuf();
-  return text.str();
-}
-
 // The example game's sources, as far as it has them.
-Folder exampleSources() {
-  Folder sources;
+FolderEntries exampleSources() {
+  FolderEntries sources;
   for (std::string extension : {".DAT", ".MSG", ".CMD"})
     if (fs::exists(fs::path(EXAMPLES_DIR) / ("LANTERN" + extension)))
       sources["LANTERN" + extension] = exampleFile("LANTERN" + extension);
@@ -78,7 +44,7 @@ Folder exampleSources() {
 // An earlier version of the example game: a room, a noun and a creature
 // more, no messages and no meta-commands, so every final file of its build
 // differs or is missing.
-Folder earlierSources() {
+FolderEntries earlierSources() {
   return {{"LANTERN.DAT",
            "ROOM 299\r\nA room that was later removed\r\nEND_ROOM\r\n"
            "NOUN 499\r\nPEBBLE\r\n\r\na pebble\r\nLOCATION 299\r\nEND_NOUN\r\n"
@@ -123,7 +89,7 @@ Outcome convertIn(const fs::path& folder, long failAt = 0) {
 
 // The output operations of a clean compile of the folder as it is.
 long outputOperations(const fs::path& folder) {
-  Folder before = snapshot(folder);
+  FolderEntries before = snapshot(folder);
   Outcome clean = compileIn(folder);
   EXPECT_LE(clean.status, 1) << clean.screen;
   restore(folder, before);
@@ -143,7 +109,7 @@ class CompileFaults : public ::testing::Test {
     TemporaryFolder current;
     restore(current.path(), exampleSources());
     ASSERT_LE(compileIn(current.path()).status, 1);
-    Folder build = snapshot(current.path());
+    FolderEntries build = snapshot(current.path());
     for (std::string extension : {".D$$", ".DA1", ".DA2", ".DA3", ".DA4", ".DA5"}) {
       auto earlier = before.find("LANTERN" + extension);
       ASSERT_EQ(build.count("LANTERN" + extension), 1u) << extension;
@@ -154,7 +120,7 @@ class CompileFaults : public ::testing::Test {
   }
 
   TemporaryFolder folder;
-  Folder before;
+  FolderEntries before;
 };
 
 TEST_F(CompileFaults, EveryFailedOutputStepStopsTheRunAndLeavesTheEarlierBuild) {
@@ -173,7 +139,7 @@ TEST_F(CompileFaults, EveryFailedOutputStepStopsTheRunAndLeavesTheEarlierBuild) 
 }
 
 TEST_F(CompileFaults, AFreshFolderGetsNoFinalFileButTheBatchFile) {
-  Folder sources = exampleSources();
+  FolderEntries sources = exampleSources();
   restore(folder.path(), sources);
   long operations = outputOperations(folder.path());
   for (long n = 1; n <= operations; ++n) {
@@ -183,7 +149,7 @@ TEST_F(CompileFaults, AFreshFolderGetsNoFinalFileButTheBatchFile) {
     ASSERT_TRUE(outcome.screen.ends_with("Cannot write " + outcome.failedName + "\n"))
         << outcome.screen;
     // The batch file comes first: it is there, whole, unless it failed.
-    Folder expected = sources;
+    FolderEntries expected = sources;
     if (outcome.failedName != "LANTERN.BAT") expected["LANTERN.BAT"] = "VOKB LANTERN\r\n";
     ASSERT_EQ(difference(snapshot(folder.path()), expected), "")
         << "operation " << n << " on " << outcome.failedName;
@@ -242,14 +208,16 @@ class ConvertFaults : public ::testing::Test {
     ASSERT_EQ(current.size(), OUTPUTS.size());
     ASSERT_EQ(earlier.size(), OUTPUTS.size());
     for (const auto& name : OUTPUTS) ASSERT_NE(earlier[name], current[name]) << name;
-    Folder start = game;
+    FolderEntries start = game;
     start.insert(earlier.begin(), earlier.end());
     restore(folder.path(), start);
   }
 
-  static Folder asFolder(const fuzzing::GameFiles& files) { return {files.begin(), files.end()}; }
-  static Folder outputsOf(const Folder& files) {
-    Folder outputs;
+  static FolderEntries asFolder(const fuzzing::GameFiles& files) {
+    return {files.begin(), files.end()};
+  }
+  static FolderEntries outputsOf(const FolderEntries& files) {
+    FolderEntries outputs;
     for (const auto& name : OUTPUTS)
       if (files.count(name) != 0) outputs[name] = files.at(name);
     return outputs;
@@ -259,9 +227,9 @@ class ConvertFaults : public ::testing::Test {
   static inline const std::vector<std::string> OUTPUTS = {"GAME.DAB", "GAME.MSB", "GAME.CMB"};
 
   TemporaryFolder folder;
-  Folder game;     // the normal-edition files
-  Folder earlier;  // the earlier conversion's sources
-  Folder current;  // the sources of a whole conversion of the game
+  FolderEntries game;     // the normal-edition files
+  FolderEntries earlier;  // the earlier conversion's sources
+  FolderEntries current;  // the sources of a whole conversion of the game
   long operations = 0;
 };
 
@@ -276,7 +244,7 @@ TEST_F(ConvertFaults, EveryFailedOutputStepKeepsTheCompletedFilesAndNoPart) {
         << outcome.screen;
     // The files before the one that failed are the new ones; it and those
     // after it are as the earlier conversion left them.
-    Folder expected = game;
+    FolderEntries expected = game;
     bool reached = false;
     for (const auto& name : OUTPUTS) {
       reached = reached || name == outcome.failedName;
@@ -284,14 +252,14 @@ TEST_F(ConvertFaults, EveryFailedOutputStepKeepsTheCompletedFilesAndNoPart) {
     }
     ASSERT_EQ(difference(snapshot(folder.path()), expected), "")
         << "operation " << n << " on " << outcome.failedName;
-    Folder start = game;
+    FolderEntries start = game;
     start.insert(earlier.begin(), earlier.end());
     restore(folder.path(), start);
   }
 }
 
 TEST_F(ConvertFaults, InterruptedAtTheTitlePauseLeavesTheEarlierSources) {
-  Folder before = snapshot(folder.path());
+  FolderEntries before = snapshot(folder.path());
   for (auto [signal, status] : {std::pair{SIGINT, 130}, std::pair{SIGTERM, 143}}) {
     RunResult result = runProgramOnTerminal(KALDROV_PATH, {"GAME"}, folder.path(), {},
                                             "-- Hit <RETURN> to continue --", signal);

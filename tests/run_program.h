@@ -9,6 +9,8 @@
 #include <utility>
 #include <vector>
 
+#include "testing/temporary_folder.h"  // the folders the programs run in
+
 namespace zorq::testing {
 
 struct RunResult {
@@ -38,22 +40,5 @@ RunResult runProgramOnTerminal(
     const std::filesystem::path& folder, const std::vector<std::string>& pressReturnAt,
     std::string_view stopAt, int signal,
     const std::vector<std::pair<std::string, std::string>>& environment = {});
-
-// A fresh temporary folder, removed with its contents when destroyed.
-class TemporaryFolder {
- public:
-  TemporaryFolder();
-  ~TemporaryFolder();
-  TemporaryFolder(const TemporaryFolder&) = delete;
-  TemporaryFolder& operator=(const TemporaryFolder&) = delete;
-  const std::filesystem::path& path() const { return path_; }
-  // Writes a file (creating folders on the way) and returns its path.
-  std::filesystem::path write(const std::string& name, const std::string& content) const;
-  std::string read(const std::string& name) const;
-  bool exists(const std::string& name) const;
-
- private:
-  std::filesystem::path path_;
-};
 
 }  // namespace zorq::testing

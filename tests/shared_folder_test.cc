@@ -12,13 +12,14 @@
 #include <fstream>
 #include <map>
 #include <memory>
-#include <sstream>
 #include <string>
 #include <thread>
 #include <vector>
 
 #include "common/run_lock.h"
 #include "fuzz/sample_games.h"
+#include "testing/folder_snapshot.h"
+#include "tests/example_files.h"
 #include "tests/run_program.h"
 
 namespace zorq::testing {
@@ -26,63 +27,17 @@ namespace {
 
 namespace fs = std::filesystem;
 
-using Folder = std::map<std::string, std::string>;
-
-// Every entry of a folder, hidden ones included: a file's content, or what
-// else the entry is. Nothing is opened but regular files.
-Folder snapshot(const fs::path& folder) {
-  Folder entries;
-  for (const auto& entry : fs::directory_iterator(folder)) {
-    std::string name = entry.path().filename().string();
-    fs::file_status status = fs::symlink_status(entry.path());
-    if (fs::is_symlink(status)) {
-      entries[name] = "<symlink to " + fs::read_symlink(entry.path()).string() + ">";
-    } else if (fs::is_directory(status)) {
-      entries[name] = "<directory of " + std::to_string(std::distance(
-                                             fs::directory_iterator(entry.path()),
-                                             fs::directory_iterator())) + ">";
-    } else if (fs::is_fifo(status)) {
-      entries[name] = "<fifo>";
-    } else {
-      std::ifstream in(entry.path(), std::ios::binary);
-      std::ostringstream text;
-      text << in.rdbuf();
-      entries[name] = text.str();
-    }
-  }
-  return entries;
-}
-
-// The first entry that differs, or "" (whole game files would bury it).
-std::string difference(const Folder& actual, const Folder& expected) {
-  for (const auto& [name, content] : actual) {
-    auto it = expected.find(name);
-    if (it == expected.end()) return name + " should not be there";
-    if (it->second != content) return name + " has changed";
-  }
-  for (const auto& [name, content] : expected)
-    if (actual.count(name) == 0) return name + " is missing";
-  return "";
-}
-
-std::string exampleFile(const std::string& name) {
-  std::ifstream in(fs::path(EXAMPLES_DIR) / name, std::ios::binary);
-  std::ostringstream text;
-  text << in.rdbuf();
-  return text.str();
-}
-
-void putAll(const TemporaryFolder& folder, const Folder& files) {
+void putAll(const TemporaryFolder& folder, const FolderEntries& files) {
   for (const auto& [name, content] : files) folder.write(name, content);
 }
 
-Folder lanternSources() {
+FolderEntries lanternSources() {
   return {{"LANTERN.DAT", exampleFile("LANTERN.DAT")},
           {"LANTERN.MSG", exampleFile("LANTERN.MSG")},
           {"LANTERN.CMD", exampleFile("LANTERN.CMD")}};
 }
 
-Folder normalGameFiles() {
+FolderEntries normalGameFiles() {
   fuzzing::GameFiles files = fuzzing::normalGame("GAME", fuzzing::SMALL_GAME);
   return {files.begin(), files.end()};
 }
@@ -101,7 +56,7 @@ struct BuiltLantern {
     built = snapshot(folder.path());
   }
   TemporaryFolder folder;
-  Folder built;
+  FolderEntries built;
 };
 
 // A folder with a normal-edition game and a whole conversion of it.
@@ -113,7 +68,7 @@ struct ConvertedGame {
     converted = snapshot(folder.path());
   }
   TemporaryFolder folder;
-  Folder converted;
+  FolderEntries converted;
 };
 
 // Runs the programs at once on the same game and folder.
@@ -133,14 +88,14 @@ TEST(SharedFolder, RunsOfOneGameAtOnceEachBuildTheWholeGame) {
   struct Case {
     std::string program;
     std::string game;
-    Folder start;
+    FolderEntries start;
     std::vector<std::string> outputs;
   };
   BuiltLantern lantern;
   ConvertedGame game;
   for (const Case& c : {Case{QUORLEXB_PATH, "LANTERN", lanternSources(), LANTERN_FINALS},
                         Case{KALDROV_PATH, "GAME", normalGameFiles(), GAME_SOURCES}}) {
-    const Folder& whole = c.game == "LANTERN" ? lantern.built : game.converted;
+    const FolderEntries& whole = c.game == "LANTERN" ? lantern.built : game.converted;
     TemporaryFolder folder;
     putAll(folder, c.start);
     for (int round = 0; round < 24; ++round) {
@@ -158,8 +113,8 @@ TEST(SharedFolder, RunsOfOneGameAtOnceEachBuildTheWholeGame) {
 
 // An earlier version of the example game: a room, a noun and a creature
 // more, so every final file of its build differs.
-Folder earlierLanternSources() {
-  Folder sources = lanternSources();
+FolderEntries earlierLanternSources() {
+  FolderEntries sources = lanternSources();
   sources["LANTERN.DAT"] =
       "ROOM 299\r\nA room that was later removed\r\nEND_ROOM\r\n"
       "NOUN 499\r\nPEBBLE\r\n\r\na pebble\r\nLOCATION 299\r\nEND_NOUN\r\n"
@@ -169,7 +124,7 @@ Folder earlierLanternSources() {
 }
 
 // The folder after compiling and converting the sources.
-Folder builtAndConverted(const Folder& sources) {
+FolderEntries builtAndConverted(const FolderEntries& sources) {
   TemporaryFolder folder;
   putAll(folder, sources);
   EXPECT_EQ(runProgram(QUORLEXB_PATH, {"LANTERN"}, folder.path()).status, 0);
@@ -181,9 +136,9 @@ Folder builtAndConverted(const Folder& sources) {
 // round to round: a conversion never reads a build in the middle of its
 // publishing, so the converted sources are those of one whole build.
 TEST(SharedFolder, ConversionsBesideCompilesReadOnlyWholeBuilds) {
-  const std::vector<Folder> versions = {lanternSources(), earlierLanternSources()};
-  std::vector<Folder> results;
-  for (const Folder& sources : versions) results.push_back(builtAndConverted(sources));
+  const std::vector<FolderEntries> versions = {lanternSources(), earlierLanternSources()};
+  std::vector<FolderEntries> results;
+  for (const FolderEntries& sources : versions) results.push_back(builtAndConverted(sources));
   ASSERT_NE(results[0]["LANTERN.DAB"], results[1]["LANTERN.DAB"]);
   const std::vector<std::string> conversion = {"LANTERN.DAB", "LANTERN.MSB", "LANTERN.CMB"};
   TemporaryFolder folder;
@@ -196,10 +151,10 @@ TEST(SharedFolder, ConversionsBesideCompilesReadOnlyWholeBuilds) {
     if (round % 4 >= 2) programs.push_back(KALDROV_PATH);
     for (const RunResult& run : runTogether(programs, "LANTERN", folder.path()))
       ASSERT_EQ(run.status, 0) << run.output << run.errors;
-    Folder after = snapshot(folder.path());
+    FolderEntries after = snapshot(folder.path());
     // The converted sources are those of the earlier build or of this one.
-    Folder expected = results[version];
-    Folder other = results[1 - version];
+    FolderEntries expected = results[version];
+    FolderEntries other = results[1 - version];
     bool ofOther = after["LANTERN.DAB"] == other["LANTERN.DAB"];
     if (ofOther)
       for (const std::string& name : conversion) expected[name] = other[name];
@@ -227,7 +182,7 @@ TEST(SharedFolder, NamesPlantedWhereRunsKeepHiddenFilesAreNeverUsed) {
   struct Case {
     std::string program;
     std::string game;
-    Folder start;
+    FolderEntries start;
     std::vector<std::string> outputs;
   };
   for (const Case& c : {Case{QUORLEXB_PATH, "LANTERN", lanternSources(), LANTERN_FINALS},
@@ -244,11 +199,11 @@ TEST(SharedFolder, NamesPlantedWhereRunsKeepHiddenFilesAreNeverUsed) {
         fs::create_symlink(target, folder.path() / names[0]);
         ASSERT_EQ(mkfifo((folder.path() / names[1]).c_str(), 0644), 0);
       }
-    Folder planted = snapshot(folder.path());
+    FolderEntries planted = snapshot(folder.path());
     RunResult run = runProgram(c.program, {c.game}, folder.path());
     EXPECT_EQ(run.status, 0) << run.output;
     EXPECT_EQ(outside.read("TARGET"), "not the game's");
-    Folder after = snapshot(folder.path());
+    FolderEntries after = snapshot(folder.path());
     for (const std::string& output : c.outputs) {
       EXPECT_TRUE(fs::is_regular_file(fs::symlink_status(folder.path() / output))) << output;
       after.erase(output);
@@ -289,11 +244,11 @@ TEST_P(OddCompilerNames, StopTheRunAndAreLeftAsTheyWere) {
   BuiltLantern lantern;
   fs::remove(lantern.folder.path() / odd.name);
   plant(lantern.folder.path() / odd.name, odd.kind);
-  Folder before = snapshot(lantern.folder.path());
+  FolderEntries before = snapshot(lantern.folder.path());
   RunResult run = runProgram(QUORLEXB_PATH, {"LANTERN"}, lantern.folder.path());
   if (std::string(odd.line).empty()) {
     EXPECT_EQ(run.status, 0) << run.output;
-    Folder expected = lantern.built;
+    FolderEntries expected = lantern.built;
     expected[odd.name] = before[odd.name];
     EXPECT_EQ(difference(snapshot(lantern.folder.path()), expected), "");
     return;
@@ -320,11 +275,11 @@ TEST(OddCompilerNames, ADataSourceThatIsNoFileStopsBeforeTheBatchFile) {
   for (Kind kind : {Kind::directory, Kind::fifo}) {
     SCOPED_TRACE(kind == Kind::directory ? "directory" : "FIFO");
     TemporaryFolder folder;
-    Folder sources = lanternSources();
+    FolderEntries sources = lanternSources();
     sources.erase("LANTERN.DAT");
     putAll(folder, sources);
     plant(folder.path() / "LANTERN.DAT", kind);
-    Folder before = snapshot(folder.path());
+    FolderEntries before = snapshot(folder.path());
     RunResult run = runProgram(QUORLEXB_PATH, {"LANTERN"}, folder.path());
     EXPECT_EQ(run.status, 2);
     EXPECT_EQ(run.output, "Cannot read LANTERN.DAT\n");
@@ -343,7 +298,7 @@ TEST_P(OddConverterNames, StopTheRunBeforeAnyFileIsWritten) {
   putAll(folder, normalGameFiles());
   fs::remove(folder.path() / odd.name);
   plant(folder.path() / odd.name, odd.kind);
-  Folder before = snapshot(folder.path());
+  FolderEntries before = snapshot(folder.path());
   RunResult run = runProgram(KALDROV_PATH, {"GAME"}, folder.path());
   EXPECT_EQ(run.status, 2) << run.output;
   EXPECT_TRUE(run.output.ends_with(std::string(odd.line) + "\n")) << run.output;
@@ -386,7 +341,7 @@ TEST(SharedFolder, ReplacedFilesKeepTheirPermissionBits) {
 // and removes the rest of this game's leftovers, and only those.
 TEST(SharedFolder, ARunRecoversWhatAKilledRunLeft) {
   TemporaryFolder folder;
-  Folder game = normalGameFiles();
+  FolderEntries game = normalGameFiles();
   game["GAME.DAT"] = "the sources the game was built from\r\n";
   putAll(folder, game);
   fs::rename(folder.path() / "GAME.DA2", folder.path() / ".GAME.DA2.k1LLed.old");
@@ -396,7 +351,7 @@ TEST(SharedFolder, ARunRecoversWhatAKilledRunLeft) {
   RunResult run = runProgram(KALDROV_PATH, {"GAME"}, folder.path());
   EXPECT_EQ(run.status, 0) << run.output;
   ConvertedGame whole;
-  Folder expected = whole.converted;
+  FolderEntries expected = whole.converted;
   expected["GAME.DAT"] = game["GAME.DAT"];
   expected[".OTHER.DA1.abc123.tmp"] = "another game's";
   EXPECT_EQ(difference(snapshot(folder.path()), expected), "");
@@ -427,7 +382,7 @@ TEST(SharedFolder, AScreenThatCannotBeWrittenEndsTheRunWithTwo) {
 TEST(SharedFolder, ASecondRunWaitsForTheFirst) {
   TemporaryFolder folder;
   putAll(folder, lanternSources());
-  Folder before = snapshot(folder.path());
+  FolderEntries before = snapshot(folder.path());
   const std::string notice = "Waiting for another run of LANTERN in this folder to end";
   {
     RunLock held = lockFile((folder.path() / "LANTERN.DAT").string(), [] {});

@@ -4,14 +4,13 @@
 
 #include <csignal>
 #include <filesystem>
-#include <fstream>
 #include <regex>
-#include <sstream>
 #include <string>
 #include <utility>
 #include <vector>
 
 #include "fuzz/sample_games.h"
+#include "tests/example_files.h"
 #include "tests/run_program.h"
 
 namespace zorq::testing {
@@ -32,13 +31,6 @@ const std::string BANNER_END = "using:ZORQ BIG Version 1.7\r\n\r\n";
 
 // A colour terminal, whatever the tests run under.
 const Environment COLOUR_TERMINAL = {{"TERM", "xterm"}, {"NO_COLOR", ""}};
-
-std::string exampleGame() {
-  std::ifstream in(fs::path(EXAMPLES_DIR) / "LANTERN.DAT", std::ios::binary);
-  std::ostringstream text;
-  text << in.rdbuf();
-  return text.str();
-}
 
 void putGame(const TemporaryFolder& folder, const fuzzing::GameFiles& files) {
   for (const auto& [name, content] : files) folder.write(name, content);
@@ -83,7 +75,7 @@ class TerminalRestored : public ::testing::TestWithParam<TerminalEnd> {
     if (end.converter) {
       putGame(folder, fuzzing::normalGame("GAME", fuzzing::SMALL_GAME));
     } else {
-      folder.write("GAME.DAT", exampleGame());
+      folder.write("GAME.DAT", exampleFile("LANTERN.DAT"));
     }
     return runProgramOnTerminal(end.converter ? KALDROV_PATH : QUORLEXB_PATH, end.arguments,
                                 folder.path(), end.pressReturnAt, end.stopAt, end.signal,
@@ -150,7 +142,7 @@ TEST_P(TerminalDiagnostics, ComeAfterTheColoursAreReset) {
     putGame(folder, fuzzing::normalGame("GAME", fuzzing::SMALL_GAME));
     fs::remove(folder.path() / "GAME.DA3");
   } else {
-    folder.write("GAME.DAT", "STARTNG_ROOM 2\r\n" + exampleGame());
+    folder.write("GAME.DAT", "STARTNG_ROOM 2\r\n" + exampleFile("LANTERN.DAT"));
   }
   RunResult result = runProgramOnTerminal(run.converter ? KALDROV_PATH : QUORLEXB_PATH,
                                           run.arguments, folder.path(), {}, "", 0,

@@ -4,8 +4,6 @@
 #include <gtest/gtest.h>
 
 #include <algorithm>
-#include <fstream>
-#include <sstream>
 #include <string>
 #include <vector>
 
@@ -13,6 +11,7 @@
 #include "common/token_table.h"
 #include "common/verb_table.h"
 #include "tests/normal_game_fixture.h"
+#include "tests/example_files.h"
 #include "tests/run_program.h"
 
 namespace zorq::testing {
@@ -360,13 +359,6 @@ TEST(Warnings, NameTheFileFoundAndTheOthersThatMatchIgnoringCase) {
   EXPECT_EQ(runProgram(QUORLEXB_PATH, {"G"}, single.path()).errors,
             "g.dat:7: warning: STARTNG_ROOM is no keyword here, so the line is ignored; did you "
             "mean STARTING_ROOM?\nquorlexb: 0 errors, 1 warning\n");
-}
-
-std::string exampleFile(const std::string& name) {
-  std::ifstream in(fs::path(EXAMPLES_DIR) / name, std::ios::binary);
-  std::ostringstream text;
-  text << in.rdbuf();
-  return text.str();
 }
 
 TEST(Warnings, TheBundledExampleHasNone) {
