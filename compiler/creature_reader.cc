@@ -41,6 +41,7 @@ LineUse applyCreatureKeyword(Compilation& c, std::int16_t n, std::string_view ra
     creature.weapon = k.number;
   } else if (w == "POINTS") {
     creature.points = k.number;
+    return LineUse::UsedQuantity;
   } else if (w == "CREATURE_SYNONYMS") {
     addSynonyms(c, thingText(creature), k.line);
   } else if (w == "GROUPMEMBER") {
@@ -53,11 +54,12 @@ LineUse applyCreatureKeyword(Compilation& c, std::int16_t n, std::string_view ra
     creature.gender = MALE;
   } else if (contains(w, "THRESH")) {
     (contains(w, "TIME") ? creature.timeThreshold : creature.threshold) = k.number;
-    return LineUse::UsedNumber;
+    return LineUse::UsedQuantity;
   } else {
     return LineUse::Ignored;
   }
-  return w == "LOCATION" || w == "WEAPON" || w == "POINTS" ? LineUse::UsedNumber : LineUse::Used;
+  // The location names a room, the weapon a noun.
+  return w == "LOCATION" || w == "WEAPON" ? LineUse::UsedNumber : LineUse::Used;
 }
 
 }  // namespace

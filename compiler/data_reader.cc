@@ -47,6 +47,10 @@ std::span<const std::string_view> topLevelKeywords() {
   return keywords;
 }
 
+NumberMeaning meaningOf(LineUse use) {
+  return use == LineUse::UsedQuantity ? NumberMeaning::Quantity : NumberMeaning::Name;
+}
+
 bool isVerbBlockKeyword(std::string_view keyword) {
   return keyword == "VERB" || keyword == "VERBS" || keyword == "SYNONYM" ||
          keyword == "SYNONYMS";
@@ -56,9 +60,9 @@ bool isVerbBlockKeyword(std::string_view keyword) {
 std::string readQuestion(Compilation& c, std::string_view line, std::string_view rawLine,
                          std::array<Str80, MAX_QUESTION + 1>& texts) {
   std::string after = restOfLine(line);
-  bool wraps = false;
-  std::int16_t n = numberInText(after, wraps);
-  if (wraps) warnWrappedNumber(c, after, n);
+  NumberFit fit = NumberFit::Fits;
+  std::int16_t n = numberInText(after, fit);
+  warnWrappedNumber(c, after, n, fit, NumberMeaning::Name);
   std::string text = restOfLine(after);
   warnIfUtf8(c, text);
   checkRef(c, n, "", rawLine, CheckKind::Question);
@@ -95,11 +99,20 @@ std::string readVerbSynonyms(Compilation& c, LineReader& source, std::string_vie
   return {};
 }
 
-// Returns false when the keyword sets no global.
-bool setGlobal(Compilation& c, std::string_view keyword, std::int16_t n,
-               std::string_view rawLine) {
+// Ignored when the keyword sets no global. The lives and the score are
+// quantities; the other settings name a room.
+LineUse setGlobal(Compilation& c, std::string_view keyword, std::int16_t n,
+                  std::string_view rawLine) {
   GameDatabase& g = c.game;
   ValueLines& lines = c.valueLines;
+  if (keyword == "MAX_LIVES") {
+    g.maxLives = n;
+    return LineUse::UsedQuantity;
+  }
+  if (keyword == "MAXIMUM_SCORE") {
+    g.maximumScore = n;
+    return LineUse::UsedQuantity;
+  }
   if (keyword == "STARTING_ROOM") {
     g.startingRoom = n;
     lines.startingRoom = currentLine(c);
@@ -111,14 +124,10 @@ bool setGlobal(Compilation& c, std::string_view keyword, std::int16_t n,
   } else if (keyword == "TREASURE_ROOM") {
     g.treasureRoom = n;
     lines.treasureRoom = currentLine(c);
-  } else if (keyword == "MAX_LIVES") {
-    g.maxLives = n;
-  } else if (keyword == "MAXIMUM_SCORE") {
-    g.maximumScore = n;
   } else {
-    return false;
+    return LineUse::Ignored;
   }
-  return true;
+  return LineUse::UsedNumber;
 }
 
 // Reads one statement and the lines of its block; returns the last line
@@ -135,12 +144,13 @@ std::string readStatement(Compilation& c, LineReader& source, const std::string&
   if (keyword == "QUESTION") return readQuestion(c, line, rawLine, c.game.questions);
   if (keyword == "ANSWER") return readQuestion(c, line, rawLine, c.game.answers);
   if (isVerbBlockKeyword(keyword)) return readVerbSynonyms(c, source, rawLine);
-  bool wraps = false;
-  std::int16_t n = numberInText(line, wraps);
-  if (!setGlobal(c, keyword, n, rawLine))
+  NumberFit fit = NumberFit::Fits;
+  std::int16_t n = numberInText(line, fit);
+  LineUse use = setGlobal(c, keyword, n, rawLine);
+  if (use == LineUse::Ignored)
     warnIgnoredLine(c, rawLine, keyword, topLevelKeywords(), nullptr);
-  else if (wraps)
-    warnWrappedNumber(c, line, n);
+  else
+    warnWrappedNumber(c, line, n, fit, meaningOf(use));
   return line;
 }
 
@@ -153,9 +163,9 @@ void reportInvalidVerb(Compilation& c, std::string_view verb) {
 std::int16_t openBlock(Compilation& c, std::string_view headerLine, std::string_view rawHeader,
                        CheckKind kind, std::int16_t low, std::int16_t high,
                        std::int16_t& maximum) {
-  bool wraps = false;
-  std::int16_t n = numberInText(headerLine, wraps);
-  if (wraps) warnWrappedNumber(c, headerLine, n);
+  NumberFit fit = NumberFit::Fits;
+  std::int16_t n = numberInText(headerLine, fit);
+  warnWrappedNumber(c, headerLine, n, fit, NumberMeaning::Name);
   checkRef(c, n, "", rawHeader, kind);
   fatalRangeCheck(c, n, low, high);
   maximum = std::max(maximum, n);
@@ -172,12 +182,12 @@ std::string readKeywordLines(Compilation& c, LineReader& source, const KeywordBl
     k.line = trimUpper(k.asRead);
     k.keyword = firstWord(k.line);
     if (k.keyword == block.open.endWord) return k.line;
-    k.number = numberInText(k.line, k.numberWraps);
+    k.number = numberInText(k.line, k.numberFit);
     LineUse use = apply(k);
     if (use == LineUse::Ignored)
       warnIgnoredLine(c, k.asRead, k.keyword, block.keywords, &block.open);
-    else if (use == LineUse::UsedNumber && k.numberWraps)
-      warnWrappedNumber(c, k.line, k.number);
+    else if (use != LineUse::Used)
+      warnWrappedNumber(c, k.line, k.number, k.numberFit, meaningOf(use));
   }
   reportMissingEnd(c, block.open.openingLine, block.open.openedAt);
   return {};

@@ -14,6 +14,8 @@ namespace zorq {
 
 namespace {
 
+// The keywords whose number is a quantity; LOCATION and KEY, which name a
+// place and a noun, are read on their own.
 struct NumberKeyword {
   std::string_view keyword;
   std::int16_t NounRecord::*field;
@@ -102,7 +104,7 @@ LineUse applyNounKeyword(Compilation& c, std::int16_t n, std::string_view rawHea
   for (const auto& [keyword, field] : NUMBER_KEYWORDS)
     if (k.keyword == keyword) {
       noun.*field = k.number;
-      return LineUse::UsedNumber;
+      return LineUse::UsedQuantity;
     }
   for (const auto& [keyword, field, value] : FLAG_KEYWORDS)
     if (k.keyword == keyword) {

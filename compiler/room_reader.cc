@@ -20,14 +20,15 @@ constexpr std::size_t ROOM_NAME_CAPACITY = 30;
 struct NumberKeyword {
   std::string_view keyword;
   std::int16_t RoomRecord::*field;
+  LineUse use;  // whether the number names a room or noun or is a quantity
 };
 
 constexpr std::array<NumberKeyword, 5> NUMBER_KEYWORDS = {{
-    {"SPECIAL", &RoomRecord::specialExit},
-    {"KEY", &RoomRecord::key},
-    {"LIGHT", &RoomRecord::light},
-    {"SCORE", &RoomRecord::points},
-    {"POINTS", &RoomRecord::points},
+    {"SPECIAL", &RoomRecord::specialExit, LineUse::UsedNumber},
+    {"KEY", &RoomRecord::key, LineUse::UsedNumber},
+    {"LIGHT", &RoomRecord::light, LineUse::UsedNumber},
+    {"SCORE", &RoomRecord::points, LineUse::UsedQuantity},
+    {"POINTS", &RoomRecord::points, LineUse::UsedQuantity},
 }};
 
 // A flag keyword is matched as the first word, or else only as the whole line.
@@ -102,11 +103,11 @@ LineUse applyRoomKeyword(Compilation& c, std::int16_t n, const KeywordLine& k) {
       lines[e] = currentLine(c);
       return LineUse::UsedNumber;
     }
-  for (const auto& [keyword, field] : NUMBER_KEYWORDS)
+  for (const auto& [keyword, field, use] : NUMBER_KEYWORDS)
     if (k.keyword == keyword) {
       room.*field = k.number;
       if (int v = checkedValueOf(field); v >= 0) lines[v] = currentLine(c);
-      return LineUse::UsedNumber;
+      return use;
     }
   for (const auto& [word, wholeLine, field] : FLAG_KEYWORDS)
     if ((wholeLine ? k.line : k.keyword) == word) {

@@ -47,28 +47,27 @@ const std::vector<std::string> LANTERN_FINALS = {"LANTERN.BAT", "LANTERN.D$$", "
                                                  "LANTERN.DA5"};
 const std::vector<std::string> GAME_SOURCES = {"GAME.DAB", "GAME.MSB", "GAME.CMB"};
 
-// A folder with the example game's sources and a whole build of them.
-struct BuiltLantern {
-  BuiltLantern() {
-    putAll(folder, lanternSources());
-    RunResult run = runProgram(QUORLEXB_PATH, {"LANTERN"}, folder.path());
+// A folder with a game's files and what one whole run of a program over
+// them left there.
+struct FinishedRun {
+  FinishedRun(const std::string& program, const std::string& game, const FolderEntries& files) {
+    putAll(folder, files);
+    RunResult run = runProgram(program, {game}, folder.path());
     EXPECT_EQ(run.status, 0) << run.output;
-    built = snapshot(folder.path());
+    after = snapshot(folder.path());
   }
   TemporaryFolder folder;
-  FolderEntries built;
+  FolderEntries after;
+};
+
+// A folder with the example game's sources and a whole build of them.
+struct BuiltLantern : FinishedRun {
+  BuiltLantern() : FinishedRun(QUORLEXB_PATH, "LANTERN", lanternSources()) {}
 };
 
 // A folder with a normal-edition game and a whole conversion of it.
-struct ConvertedGame {
-  ConvertedGame() {
-    putAll(folder, normalGameFiles());
-    RunResult run = runProgram(KALDROV_PATH, {"GAME"}, folder.path());
-    EXPECT_EQ(run.status, 0) << run.output;
-    converted = snapshot(folder.path());
-  }
-  TemporaryFolder folder;
-  FolderEntries converted;
+struct ConvertedGame : FinishedRun {
+  ConvertedGame() : FinishedRun(KALDROV_PATH, "GAME", normalGameFiles()) {}
 };
 
 // Runs the programs at once on the same game and folder.
@@ -95,7 +94,7 @@ TEST(SharedFolder, RunsOfOneGameAtOnceEachBuildTheWholeGame) {
   ConvertedGame game;
   for (const Case& c : {Case{QUORLEXB_PATH, "LANTERN", lanternSources(), LANTERN_FINALS},
                         Case{KALDROV_PATH, "GAME", normalGameFiles(), GAME_SOURCES}}) {
-    const FolderEntries& whole = c.game == "LANTERN" ? lantern.built : game.converted;
+    const FolderEntries& whole = c.game == "LANTERN" ? lantern.after : game.after;
     TemporaryFolder folder;
     putAll(folder, c.start);
     for (int round = 0; round < 24; ++round) {
@@ -248,7 +247,7 @@ TEST_P(OddCompilerNames, StopTheRunAndAreLeftAsTheyWere) {
   RunResult run = runProgram(QUORLEXB_PATH, {"LANTERN"}, lantern.folder.path());
   if (std::string(odd.line).empty()) {
     EXPECT_EQ(run.status, 0) << run.output;
-    FolderEntries expected = lantern.built;
+    FolderEntries expected = lantern.after;
     expected[odd.name] = before[odd.name];
     EXPECT_EQ(difference(snapshot(lantern.folder.path()), expected), "");
     return;
@@ -331,8 +330,8 @@ TEST(SharedFolder, ReplacedFilesKeepTheirPermissionBits) {
   EXPECT_EQ(runProgram(QUORLEXB_PATH, {"LANTERN"}, lantern.folder.path()).status, 0);
   EXPECT_EQ(runProgram(KALDROV_PATH, {"GAME"}, game.folder.path()).status, 0);
   for (const auto& [path, mode] : modes) EXPECT_EQ(modeOf(path), mode) << path;
-  EXPECT_EQ(difference(snapshot(lantern.folder.path()), lantern.built), "");
-  EXPECT_EQ(difference(snapshot(game.folder.path()), game.converted), "");
+  EXPECT_EQ(difference(snapshot(lantern.folder.path()), lantern.after), "");
+  EXPECT_EQ(difference(snapshot(game.folder.path()), game.after), "");
 }
 
 // As a run killed during its last renames (on a file system without hard
@@ -351,7 +350,7 @@ TEST(SharedFolder, ARunRecoversWhatAKilledRunLeft) {
   RunResult run = runProgram(KALDROV_PATH, {"GAME"}, folder.path());
   EXPECT_EQ(run.status, 0) << run.output;
   ConvertedGame whole;
-  FolderEntries expected = whole.converted;
+  FolderEntries expected = whole.after;
   expected["GAME.DAT"] = game["GAME.DAT"];
   expected[".OTHER.DA1.abc123.tmp"] = "another game's";
   EXPECT_EQ(difference(snapshot(folder.path()), expected), "");
@@ -403,7 +402,7 @@ TEST(SharedFolder, ASecondRunWaitsForTheFirst) {
   EXPECT_EQ(run.status, 0) << run.output;
   EXPECT_EQ(run.errors, "");
   BuiltLantern lantern;
-  EXPECT_EQ(difference(snapshot(folder.path()), lantern.built), "");
+  EXPECT_EQ(difference(snapshot(folder.path()), lantern.after), "");
 }
 
 // The notice on a colour terminal comes in the terminal's own colours; the
