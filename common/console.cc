@@ -143,12 +143,18 @@ void TerminalConsole::flush() {
   if (!outputFailed_ && std::fflush(stdout) != 0) failOutput(errno);
 }
 
+// The notice is no screen text: it comes in the terminal's own colours, and
+// the screen's colours are set again after it.
 void TerminalConsole::writeNotice(std::string_view text) {
   flush();
   if (isatty(STDERR_FILENO) != 1) return;
+  if (coloured_) write(RESET_COLOURS);
+  flush();
   std::fwrite(text.data(), 1, text.size(), stderr);
   std::fputc('\n', stderr);
   std::fflush(stderr);
+  if (coloured_) write(colours_);
+  flush();
 }
 
 void TerminalConsole::clearScreen() {
@@ -162,7 +168,8 @@ void TerminalConsole::setColours(int foreground, int background) {
     coloured_ = true;
     updateTerminalRestore();
   }
-  write(ansiColours(foreground, background));
+  colours_ = ansiColours(foreground, background);
+  write(colours_);
 }
 
 void TerminalConsole::hideCursor() {

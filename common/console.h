@@ -76,6 +76,7 @@ class TerminalConsole : public Console {
   bool colourMode_;
   bool cursorHidden_ = false;
   bool coloured_ = false;
+  std::string colours_;  // the escape of the colours last set
   bool outputFailed_ = false;
 };
 

@@ -23,7 +23,8 @@ namespace zorq {
 // How a property line sets its record.
 enum class Setting : std::uint8_t {
   Flag,    // the flag to the row's value
-  Number,  // the number to the line's first number
+  Number,    // the number to the line's first number, which names something
+  Quantity,  // the number to the line's first number, a quantity
   Code,    // the code to the row's code (a creature's gender)
   Text,    // read by the block's reader from the rest of the line
 };
@@ -68,6 +69,15 @@ constexpr PropertyKeyword<Record> numberKeyword(std::string_view keyword,
   return {keyword, Setting::Number, spelling, match, nullptr, field, nullptr, true, 0};
 }
 
+// A number that may be negative: points, a weight, a threshold.
+template <typename Record>
+constexpr PropertyKeyword<Record> quantityKeyword(std::string_view keyword,
+                                                  std::int16_t Record::*field,
+                                                  Spelling spelling = Spelling::Written,
+                                                  Match match = Match::FirstWord) {
+  return {keyword, Setting::Quantity, spelling, match, nullptr, field, nullptr, true, 0};
+}
+
 template <typename Record>
 constexpr PropertyKeyword<Record> codeKeyword(std::string_view keyword,
                                               std::uint8_t Record::*field, std::uint8_t value,
@@ -101,8 +111,8 @@ inline constexpr std::array<PropertyKeyword<RoomRecord>, 15> ROOM_KEYWORDS = {{
     numberKeyword("SPECIAL", &RoomRecord::specialExit),
     numberKeyword("KEY", &RoomRecord::key),
     numberKeyword("LIGHT", &RoomRecord::light),
-    numberKeyword("SCORE", &RoomRecord::points, Spelling::Alias),
-    numberKeyword("POINTS", &RoomRecord::points),
+    quantityKeyword("SCORE", &RoomRecord::points, Spelling::Alias),
+    quantityKeyword("POINTS", &RoomRecord::points),
     flagKeyword("LOCKED_DOOR", &RoomRecord::lockedDoor),
     flagKeyword("PLAYER_DEAD", &RoomRecord::playerDead),
     flagKeyword("KILLPLAYER", &RoomRecord::playerDead, true, Spelling::Alias, Match::WholeLine),
@@ -116,12 +126,12 @@ inline constexpr std::array<PropertyKeyword<RoomRecord>, 15> ROOM_KEYWORDS = {{
 }};
 
 inline constexpr std::array<PropertyKeyword<NounRecord>, 48> NOUN_KEYWORDS = {{
-    numberKeyword("WEIGHT", &NounRecord::weight),
-    numberKeyword("SIZE", &NounRecord::size),
-    numberKeyword("SCORE", &NounRecord::points, Spelling::Alias),
-    numberKeyword("POINTS", &NounRecord::points),
-    numberKeyword("NUM_SHOTS", &NounRecord::numShots),
-    numberKeyword("BULLETS", &NounRecord::numShots, Spelling::Alias),
+    quantityKeyword("WEIGHT", &NounRecord::weight),
+    quantityKeyword("SIZE", &NounRecord::size),
+    quantityKeyword("SCORE", &NounRecord::points, Spelling::Alias),
+    quantityKeyword("POINTS", &NounRecord::points),
+    quantityKeyword("NUM_SHOTS", &NounRecord::numShots),
+    quantityKeyword("BULLETS", &NounRecord::numShots, Spelling::Alias),
     flagKeyword("IS_GUN", &NounRecord::isGun, true, Spelling::Alias),
     flagKeyword("CAN_SHOOT", &NounRecord::isGun),
     flagKeyword("READABLE", &NounRecord::readable),
@@ -169,7 +179,7 @@ inline constexpr std::array<PropertyKeyword<NounRecord>, 48> NOUN_KEYWORDS = {{
 inline constexpr std::array<PropertyKeyword<CreatureRecord>, 14> CREATURE_KEYWORDS = {{
     numberKeyword("LOCATION", &CreatureRecord::location),
     numberKeyword("WEAPON", &CreatureRecord::weapon),
-    numberKeyword("POINTS", &CreatureRecord::points),
+    quantityKeyword("POINTS", &CreatureRecord::points),
     textKeyword<CreatureRecord>(CREATURE_SYNONYMS_KEYWORD),
     flagKeyword("GROUPMEMBER", &CreatureRecord::groupMember),
     flagKeyword("HOSTILE", &CreatureRecord::hostile),
@@ -178,9 +188,10 @@ inline constexpr std::array<PropertyKeyword<CreatureRecord>, 14> CREATURE_KEYWOR
     codeKeyword("WOMAN", &CreatureRecord::gender, FEMALE),
     codeKeyword("MALE", &CreatureRecord::gender, MALE, Spelling::Alias),
     codeKeyword("MAN", &CreatureRecord::gender, MALE),
-    numberKeyword("THRESHOLD", &CreatureRecord::threshold),
-    numberKeyword("TIME_THRESHOLD", &CreatureRecord::timeThreshold, Spelling::Alias),
-    numberKeyword("TIMETHRESH", &CreatureRecord::timeThreshold, Spelling::Written, Match::Rule),
+    quantityKeyword("THRESHOLD", &CreatureRecord::threshold),
+    quantityKeyword("TIME_THRESHOLD", &CreatureRecord::timeThreshold, Spelling::Alias),
+    quantityKeyword("TIMETHRESH", &CreatureRecord::timeThreshold, Spelling::Written,
+                    Match::Rule),
 }};
 
 // The row of a keyword matched as the line's first word, or as the whole
@@ -279,6 +290,7 @@ struct StatementKeyword {
   Spelling spelling = Spelling::Written;
   std::int16_t GameData::*number = nullptr;  // of a setting
   std::string_view endKeyword = {};          // of a block
+  bool quantity = false;                     // a setting that is no room
 };
 
 inline constexpr std::array<StatementKeyword, 15> STATEMENT_KEYWORDS = {{
@@ -295,8 +307,8 @@ inline constexpr std::array<StatementKeyword, 15> STATEMENT_KEYWORDS = {{
     {"STARTING_ROOM", Statement::Setting, Spelling::Written, &GameData::startingRoom},
     {"RESURRECTION_ROOM", Statement::Setting, Spelling::Written, &GameData::resurrectionRoom},
     {"TREASURE_ROOM", Statement::Setting, Spelling::Written, &GameData::treasureRoom},
-    {"MAX_LIVES", Statement::Setting, Spelling::Written, &GameData::maxLives},
-    {"MAXIMUM_SCORE", Statement::Setting, Spelling::Written, &GameData::maximumScore},
+    {"MAX_LIVES", Statement::Setting, Spelling::Written, &GameData::maxLives, {}, true},
+    {"MAXIMUM_SCORE", Statement::Setting, Spelling::Written, &GameData::maximumScore, {}, true},
 }};
 
 constexpr const StatementKeyword* findStatement(std::string_view keyword) {

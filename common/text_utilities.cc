@@ -76,12 +76,12 @@ std::string trimUpper(std::string_view line) {
 }
 
 std::int16_t numberInText(std::string_view line) {
-  bool wraps = false;
-  return numberInText(line, wraps);
+  NumberFit fit = NumberFit::Fits;
+  return numberInText(line, fit);
 }
 
-std::int16_t numberInText(std::string_view line, bool& wraps) {
-  wraps = false;
+std::int16_t numberInText(std::string_view line, NumberFit& fit) {
+  fit = NumberFit::Fits;
   line = cut(line, LINE_CAPACITY);
   std::size_t i = 0;
   while (i < line.size() && !(line[i] >= '0' && line[i] <= '9')) ++i;
@@ -90,7 +90,10 @@ std::int16_t numberInText(std::string_view line, bool& wraps) {
   for (std::size_t digits = 0; digits < 10 && i < line.size() && line[i] >= '0' && line[i] <= '9';
        ++digits, ++i)
     value = value * 10 + (line[i] - '0');
-  wraps = value > INT16_MAX;
+  if (value > UINT16_MAX)
+    fit = NumberFit::TooLarge;
+  else if (value > INT16_MAX)
+    fit = NumberFit::NegativeForm;
   if (value > INT32_MAX) return 0;
   return static_cast<std::int16_t>(static_cast<std::uint16_t>(value & 0xFFFF));
 }

@@ -26,9 +26,16 @@ std::string toLower(std::string_view text);
 // First run of decimal digits, at most 10 digits read in 32 bits (0 when out
 // of range), low 16 bits as a signed number. 0 when the line has no digit.
 std::int16_t numberInText(std::string_view line);
-// The same; wraps tells whether the digits stand for more than 32767, so
-// that the number taken is not the one written.
-std::int16_t numberInText(std::string_view line, bool& wraps);
+// How the digits of a number fit the 16 bits it is stored in. There is no
+// minus sign, so 32768 to 65535 are how a negative number is written: 65531
+// is stored as -5.
+enum class NumberFit : std::uint8_t {
+  Fits,          // 0 to 32767: stored as written
+  NegativeForm,  // 32768 to 65535: stored as the negative number of the same 16 bits
+  TooLarge,      // above 65535: the bits above the 16th are lost
+};
+// The same; fit tells how the digits written fit 16 bits.
+std::int16_t numberInText(std::string_view line, NumberFit& fit);
 
 std::string firstWord(std::string_view line);
 // The same text as a view of the line.

@@ -83,17 +83,20 @@ TEST_P(NumberInTextTest, ReadsTheFirstDigitRun) {
       << "line '" << GetParam().line << "'";
 }
 
-TEST(NumberInText, TellsWhenTheNumberWrittenDoesNotFitSixteenBits) {
+TEST(NumberInText, TellsHowTheNumberWrittenFitsSixteenBits) {
   struct Case {
     std::string line;
-    bool wraps;
+    NumberFit fit;
   };
-  for (const Case& k : {Case{"ROOM 2", false}, Case{"32767", false}, Case{"32768", true},
-                        Case{"ROOM 65538", true}, Case{"STARTING_ROOM 40000", true},
-                        Case{"99999999999", true}, Case{"ROOM", false}, Case{"007", false}}) {
-    bool wraps = !k.wraps;
-    numberInText(k.line, wraps);
-    EXPECT_EQ(wraps, k.wraps) << k.line;
+  for (const Case& k :
+       {Case{"ROOM 2", NumberFit::Fits}, Case{"32767", NumberFit::Fits},
+        Case{"32768", NumberFit::NegativeForm}, Case{"STARTING_ROOM 40000", NumberFit::NegativeForm},
+        Case{"WEIGHT 65535", NumberFit::NegativeForm}, Case{"65536", NumberFit::TooLarge},
+        Case{"ROOM 65538", NumberFit::TooLarge}, Case{"99999999999", NumberFit::TooLarge},
+        Case{"ROOM", NumberFit::Fits}, Case{"007", NumberFit::Fits}}) {
+    NumberFit fit = k.fit == NumberFit::Fits ? NumberFit::TooLarge : NumberFit::Fits;
+    numberInText(k.line, fit);
+    EXPECT_EQ(fit, k.fit) << k.line;
   }
 }
 

@@ -37,8 +37,12 @@ LineUse applyCreatureKeyword(Compilation& c, std::int16_t n, std::string_view ra
     case Setting::Code:
       creature.*row->code = row->codeValue;
       return LineUse::Used;
+    case Setting::Quantity:
+      creature.*row->number = k.number;
+      return LineUse::UsedQuantity;
     case Setting::Number:
       creature.*row->number = k.number;
+      // The location names a room, the weapon a noun.
       if (row->number == &CreatureRecord::location) {
         c.valueLines.creature(n) = currentLine(c);
         checkRef(c, k.number, rawHeader, k.line, CheckKind::RoomOrNone);

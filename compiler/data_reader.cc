@@ -29,13 +29,17 @@ bool isDataDescription(DescriptionKind kind) {
   return owner != DescriptionOwner::Message && owner != DescriptionOwner::Game;
 }
 
+NumberMeaning meaningOf(LineUse use) {
+  return use == LineUse::UsedQuantity ? NumberMeaning::Quantity : NumberMeaning::Name;
+}
+
 // QUESTION n text and ANSWER n text. Returns the text, stored or not.
 std::string readQuestion(Compilation& c, std::string_view line, std::string_view rawLine,
                          std::array<Str80, MAX_QUESTION + 1>& texts) {
   std::string after = restOfLine(line);
-  bool wraps = false;
-  std::int16_t n = numberInText(after, wraps);
-  if (wraps) warnWrappedNumber(c, after, n);
+  NumberFit fit = NumberFit::Fits;
+  std::int16_t n = numberInText(after, fit);
+  warnWrappedNumber(c, after, n, fit, NumberMeaning::Name);
   std::string text = restOfLine(after);
   warnIfUtf8(c, text);
   checkRef(c, n, "", rawLine, CheckKind::Question);
@@ -74,6 +78,7 @@ std::string readVerbSynonyms(Compilation& c, LineReader& source, std::string_vie
 }
 
 // A setting of the game: its number, and the line that wrote a checked one.
+// The lives and the score are quantities; the other settings name a room.
 void setGlobal(Compilation& c, std::int16_t GameData::*field, std::int16_t n,
                std::string_view rawLine) {
   GameDatabase& g = c.game;
@@ -119,13 +124,14 @@ std::string readStatement(Compilation& c, LineReader& source, const std::string&
     if (*kind == DescriptionKind::Intro) return readIntroduction(c, source, rawLine);
     if (isDataDescription(*kind)) return readDescriptionBlock(c, source, rawLine, *kind);
   }
-  bool wraps = false;
-  std::int16_t n = numberInText(line, wraps);
+  NumberFit fit = NumberFit::Fits;
+  std::int16_t n = numberInText(line, fit);
   if (!statement) {
     warnIgnoredLine(c, rawLine, keyword, blockKeywords(DataBlock::TopLevel), nullptr);
   } else {
     setGlobal(c, statement->number, n, rawLine);
-    if (wraps) warnWrappedNumber(c, line, n);
+    warnWrappedNumber(c, line, n, fit,
+                      statement->quantity ? NumberMeaning::Quantity : NumberMeaning::Name);
   }
   return line;
 }
@@ -139,9 +145,9 @@ void reportInvalidVerb(Compilation& c, std::string_view verb) {
 std::int16_t openBlock(Compilation& c, std::string_view headerLine, std::string_view rawHeader,
                        CheckKind kind, std::int16_t low, std::int16_t high,
                        std::int16_t& maximum) {
-  bool wraps = false;
-  std::int16_t n = numberInText(headerLine, wraps);
-  if (wraps) warnWrappedNumber(c, headerLine, n);
+  NumberFit fit = NumberFit::Fits;
+  std::int16_t n = numberInText(headerLine, fit);
+  warnWrappedNumber(c, headerLine, n, fit, NumberMeaning::Name);
   checkRef(c, n, "", rawHeader, kind);
   fatalRangeCheck(c, n, low, high);
   maximum = std::max(maximum, n);
@@ -158,12 +164,12 @@ std::string readKeywordLines(Compilation& c, LineReader& source, const KeywordBl
     k.line = trimUpper(k.asRead);
     k.keyword = firstWord(k.line);
     if (k.keyword == block.open.endWord) return k.line;
-    k.number = numberInText(k.line, k.numberWraps);
+    k.number = numberInText(k.line, k.numberFit);
     LineUse use = apply(k);
     if (use == LineUse::Ignored)
       warnIgnoredLine(c, k.asRead, k.keyword, block.keywords, &block.open);
-    else if (use == LineUse::UsedNumber && k.numberWraps)
-      warnWrappedNumber(c, k.line, k.number);
+    else if (use != LineUse::Used)
+      warnWrappedNumber(c, k.line, k.number, k.numberFit, meaningOf(use));
   }
   reportMissingEnd(c, block.open.openingLine, block.open.openedAt);
   return {};

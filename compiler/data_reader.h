@@ -36,14 +36,15 @@ struct KeywordLine {
   std::string line;     // trimmed and upper-cased
   std::string keyword;  // the first word of line
   std::int16_t number;  // the number in line
-  bool numberWraps;     // the number written does not fit 16 bits
+  NumberFit numberFit;  // how the number written fits 16 bits
 };
 
 // What a block made of a keyword line.
 enum class LineUse {
   Ignored,     // no keyword of the block: a comment, or a slip
   Used,
-  UsedNumber,  // the keyword took the line's number
+  UsedNumber,    // the keyword took the line's number, which names something
+  UsedQuantity,  // the keyword took the line's number as a quantity
 };
 
 // A room, noun or creature block while its lines are read.
@@ -56,7 +57,7 @@ struct KeywordBlock {
 // word is the block's end word. Returns that line trimmed and upper-cased, or
 // "" when the file ended first, which is reported with the block's opening
 // line and its line number. Warns about the lines apply ignores and the
-// numbers it takes that do not fit 16 bits.
+// numbers it takes that are not the ones written.
 std::string readKeywordLines(Compilation& compilation, LineReader& source,
                              const KeywordBlock& block,
                              const std::function<LineUse(const KeywordLine&)>& apply);

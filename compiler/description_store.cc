@@ -86,7 +86,9 @@ std::string readBlockLines(Compilation& c, LineReader& source, DescrPtr* entry,
 
 std::string readDescriptionBlock(Compilation& c, LineReader& source, std::string_view keywordLine,
                                  DescriptionKind kind) {
-  std::int16_t n = numberInText(keywordLine);
+  NumberFit fit = NumberFit::Fits;
+  std::int16_t n = numberInText(keywordLine, fit);
+  warnWrappedNumber(c, keywordLine, n, fit, NumberMeaning::Name);
   checkRef(c, n, "", keywordLine, checkKindOf(kind));
   return readBlockLines(c, source, descriptionEntry(c.game, kind, n), keywordLine,
                         Openers::DataFile);

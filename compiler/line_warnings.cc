@@ -127,7 +127,10 @@ void warnTextLine(Compilation& c, std::string_view asRead, const OpenBlock& bloc
   noteOpening(c, block);
 }
 
-void warnWrappedNumber(Compilation& c, std::string_view line, std::int16_t taken) {
+void warnWrappedNumber(Compilation& c, std::string_view line, std::int16_t taken, NumberFit fit,
+                       NumberMeaning meaning) {
+  if (fit == NumberFit::Fits) return;
+  if (fit == NumberFit::NegativeForm && meaning == NumberMeaning::Quantity) return;
   std::string_view rest = line;
   while (!rest.empty() && !isDigit(rest.front())) rest.remove_prefix(1);
   std::size_t digits = 0;

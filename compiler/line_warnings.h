@@ -3,9 +3,11 @@
 // screen or the exit status. Each test is cheap for a line that needs none.
 #pragma once
 
+#include <cstdint>
 #include <span>
 #include <string_view>
 
+#include "common/text_utilities.h"
 #include "compiler/compilation.h"
 
 namespace zorq {
@@ -41,7 +43,15 @@ void warnOpenerInBlock(Compilation& compilation, std::string_view asRead, const 
 void warnTextLine(Compilation& compilation, std::string_view asRead, const OpenBlock& block,
                   Openers openers);
 
-// The number of the line does not fit 16 bits: says what was taken instead.
-void warnWrappedNumber(Compilation& compilation, std::string_view line, std::int16_t taken);
+// What a number of a line stands for. A quantity (points, a weight, a
+// threshold, a plain token argument) may be negative, and 32768 to 65535 is
+// how a negative one is written; a number that names something (a room, a
+// noun, a message, a flag, a block's own number) is never negative.
+enum class NumberMeaning : std::uint8_t { Name, Quantity };
+
+// The number of the line is not the one written: one above 65535 wherever it
+// stands, one above 32767 where it names something. Says what was taken instead.
+void warnWrappedNumber(Compilation& compilation, std::string_view line, std::int16_t taken,
+                       NumberFit fit, NumberMeaning meaning);
 
 }  // namespace zorq

@@ -3,6 +3,7 @@
 #include "common/line_reader.h"
 #include "common/text_utilities.h"
 #include "compiler/description_store.h"
+#include "compiler/line_warnings.h"
 #include "compiler/reference_checks.h"
 #include "compiler/source_reports.h"
 #include "compiler/text_warnings.h"
@@ -14,7 +15,9 @@ namespace {
 // Reads one message after its opening line; returns its end line as written.
 std::string readMessage(Compilation& c, LineReader& source, std::string_view lineAsRead,
                         std::string_view trimmedLine) {
-  std::int16_t n = numberInText(trimmedLine);
+  NumberFit fit = NumberFit::Fits;
+  std::int16_t n = numberInText(trimmedLine, fit);
+  warnWrappedNumber(c, trimmedLine, n, fit, NumberMeaning::Name);
   checkRef(c, n, "", trimmedLine, CheckKind::Message);
   DescrPtr* entry = descriptionEntry(c.game, DescriptionKind::Message, n);
   return readBlockLines(c, source, entry, lineAsRead, Openers::MessageFile);

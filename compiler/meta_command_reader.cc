@@ -149,6 +149,13 @@ std::string readCommand(Compilation& c, LineReader& source, std::string_view hea
   return command.line;
 }
 
+// A plain number of the token table may be negative; the other kinds name
+// something.
+NumberMeaning argumentMeaning(int code, std::size_t argument) {
+  return isPlainNumber(tokenArguments(code)[argument].kind) ? NumberMeaning::Quantity
+                                                             : NumberMeaning::Name;
+}
+
 }  // namespace
 
 CommandSentence analyseCommandSentence(Compilation& c, std::string& text) {
@@ -179,11 +186,11 @@ void storeToken(Compilation& c, CommandInProgress& command, int code) {
   words[p - 1] = static_cast<std::int16_t>(code);
   // The arguments follow the token word, each after the word before it.
   std::string_view rest = command.line;
-  bool wraps = false;
+  NumberFit fit = NumberFit::Fits;
   if (k >= 1) {
     rest = afterFirstWord(rest);
-    words[p] = numberInText(rest, wraps);
-    if (wraps) warnWrappedNumber(c, rest, words[p]);
+    words[p] = numberInText(rest, fit);
+    warnWrappedNumber(c, rest, words[p], fit, argumentMeaning(code, 0));
     if (words[p] == 0 && code == TOKEN_PRINTMESSAGE) {
       reportCommandError(c, command, "PrintMessage 0");
       command.inError = true;
@@ -191,8 +198,8 @@ void storeToken(Compilation& c, CommandInProgress& command, int code) {
   }
   if (k == 2) {
     std::string_view second = afterFirstWord(rest);
-    words[p + 1] = numberInText(second, wraps);
-    if (wraps) warnWrappedNumber(c, second, words[p + 1]);
+    words[p + 1] = numberInText(second, fit);
+    warnWrappedNumber(c, second, words[p + 1], fit, argumentMeaning(code, 1));
   }
   command.position = p + k + 1;
   if (!command.inError)

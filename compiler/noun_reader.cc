@@ -28,6 +28,9 @@ LineUse applyNounKeyword(Compilation& c, std::int16_t n, std::string_view rawHea
     case Setting::Flag:
       noun.*row->flag = row->value;
       return LineUse::Used;
+    case Setting::Quantity:
+      noun.*row->number = k.number;
+      return LineUse::UsedQuantity;
     case Setting::Number:
       noun.*row->number = k.number;
       if (row->number == &NounRecord::location) {

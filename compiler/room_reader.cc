@@ -55,10 +55,10 @@ LineUse applyRoomKeyword(Compilation& c, std::int16_t n, const KeywordLine& k) {
     }
   const PropertyKeyword<RoomRecord>* row = findKeyword(ROOM_KEYWORDS, k.keyword, k.line);
   if (!row) return LineUse::Ignored;
-  if (row->setting == Setting::Number) {
+  if (row->setting == Setting::Number || row->setting == Setting::Quantity) {
     room.*row->number = k.number;
     if (int v = checkedValueOf(row->number); v >= 0) lines[v] = currentLine(c);
-    return LineUse::UsedNumber;
+    return row->setting == Setting::Quantity ? LineUse::UsedQuantity : LineUse::UsedNumber;
   }
   if (row->setting == Setting::Flag) {
     room.*row->flag = row->value;

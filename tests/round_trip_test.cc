@@ -277,22 +277,35 @@ struct ExactComparison {
 
 enum class Mode { Lossless, Original };
 
-// A negative number is written as its unsigned twin, which the compiler
-// stores as the same 16 bits and warns about; a generated game's numbers may
-// name rooms and nouns it lacks or lie outside the meaning of a token
-// argument, which the compiler warns about as well; the summary line counts
-// the warnings. Standard error without these lines.
-std::string withoutWrapWarnings(const std::string& errors) {
-  static const std::regex kWrap(": warning: \\d+ does not fit 16 bits and is taken as -\\d+$");
+// A generated game's numbers may name rooms and nouns it lacks or lie
+// outside the meaning of a token argument, which the compiler warns about;
+// the summary line counts the warnings. A negative number is written as its
+// unsigned twin, which the compiler takes silently where it is a quantity;
+// where a token argument names something (a flag, a message, ...), the
+// negative value lies outside that meaning and its twin also draws the
+// warning that it does not fit 16 bits, the one wrap warning kept out here:
+// on the line whose argument warning names the same value. Standard error
+// without these lines.
+std::string withoutGameWarnings(const std::string& errors) {
   static const std::regex kUndefined(": warning: .* names (room|noun) \\d+, which no block defines$");
-  static const std::regex kArgument(": warning: [A-Z]+ -?\\d+: ");
+  static const std::regex kArgument("^(.*:\\d+): warning: [A-Z]+ (-?\\d+): ");
+  static const std::regex kWrap("^(.*:\\d+): warning: \\d+ does not fit 16 bits and is taken as (-\\d+)$");
   static const std::regex kSummary("^quorlexb: 0 errors, \\d+ warnings?$");
+  std::set<std::string> outsideMeaning;  // "FILE:LINE value"
+  std::smatch match;
+  std::istringstream arguments(errors);
+  for (std::string line; std::getline(arguments, line);)
+    if (std::regex_search(line, match, kArgument))
+      outsideMeaning.insert(match[1].str() + " " + match[2].str());
   std::string kept;
   std::istringstream in(errors);
-  for (std::string line; std::getline(in, line);)
-    if (!std::regex_search(line, kWrap) && !std::regex_search(line, kUndefined) &&
+  for (std::string line; std::getline(in, line);) {
+    bool negativeName = std::regex_search(line, match, kWrap) &&
+                        outsideMeaning.contains(match[1].str() + " " + match[2].str());
+    if (!negativeName && !std::regex_search(line, kUndefined) &&
         !std::regex_search(line, kArgument) && !std::regex_search(line, kSummary))
       kept += line + "\n";
+  }
   return kept;
 }
 
@@ -322,7 +335,7 @@ void convertAndCompile(const GameData& normal, const StringFileBuilder& strings,
   RunResult compiled = testing::runProgram(QUORLEXB_PATH, {"GAME"}, folder.path() / "big");
   ASSERT_EQ(compiled.status, 0) << compiled.output << "\n" << folder.read("big/GAME.DAT");
   if (mode == Mode::Lossless && warnings == 0) {
-    ASSERT_EQ(withoutWrapWarnings(compiled.errors), "") << folder.read("big/GAME.DAT")
+    ASSERT_EQ(withoutGameWarnings(compiled.errors), "") << folder.read("big/GAME.DAT")
                                    << (folder.exists("big/GAME.CMD") ? folder.read("big/GAME.CMD")
                                                                      : std::string());
   }
@@ -1218,7 +1231,7 @@ TEST(LosslessRoundTrip, BenchGamesComeBackExactly) {
       folder.write("big/GAME" + std::string(to), folder.read("normal/GAME" + std::string(from)));
     RunResult compiled = testing::runProgram(QUORLEXB_PATH, {"GAME"}, folder.path() / "big");
     ASSERT_EQ(compiled.status, 0) << compiled.output;
-    EXPECT_EQ(withoutWrapWarnings(compiled.errors), "");
+    EXPECT_EQ(withoutGameWarnings(compiled.errors), "");
     FinalGame original(NORMAL_EDITION), big(BIG_EDITION);
     readFinalGame(folder, "normal/GAME", original);
     readFinalGame(folder, "big/GAME", big);

@@ -405,5 +405,21 @@ TEST(SharedFolder, ASecondRunWaitsForTheFirst) {
   EXPECT_EQ(difference(snapshot(folder.path()), lantern.after), "");
 }
 
+// The notice on a colour terminal comes in the terminal's own colours; the
+// screen's colours are set again after it, while the run goes on waiting.
+TEST(SharedFolder, TheWaitNoticeComesInTheTerminalsColours) {
+  TemporaryFolder folder;
+  putAll(folder, lanternSources());
+  const std::string screenColours = "\x1b[0;93;40m";
+  const std::string shown = "\x1b[0mWaiting for another run of LANTERN in this folder to end\r\n" +
+                            screenColours;
+  RunLock held = lockFile((folder.path() / "LANTERN.DAT").string(), [] {});
+  ASSERT_TRUE(held.held());
+  RunResult run = runProgramOnTerminal(QUORLEXB_PATH, {"/N", "LANTERN"}, folder.path(), {}, shown,
+                                       SIGTERM, {{"TERM", "xterm"}, {"NO_COLOR", ""}});
+  EXPECT_EQ(run.status, 128 + SIGTERM);
+  EXPECT_TRUE(run.output.starts_with(screenColours + shown)) << run.output;
+}
+
 }  // namespace
 }  // namespace zorq::testing

@@ -230,6 +230,119 @@ INSTANTIATE_TEST_SUITE_P(
                     {ROOMS + "NOUN 300\nKEY\nLIGHT\nA key\nLOCATION 2\nEND_NOUN\n"}}),
     [](const ::testing::TestParamInfo<WarningCase>& info) { return std::string(info.param.name); });
 
+// Where a number line stands: the sources with the line put in, and the file
+// and line that then hold it.
+struct NumberPlace {
+  Sources (*sources)(const std::string& line);
+  const char* at;
+};
+
+const NumberPlace TOP_LEVEL{[](const std::string& line) { return Sources{ROOMS + line + "\n"}; },
+                            "G.DAT:7"};
+const NumberPlace IN_ROOM{[](const std::string& line) {
+                            return Sources{"ROOM 2\nHall\n" + line +
+                                           "\nEND_ROOM\nROOM 3\nCellar\nEND_ROOM\n"};
+                          },
+                          "G.DAT:3"};
+const NumberPlace IN_NOUN{[](const std::string& line) {
+                            return Sources{ROOMS + "NOUN 300\nLAMP\nBRASS\nA lamp\nLOCATION 2\n" +
+                                           line + "\nEND_NOUN\n"};
+                          },
+                          "G.DAT:12"};
+const NumberPlace IN_CREATURE{[](const std::string& line) {
+                                return Sources{ROOMS + "CREATURE 500\nOWL\nGREY\nAn owl\n"
+                                                       "LOCATION 2\n" + line + "\nEND_CREATURE\n"};
+                              },
+                              "G.DAT:12"};
+const NumberPlace MESSAGE_HEADER{[](const std::string& line) {
+                                   return Sources{ROOMS, line + "\nHello.\nEND_MESSAGE\n"};
+                                 },
+                                 "G.MSG:1"};
+const NumberPlace IN_COMMAND{[](const std::string& line) {
+                               return Sources{ROOMS + LAMP, "MESSAGE 1\nHello.\nEND_MESSAGE\n",
+                                              "COMMAND LOOK\n" + line + "\nEND_\n"};
+                             },
+                             "G.CMD:2"};
+
+// A line with a number in it: # stands for the number. Numbers from 32768 to
+// 65535 are how a negative 16-bit number is written (65531 for -5): taken
+// silently where the number is a quantity, warned where it names something.
+// A number above 65535 does not fit 16 bits at all: warned wherever it stands.
+struct NumberCase {
+  const char* name;
+  const NumberPlace* place;
+  std::string line;
+  bool quantity;
+};
+
+void PrintTo(const NumberCase& c, std::ostream* out) { *out << c.name; }
+
+std::string withNumber(std::string line, const std::string& number) {
+  return line.replace(line.find('#'), 1, number);
+}
+
+std::string wrapWarning(const NumberCase& k, const std::string& written, const std::string& taken) {
+  return std::string(k.place->at) + ": warning: " + written +
+         " does not fit 16 bits and is taken as " + taken + "\n";
+}
+
+class NumberLine : public ::testing::TestWithParam<NumberCase> {};
+
+TEST_P(NumberLine, IsWarnedUnlessItIsTheNegativeFormOfAQuantity) {
+  const NumberCase& k = GetParam();
+  TemporaryFolder twinFolder, largeFolder;
+  RunResult twin = compile(twinFolder, k.place->sources(withNumber(k.line, "65531")));
+  RunResult large = compile(largeFolder, k.place->sources(withNumber(k.line, "65541")));
+  EXPECT_NE(twin.status, 2);
+  EXPECT_NE(large.status, 2);
+  if (k.quantity) {
+    EXPECT_EQ(twin.errors, "");
+    EXPECT_EQ(large.errors, wrapWarning(k, "65541", "5") + "quorlexb: 0 errors, 1 warning\n");
+  } else {
+    EXPECT_NE(twin.errors.find(wrapWarning(k, "65531", "-5")), std::string::npos) << twin.errors;
+    EXPECT_NE(large.errors.find(wrapWarning(k, "65541", "5")), std::string::npos)
+        << large.errors;
+  }
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    Numbers, NumberLine,
+    ::testing::Values(
+        // Quantities.
+        NumberCase{"MaxLives", &TOP_LEVEL, "MAX_LIVES #", true},
+        NumberCase{"MaximumScore", &TOP_LEVEL, "MAXIMUM_SCORE #", true},
+        NumberCase{"RoomScore", &IN_ROOM, "SCORE #", true},
+        NumberCase{"RoomPoints", &IN_ROOM, "POINTS #", true},
+        NumberCase{"NounWeight", &IN_NOUN, "WEIGHT #", true},
+        NumberCase{"NounSize", &IN_NOUN, "SIZE #", true},
+        NumberCase{"NounPoints", &IN_NOUN, "POINTS #", true},
+        NumberCase{"NounShots", &IN_NOUN, "NUM_SHOTS #", true},
+        NumberCase{"CreaturePoints", &IN_CREATURE, "POINTS #", true},
+        NumberCase{"Threshold", &IN_CREATURE, "THRESHOLD #", true},
+        NumberCase{"TimeThreshold", &IN_CREATURE, "TIMETHRESH #", true},
+        NumberCase{"PointsArgument", &IN_COMMAND, "PLUSSCORE #", true},
+        NumberCase{"ValueArgument", &IN_COMMAND, "VARIABLEEQUALS 3 #", true},
+        NumberCase{"WeightArgument", &IN_COMMAND, "LOADWEIGHTGT #", true},
+        // Numbers that name something.
+        NumberCase{"StartingRoom", &TOP_LEVEL, "STARTING_ROOM #", false},
+        NumberCase{"TreasureRoom", &TOP_LEVEL, "TREASURE_ROOM #", false},
+        NumberCase{"QuestionNumber", &TOP_LEVEL, "QUESTION # Who?", false},
+        NumberCase{"DescriptionHeader", &TOP_LEVEL, "ROOM_DESCR #\nA hall.\nEND_ROOM_DESCR", false},
+        NumberCase{"MessageHeader", &MESSAGE_HEADER, "MESSAGE #", false},
+        NumberCase{"Exit", &IN_ROOM, "NORTH #", false},
+        NumberCase{"SpecialExit", &IN_ROOM, "SPECIAL #", false},
+        NumberCase{"RoomKey", &IN_ROOM, "KEY #", false},
+        NumberCase{"RoomLight", &IN_ROOM, "LIGHT #", false},
+        NumberCase{"NounLocation", &IN_NOUN, "LOCATION #", false},
+        NumberCase{"NounKey", &IN_NOUN, "KEY #", false},
+        NumberCase{"CreatureLocation", &IN_CREATURE, "LOCATION #", false},
+        NumberCase{"Weapon", &IN_CREATURE, "WEAPON #", false},
+        NumberCase{"FlagArgument", &IN_COMMAND, "FLAGON #", false},
+        NumberCase{"MessageArgument", &IN_COMMAND, "PRINTMESSAGE #", false},
+        NumberCase{"VariableArgument", &IN_COMMAND, "VARIABLEEQUALS # 1", false},
+        NumberCase{"RoomArgument", &IN_COMMAND, "ATLOCATION #", false}),
+    [](const ::testing::TestParamInfo<NumberCase>& info) { return std::string(info.param.name); });
+
 TEST(Warnings, NameTheFileFoundAndTheOthersThatMatchIgnoringCase) {
   TemporaryFolder folder;
   folder.write("games/g.dat", ROOMS + "STARTNG_ROOM 3\n");
