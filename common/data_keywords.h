@@ -70,12 +70,13 @@ constexpr PropertyKeyword<Record> numberKeyword(std::string_view keyword,
 }
 
 // A number that may be negative: points, a weight, a threshold.
-template <typename Record>
+template <typename Record, typename... Options>
 constexpr PropertyKeyword<Record> quantityKeyword(std::string_view keyword,
                                                   std::int16_t Record::*field,
-                                                  Spelling spelling = Spelling::Written,
-                                                  Match match = Match::FirstWord) {
-  return {keyword, Setting::Quantity, spelling, match, nullptr, field, nullptr, true, 0};
+                                                  Options... options) {
+  PropertyKeyword<Record> row = numberKeyword(keyword, field, options...);
+  row.setting = Setting::Quantity;
+  return row;
 }
 
 template <typename Record>
