@@ -13,15 +13,12 @@
 #include "common/token_table.h"
 #include "testing/captured_console.h"
 #include "testing/in_memory_file_system.h"
+#include "testing/string_file_images.h"
 
 namespace zorq {
 namespace {
 
-std::string record(std::string_view stored) {
-  std::array<std::uint8_t, STRING_RECORD_SIZE> image{};
-  Str80(stored).writeImage(image);
-  return std::string(image.begin(), image.end());
-}
+using zorq::testing::stringRecord;
 
 CommandRecord command(std::string_view verb, std::string_view noun, std::string_view object,
                       const std::vector<std::int16_t>& words) {
@@ -69,9 +66,9 @@ class CommandSourceWriterTest : public ::testing::Test {
     game.creature(300).adjective = "old";
     game.creature(300).name = "troll";
     for (Str80& synonyms : game.verbSynonyms) synonyms = "none";
-    files.put("TARSELL.D$$", record(STRING_FILE_HEADER) +
-                                 record(scrambleLine(padLine("You see a lamp."))) +
-                                 record(END_OF_FILE_MARK));
+    files.put("TARSELL.D$$", stringRecord(STRING_FILE_HEADER) +
+                                 stringRecord(scrambleLine(padLine("You see a lamp."))) +
+                                 stringRecord(END_OF_FILE_MARK));
     conversion.stringFile = files.openForReading("TARSELL.D$$");
     game.messageDescr(7) = {1, 1};
   }

@@ -12,24 +12,13 @@
 #include "common/text_utilities.h"
 #include "testing/captured_console.h"
 #include "testing/in_memory_file_system.h"
+#include "testing/string_file_images.h"
 
 namespace zorq {
 namespace {
 
-// One 81-byte record holding the text exactly as given.
-std::string record(std::string_view stored) {
-  std::array<std::uint8_t, STRING_RECORD_SIZE> image{};
-  Str80(stored).writeImage(image);
-  return std::string(image.begin(), image.end());
-}
-
-// A string file as the normal edition writes it: header, the lines padded
-// to 79 characters and scrambled, then the end mark.
-std::string stringFile(const std::vector<std::string>& lines) {
-  std::string file = record(STRING_FILE_HEADER);
-  for (const std::string& line : lines) file += record(scrambleLine(padLine(line)));
-  return file + record(END_OF_FILE_MARK);
-}
+using zorq::testing::stringRecord;
+using zorq::testing::stringFileOf;
 
 class DescriptionsTest : public ::testing::Test {
  protected:
@@ -59,20 +48,20 @@ class DescriptionsTest : public ::testing::Test {
 const std::string kPadded79(79, ' ');
 
 TEST_F(DescriptionsTest, StoredLineIsUnscrambled) {
-  useStringFile(record(STRING_FILE_HEADER) + record("BD G"));
+  useStringFile(stringRecord(STRING_FILE_HEADER) + stringRecord("BD G"));
   game.messageDescr(1) = {1, 1};
   EXPECT_EQ(copied(DescriptionKind::Message, 1), "AB C\r\n");
 }
 
 TEST_F(DescriptionsTest, LineEndingInBlanksIsWrittenWithAll79Characters) {
-  useStringFile(stringFile({"AB C"}));
+  useStringFile(stringFileOf({"AB C"}));
   game.messageDescr(1) = {1, 1};
   std::string expected = "AB C" + std::string(75, ' ') + "\r\n";
   EXPECT_EQ(copied(DescriptionKind::Message, 1), expected);
 }
 
 TEST_F(DescriptionsTest, EndLineInsideADescriptionIsCopiedUnchanged) {
-  useStringFile(stringFile({"first", "end_of it", "last"}));
+  useStringFile(stringFileOf({"first", "end_of it", "last"}));
   game.roomDescr(2).room = {1, 3};
   EXPECT_EQ(copied(DescriptionKind::RoomDescr, 2),
             padLine("first") + "\r\n" + padLine("end_of it") + "\r\n" + padLine("last") + "\r\n");
@@ -81,7 +70,7 @@ TEST_F(DescriptionsTest, EndLineInsideADescriptionIsCopiedUnchanged) {
 TEST_F(DescriptionsTest, EachKindSelectsItsOwnTable) {
   std::vector<std::string> lines;
   for (int i = 1; i <= 12; ++i) lines.push_back("line " + std::to_string(i));
-  useStringFile(stringFile(lines));
+  useStringFile(stringFileOf(lines));
   game.maxRoom = 5;
   game.maxNoun = 210;
   game.maxCreature = 305;
@@ -116,7 +105,7 @@ TEST_F(DescriptionsTest, EachKindSelectsItsOwnTable) {
 }
 
 TEST_F(DescriptionsTest, NumberOutsideItsTableOrWithoutFirstRecordWritesNothing) {
-  useStringFile(stringFile({"text"}));
+  useStringFile(stringFileOf({"text"}));
   game.messageDescr(3) = {0, 1};
   EXPECT_EQ(copied(DescriptionKind::Message, 3), "");
   EXPECT_EQ(copied(DescriptionKind::Message, 251), "");
@@ -126,7 +115,7 @@ TEST_F(DescriptionsTest, NumberOutsideItsTableOrWithoutFirstRecordWritesNothing)
 }
 
 TEST_F(DescriptionsTest, RecordBeyondTheStringFileStopsTheRun) {
-  useStringFile(stringFile({"one"}));
+  useStringFile(stringFileOf({"one"}));
   game.messageDescr(1) = {2, 2};
   OutputWriter out(files, screen, "OUT.TXT");
   try {
@@ -139,7 +128,7 @@ TEST_F(DescriptionsTest, RecordBeyondTheStringFileStopsTheRun) {
 }
 
 TEST_F(DescriptionsTest, PartialRecordAtTheEndStopsTheRun) {
-  useStringFile(stringFile({"one"}).substr(0, 2 * STRING_RECORD_SIZE - 1));
+  useStringFile(stringFileOf({"one"}).substr(0, 2 * STRING_RECORD_SIZE - 1));
   game.messageDescr(1) = {1, 1};
   EXPECT_THROW(copied(DescriptionKind::Message, 1), FatalStop);
   EXPECT_EQ(console.text(), "Cannot read TARSELL.D$$\n");
@@ -148,19 +137,19 @@ TEST_F(DescriptionsTest, PartialRecordAtTheEndStopsTheRun) {
 TEST_F(DescriptionsTest, HeadlineOfA79CharacterLineHasExactly50Characters) {
   std::string line = "A long first line with words " + std::string(50, 'x');
   ASSERT_EQ(line.size(), 79u);
-  useStringFile(stringFile({line}));
+  useStringFile(stringFileOf({line}));
   game.messageDescr(4) = {1, 1};
   EXPECT_EQ(messageHeadline(conversion, 4), line.substr(0, 50));
 }
 
 TEST_F(DescriptionsTest, HeadlineKeepsBlanksUpTo50Characters) {
-  useStringFile(stringFile({"Short"}));
+  useStringFile(stringFileOf({"Short"}));
   game.messageDescr(4) = {1, 1};
   EXPECT_EQ(messageHeadline(conversion, 4), "Short" + std::string(45, ' '));
 }
 
 TEST_F(DescriptionsTest, HeadlineOfAMessageWithoutTextIsEmpty) {
-  useStringFile(stringFile({"text"}));
+  useStringFile(stringFileOf({"text"}));
   game.messageDescr(1) = {-1, 0};
   game.messageDescr(2) = {0, 0};
   EXPECT_EQ(messageHeadline(conversion, 1), "");

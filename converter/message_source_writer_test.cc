@@ -12,24 +12,13 @@
 #include "common/text_utilities.h"
 #include "testing/captured_console.h"
 #include "testing/in_memory_file_system.h"
+#include "testing/string_file_images.h"
 
 namespace zorq {
 namespace {
 
-// One 81-byte record holding the text exactly as given.
-std::string record(std::string_view stored) {
-  std::array<std::uint8_t, STRING_RECORD_SIZE> image{};
-  Str80(stored).writeImage(image);
-  return std::string(image.begin(), image.end());
-}
-
-// A string file as the normal edition writes it: header, the lines padded
-// to 79 characters and scrambled, then the end mark.
-std::string stringFile(const std::vector<std::string>& lines) {
-  std::string file = record(STRING_FILE_HEADER);
-  for (const std::string& line : lines) file += record(scrambleLine(padLine(line)));
-  return file + record(END_OF_FILE_MARK);
-}
+using zorq::testing::stringRecord;
+using zorq::testing::stringFileOf;
 
 class MessageSourceWriterTest : public ::testing::Test {
  protected:
@@ -51,7 +40,7 @@ class MessageSourceWriterTest : public ::testing::Test {
 
 TEST_F(MessageSourceWriterTest, MessageSourceHoldsEveryMessageWithText) {
   conversion.originalForm = true;
-  useStringFile(stringFile({"Hello there.", "Second line.", "Not counted.", "Last one."}));
+  useStringFile(stringFileOf({"Hello there.", "Second line.", "Not counted.", "Last one."}));
   game.messageDescr(1) = {1, 2};
   game.messageDescr(7) = {3, 0};
   game.messageDescr(250) = {4, 1};
@@ -79,13 +68,13 @@ TEST_F(MessageSourceWriterTest, MessageSourceHoldsEveryMessageWithText) {
 }
 
 TEST_F(MessageSourceWriterTest, MessageSourceWithoutMessagesHasTheTitleOnly) {
-  useStringFile(stringFile({}));
+  useStringFile(stringFileOf({}));
   writeMessageSource(conversion);
   EXPECT_EQ(files.get("TARSELL.MSB"), "\r\nREM  ----  The TARSELL Adventure  *.MSG file\r\n\r\n");
 }
 
 TEST_F(MessageSourceWriterTest, MessageSourceThatCannotBeReadIsNotLeftBehind) {
-  useStringFile(stringFile({"one"}));
+  useStringFile(stringFileOf({"one"}));
   game.messageDescr(1) = {1, 1};
   game.messageDescr(2) = {1, 5};
   EXPECT_THROW(writeMessageSource(conversion), FatalStop);
@@ -97,7 +86,7 @@ TEST_F(MessageSourceWriterTest, MessageSourceThatCannotBeReadIsNotLeftBehind) {
 // The lossless form writes the messages in the order of their lines in the
 // string file, which is the order the compiler stores them in again.
 TEST_F(MessageSourceWriterTest, LosslessFormFollowsTheStringFile) {
-  useStringFile(stringFile({"First stored.", "Second stored.", "Third stored."}));
+  useStringFile(stringFileOf({"First stored.", "Second stored.", "Third stored."}));
   game.messageDescr(4) = {2, 1};
   game.messageDescr(9) = {1, 1};
   game.messageDescr(2) = {3, 1};
