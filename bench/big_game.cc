@@ -87,7 +87,9 @@ constexpr std::array<std::array<std::string_view, 9>, 12> NOUN_KINDS = {{
 
 // Every flag and number keyword of a noun stands in NOUN_KINDS, and every
 // word there is a noun keyword; the other keywords have lines of their own.
-constexpr bool nounKindsHoldEveryKeyword() {
+// Checked when the generator starts: the sanitizer builds cannot evaluate the
+// table's lookups at compile time.
+bool nounKindsHoldEveryKeyword() {
   auto inKinds = [](std::string_view keyword) {
     for (const auto& kind : NOUN_KINDS)
       for (const std::string_view& text : kind)
@@ -106,8 +108,6 @@ constexpr bool nounKindsHoldEveryKeyword() {
   }
   return true;
 }
-static_assert(nounKindsHoldEveryKeyword());
-
 const GameNames names(E);
 
 int nounIndex(int n) { return n - E.firstNoun; }
@@ -514,6 +514,10 @@ int run(int argc, char** argv) {
   if (percent < 1 || percent > 100) {
     std::cerr << "make_big_game: PERCENT must be 1 to 100\n";
     return 2;
+  }
+  if (!nounKindsHoldEveryKeyword()) {
+    std::cerr << "make_big_game: the noun kinds and the noun keywords differ\n";
+    return 1;
   }
   GameSize size = scaledSize(E, percent);
   writeMessages(base + ".MSG", size);
