@@ -10,8 +10,7 @@
 #include "common/file_system.h"
 #include "common/string_file.h"
 #include "common/text_utilities.h"
-#include "testing/captured_console.h"
-#include "testing/in_memory_file_system.h"
+#include "converter/conversion_test_fixture.h"
 #include "testing/string_file_images.h"
 
 namespace zorq {
@@ -20,12 +19,8 @@ namespace {
 using zorq::testing::stringRecord;
 using zorq::testing::stringFileOf;
 
-class DescriptionsTest : public ::testing::Test {
+class DescriptionsTest : public testing::ConversionTest {
  protected:
-  void useStringFile(const std::string& content) {
-    files.put("TARSELL.D$$", content);
-    conversion.stringFile = files.openForReading("TARSELL.D$$");
-  }
   // What copyDescription writes for one description.
   std::string copied(DescriptionKind kind, std::int16_t number) {
     OutputWriter out(files, screen, "OUT.TXT");
@@ -33,16 +28,6 @@ class DescriptionsTest : public ::testing::Test {
     out.commit();
     return *files.get("OUT.TXT");
   }
-
-  InMemoryFileSystem files;
-  CapturedConsole console;
-  Screen screen{console};
-  Conversion conversion = [this] {
-    Conversion c(screen, files);
-    c.gameName = "TARSELL";
-    return c;
-  }();
-  NormalGame& game = conversion.game;
 };
 
 const std::string kPadded79(79, ' ');

@@ -10,8 +10,7 @@
 #include "common/file_system.h"
 #include "common/string_file.h"
 #include "common/text_utilities.h"
-#include "testing/captured_console.h"
-#include "testing/in_memory_file_system.h"
+#include "converter/conversion_test_fixture.h"
 #include "testing/string_file_images.h"
 
 namespace zorq {
@@ -20,23 +19,7 @@ namespace {
 using zorq::testing::stringRecord;
 using zorq::testing::stringFileOf;
 
-class MessageSourceWriterTest : public ::testing::Test {
- protected:
-  void useStringFile(const std::string& content) {
-    files.put("TARSELL.D$$", content);
-    conversion.stringFile = files.openForReading("TARSELL.D$$");
-  }
-
-  InMemoryFileSystem files;
-  CapturedConsole console;
-  Screen screen{console};
-  Conversion conversion = [this] {
-    Conversion c(screen, files);
-    c.gameName = "TARSELL";
-    return c;
-  }();
-  NormalGame& game = conversion.game;
-};
+using MessageSourceWriterTest = testing::ConversionTest;
 
 TEST_F(MessageSourceWriterTest, MessageSourceHoldsEveryMessageWithText) {
   conversion.originalForm = true;
