@@ -16,6 +16,8 @@ namespace zorq {
 
 namespace {
 
+using Clock = std::chrono::steady_clock;
+
 // A descriptor closed with its owner.
 class Descriptor {
  public:
@@ -89,15 +91,15 @@ bool startDot(const char* program, Child& child) {
 
 // Writes the graph and reads the drawing until dot closes its output; false
 // when the time or the size runs out or a pipe fails.
-bool exchange(Child& child, std::string_view graph, const DotLimits& limits, std::string& svg) {
-  auto deadline = std::chrono::steady_clock::now() + std::chrono::seconds(limits.seconds);
+bool exchange(Child& child, std::string_view graph, const DotLimits& limits, Clock::time_point deadline,
+              std::string& svg) {
   fcntl(child.input.get(), F_SETFL, O_NONBLOCK);
   std::size_t written = 0;
   if (graph.empty()) child.input.close();
   char buffer[1 << 16];
   for (;;) {
     auto left = std::chrono::duration_cast<std::chrono::milliseconds>(
-        deadline - std::chrono::steady_clock::now());
+        deadline - Clock::now());
     if (left.count() <= 0) return false;
     pollfd fds[2] = {{child.output.get(), POLLIN, 0}, {child.input.get(), POLLOUT, 0}};
     int count = child.input.get() >= 0 ? 2 : 1;
@@ -121,12 +123,21 @@ bool exchange(Child& child, std::string_view graph, const DotLimits& limits, std
   }
 }
 
-bool endedWell(pid_t pid, bool kill) {
-  if (kill) ::kill(pid, SIGKILL);
+// Waits for dot to end, until the deadline when it has done its work (a dot
+// that closes its output and keeps running is killed then), at once otherwise.
+bool endedWell(pid_t pid, bool complete, Clock::time_point deadline) {
   int status = 0;
+  while (complete) {
+    pid_t ended = waitpid(pid, &status, WNOHANG);
+    if (ended == pid) return WIFEXITED(status) && WEXITSTATUS(status) == 0;
+    if (ended < 0 && errno != EINTR) return false;
+    if (Clock::now() >= deadline) break;
+    usleep(10000);
+  }
+  ::kill(pid, SIGKILL);
   while (waitpid(pid, &status, 0) < 0)
     if (errno != EINTR) return false;
-  return !kill && WIFEXITED(status) && WEXITSTATUS(status) == 0;
+  return false;
 }
 
 }  // namespace
@@ -136,11 +147,12 @@ std::optional<std::string> renderSvg(std::string_view graph, const DotLimits& li
   PipeSignalBlock block;
   Child child;
   if (!startDot(program, child)) return std::nullopt;
+  auto deadline = Clock::now() + std::chrono::seconds(limits.seconds);
   std::string svg;
-  bool complete = exchange(child, graph, limits, svg);
+  bool complete = exchange(child, graph, limits, deadline, svg);
   child.input.close();
   child.output.close();
-  if (!endedWell(child.pid, !complete)) return std::nullopt;
+  if (!endedWell(child.pid, complete, deadline)) return std::nullopt;
   return svg;
 }
 

@@ -43,5 +43,16 @@ TEST(RenderSvg, StopsAProgramThatRunsTooLong) {
   std::filesystem::remove(script);
 }
 
+TEST(RenderSvg, StopsAProgramThatClosesItsOutputAndKeepsRunning) {
+  std::filesystem::path script =
+      std::filesystem::temp_directory_path() / ("zorq-lingering-" + std::to_string(getpid()));
+  std::ofstream(script) << "#!/bin/sh\nexec >&-\nexec sleep 30\n";
+  std::filesystem::permissions(script, std::filesystem::perms::owner_all);
+  auto start = std::chrono::steady_clock::now();
+  EXPECT_FALSE(renderSvg("", {1, 1000}, script.c_str()));
+  EXPECT_LT(std::chrono::steady_clock::now() - start, std::chrono::seconds(10));
+  std::filesystem::remove(script);
+}
+
 }  // namespace
 }  // namespace zorq
