@@ -22,13 +22,6 @@ namespace zorq {
 
 namespace {
 
-// The numbered description blocks of the data source: those of rooms, nouns
-// and creatures.
-bool isDataDescription(DescriptionKind kind) {
-  DescriptionOwner owner = descriptionKind(kind).owner;
-  return owner != DescriptionOwner::Message && owner != DescriptionOwner::Game;
-}
-
 NumberMeaning meaningOf(LineUse use) {
   return use == LineUse::UsedQuantity ? NumberMeaning::Quantity : NumberMeaning::Name;
 }

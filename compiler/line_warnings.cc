@@ -35,9 +35,7 @@ bool isDataOpener(std::string_view word) {
   for (std::string_view opener : DATA_OPENERS)
     if (word == opener) return true;
   std::optional<DescriptionKind> kind = descriptionKindOf(word);
-  if (!kind) return false;
-  DescriptionOwner owner = descriptionKind(*kind).owner;
-  return owner != DescriptionOwner::Message && owner != DescriptionOwner::Game;
+  return kind && isDataDescription(*kind);
 }
 
 // "ROOMS" and "EXITS" are words of their own, not slips for ROOM and EXIT.
@@ -57,6 +55,11 @@ std::string missingEnd(const OpenBlock& block) {
 }
 
 }  // namespace
+
+bool isDataDescription(DescriptionKind kind) {
+  DescriptionOwner owner = descriptionKind(kind).owner;
+  return owner != DescriptionOwner::Message && owner != DescriptionOwner::Game;
+}
 
 bool looksLikeOpener(std::string_view line, Openers openers) {
   line = withoutLeadingSpace(line);

@@ -7,6 +7,7 @@
 #include <span>
 #include <string_view>
 
+#include "common/description_kinds.h"
 #include "common/text_utilities.h"
 #include "compiler/compilation.h"
 
@@ -18,6 +19,10 @@ struct OpenBlock {
   int openedAt = 0;
   std::string_view endWord;      // "END_ROOM"; empty for a description or message
 };
+
+// True for the numbered description blocks of the data source: those of
+// rooms, nouns and creatures.
+bool isDataDescription(DescriptionKind kind);
 
 // Which openers of other blocks a line is tested for.
 enum class Openers { DataFile, MessageFile, CommandFile };
