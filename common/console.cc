@@ -147,7 +147,7 @@ void TerminalConsole::flush() {
 // the screen's colours are set again after it.
 void TerminalConsole::writeNotice(std::string_view text) {
   flush();
-  if (isatty(STDERR_FILENO) != 1) return;
+  if (!errorsAreTerminal_) return;
   if (coloured_) write(RESET_COLOURS);
   flush();
   std::fwrite(text.data(), 1, text.size(), stderr);

@@ -103,11 +103,13 @@ bool replaceable(const fs::path& path) {
   return !status || S_ISREG(status->st_mode) || S_ISLNK(status->st_mode);
 }
 
+// How many random names are tried for a hidden file beside the final one.
+constexpr int ATTEMPTS = 100;
+
 // Creates a hidden file of that kind beside the final file, exclusively: an
 // entry already there, a symlink included, is never opened. Returns the
 // descriptor (or -1) and the path taken.
 int createBeside(const fs::path& final, LeftoverKind kind, mode_t mode, fs::path& path) {
-  constexpr int ATTEMPTS = 100;
   for (int attempt = 0; attempt < ATTEMPTS; ++attempt) {
     path = final.parent_path() / leftoverName(final.filename().string(), kind);
     int descriptor =
@@ -183,7 +185,7 @@ class RealOutputFile : public OutputFile {
       return true;
     }
     if (!S_ISREG(status->st_mode) && !S_ISLNK(status->st_mode)) return false;
-    for (int attempt = 0; attempt < 100; ++attempt) {
+    for (int attempt = 0; attempt < ATTEMPTS; ++attempt) {
       old_ = final_.parent_path() / leftoverName(final_.filename().string(), LeftoverKind::old);
       // A symlink at the final name is linked itself, not its target.
       if (linkat(AT_FDCWD, final_.c_str(), AT_FDCWD, old_.c_str(), 0) == 0) {
