@@ -58,8 +58,8 @@ TEST(WordMap, AnswersAsTheStandardMapDoes) {
     for (int k = pick(0, 600); k > 0; --k) {
       std::string w = word();
       int value = pick(-1000, 1000);
-      auto [at, added] = expected.emplace(w, value);
-      EXPECT_EQ(map.insert(w, value), at->second) << w;
+      int kept = expected.emplace(w, value).first->second;
+      EXPECT_EQ(map.insert(w, value), kept) << w;
     }
     EXPECT_EQ(map.size(), expected.size());
     for (int k = 0; k < 600; ++k) {
@@ -67,7 +67,9 @@ TEST(WordMap, AnswersAsTheStandardMapDoes) {
       auto at = expected.find(w);
       const int* found = map.find(w);
       ASSERT_EQ(found != nullptr, at != expected.end()) << w;
-      if (found != nullptr) EXPECT_EQ(*found, at->second) << w;
+      if (found != nullptr) {
+        EXPECT_EQ(*found, at->second) << w;
+      }
     }
   }
 }
