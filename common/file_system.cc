@@ -1,16 +1,17 @@
 #include "common/file_system.h"
 
+#include <dirent.h>
 #include <fcntl.h>
 #include <sys/stat.h>
 #include <unistd.h>
 
 #include <algorithm>
 #include <cerrno>
-#include <climits>
 #include <cstdio>
 #include <cstdlib>
 #include <cstring>
 #include <filesystem>
+#include <limits>
 #include <memory>
 #include <optional>
 #include <system_error>
@@ -44,52 +45,20 @@ std::size_t readFully(InputFile& file, std::span<std::uint8_t> buffer) {
   return total;
 }
 
+void forEachEntry(const std::filesystem::path& folder,
+                  const std::function<void(std::string_view)>& visit) {
+  DIR* listing = opendir(folder.c_str());
+  if (listing == nullptr) return;
+  while (const dirent* entry = readdir(listing)) {
+    std::string_view name = entry->d_name;
+    if (name != "." && name != "..") visit(name);
+  }
+  closedir(listing);
+}
+
 namespace {
 
 bool isSeparator(char c) { return c == '/' || c == '\\'; }
-
-// The entry of a folder that a name stands for: the exact name when it
-// exists, else the first entry (in name order) equal to it ignoring case.
-std::optional<fs::path> findEntry(const fs::path& folder, std::string_view name) {
-  std::error_code error;
-  fs::path exact = folder / fs::path(std::string(name));
-  if (fs::exists(fs::symlink_status(exact, error))) return exact;
-  std::optional<std::string> best;
-  for (fs::directory_iterator it(folder, error), end; !error && it != end; it.increment(error)) {
-    std::string entry = it->path().filename().string();
-    if (equalIgnoringCase(entry, name) && (!best || entry < *best)) best = entry;
-  }
-  if (best) return folder / *best;
-  return std::nullopt;
-}
-
-class RealInputFile : public InputFile {
- public:
-  explicit RealInputFile(std::FILE* file) : file_(file) {}
-  ~RealInputFile() override { std::fclose(file_); }
-  std::size_t read(std::span<std::uint8_t> buffer) override {
-    std::size_t got = std::fread(buffer.data(), 1, buffer.size(), file_);
-    if (got == 0 && std::ferror(file_)) failed_ = true;
-    position_ += got;
-    return got;
-  }
-  // A seek to where the next read starts anyway is skipped: fseek would ask
-  // the system every time, and record files are mostly read in order.
-  bool seek(std::uint64_t offset) override {
-    if (offset == position_ && !failed_) return true;
-    if (offset > static_cast<std::uint64_t>(LONG_MAX) ||
-        std::fseek(file_, static_cast<long>(offset), SEEK_SET) != 0)
-      return false;
-    position_ = offset;
-    return true;
-  }
-  bool failed() const override { return failed_; }
-
- private:
-  std::FILE* file_;
-  std::uint64_t position_ = 0;
-  bool failed_ = false;
-};
 
 std::optional<struct stat> entryStatus(const fs::path& path) {
   struct stat status;
@@ -97,11 +66,79 @@ std::optional<struct stat> entryStatus(const fs::path& path) {
   return status;
 }
 
-// What an output may replace: nothing, a regular file or a symlink.
-bool replaceable(const fs::path& path) {
-  std::optional<struct stat> status = entryStatus(path);
+// An entry of a folder as found, with what lstat(2) said of it; no status
+// when nothing stands under the name.
+struct FoundEntry {
+  fs::path path;
+  std::optional<struct stat> status;
+};
+
+// The names in a folder equal to name ignoring case, in name order.
+std::vector<std::string> entriesIgnoringCase(const fs::path& folder, std::string_view name) {
+  std::vector<std::string> found;
+  forEachEntry(folder, [&](std::string_view entry) {
+    if (equalIgnoringCase(entry, name)) found.emplace_back(entry);
+  });
+  std::sort(found.begin(), found.end());
+  return found;
+}
+
+// The entry of a folder that a name stands for: the exact name when it
+// exists, else the first entry (in name order) equal to it ignoring case,
+// else the exact name without a status.
+FoundEntry findEntry(const fs::path& folder, std::string_view name) {
+  fs::path exact = folder / fs::path(std::string(name));
+  if (std::optional<struct stat> status = entryStatus(exact)) return {exact, status};
+  std::vector<std::string> found = entriesIgnoringCase(folder, name);
+  if (found.empty()) return {exact, std::nullopt};
+  fs::path path = folder / found.front();
+  return {path, entryStatus(path)};
+}
+
+// Read straight through the descriptor: the caller's buffer is the only one.
+class RealInputFile : public InputFile {
+ public:
+  explicit RealInputFile(int descriptor) : descriptor_(descriptor) {}
+  ~RealInputFile() override { close(descriptor_); }
+  // Fills the buffer unless the file ends first.
+  std::size_t read(std::span<std::uint8_t> buffer) override {
+    std::size_t total = 0;
+    while (total < buffer.size()) {
+      ssize_t got = ::read(descriptor_, buffer.data() + total, buffer.size() - total);
+      if (got < 0 && errno == EINTR) continue;
+      if (got <= 0) {
+        if (got < 0 && total == 0) failed_ = true;
+        break;
+      }
+      total += static_cast<std::size_t>(got);
+    }
+    position_ += total;
+    return total;
+  }
+  // A seek to where the next read starts anyway is skipped: record files are
+  // mostly read in order.
+  bool seek(std::uint64_t offset) override {
+    if (offset == position_ && !failed_) return true;
+    if (offset > static_cast<std::uint64_t>(std::numeric_limits<off_t>::max()) ||
+        lseek(descriptor_, static_cast<off_t>(offset), SEEK_SET) < 0)
+      return false;
+    position_ = offset;
+    return true;
+  }
+  bool failed() const override { return failed_; }
+
+ private:
+  int descriptor_;
+  std::uint64_t position_ = 0;
+  bool failed_ = false;
+};
+
+bool replaceableStatus(const std::optional<struct stat>& status) {
   return !status || S_ISREG(status->st_mode) || S_ISLNK(status->st_mode);
 }
+
+// What an output may replace: nothing, a regular file or a symlink.
+bool replaceable(const fs::path& path) { return replaceableStatus(entryStatus(path)); }
 
 // How many random names are tried for a hidden file beside the final one.
 constexpr int ATTEMPTS = 100;
@@ -136,14 +173,13 @@ constexpr std::size_t OUTPUT_BUFFER_SIZE = 1 << 16;
 
 class RealOutputFile : public OutputFile {
  public:
-  RealOutputFile(int descriptor, fs::path temporary, fs::path final, int interruptTicket)
+  RealOutputFile(int descriptor, fs::path temporary, fs::path final, int interruptTicket,
+                 std::optional<std::pair<dev_t, ino_t>> identity)
       : descriptor_(descriptor),
         temporary_(std::move(temporary)),
         final_(std::move(final)),
-        interruptTicket_(interruptTicket) {
-    struct stat status;
-    if (fstat(descriptor_, &status) == 0) identity_ = {status.st_dev, status.st_ino};
-  }
+        interruptTicket_(interruptTicket),
+        identity_(identity) {}
   ~RealOutputFile() override {
     if (descriptor_ >= 0) close(descriptor_);
     if (!committed_) unlink(temporary_.c_str());
@@ -248,71 +284,76 @@ RealFileSystem::RealFileSystem() {
 }
 
 std::string RealFileSystem::resolve(std::string_view name) const {
-  if (auto entry = findEntry(current_, name)) return entry->string();
-  return (fs::path(current_) / std::string(name)).string();
+  return findEntry(current_, name).path.string();
 }
 
 std::vector<std::string> RealFileSystem::namesMatching(std::string_view name) {
-  std::vector<std::string> names;
-  auto used = findEntry(current_, name);
-  if (!used) return names;
-  names.push_back(used->filename().string());
-  std::error_code error;
-  for (fs::directory_iterator it(current_, error), end; !error && it != end; it.increment(error)) {
-    std::string entry = it->path().filename().string();
-    if (entry != names.front() && equalIgnoringCase(entry, name)) names.push_back(entry);
+  fs::path exact = fs::path(current_) / std::string(name);
+  bool exists = entryStatus(exact).has_value();
+  // One listing gives the entry used, when the exact name is missing, and the others.
+  std::vector<std::string> names = entriesIgnoringCase(current_, name);
+  if (exists) {
+    std::erase(names, std::string(name));
+    names.insert(names.begin(), std::string(name));
   }
-  std::sort(names.begin() + 1, names.end());
   return names;
 }
 
 std::unique_ptr<InputFile> RealFileSystem::openForReading(std::string_view name) {
-  std::string path = resolve(name);
-  struct stat status;
-  if (stat(path.c_str(), &status) != 0 || !S_ISREG(status.st_mode)) return nullptr;
+  FoundEntry entry = findEntry(current_, name);
+  if (!entry.status) return nullptr;
+  struct stat status = *entry.status;
+  if (S_ISLNK(status.st_mode) && stat(entry.path.c_str(), &status) != 0) return nullptr;
+  if (!S_ISREG(status.st_mode)) return nullptr;
   // Opened without blocking and tested again, so that a FIFO put there
   // meanwhile cannot hold the run up.
-  int descriptor = open(path.c_str(), O_RDONLY | O_NONBLOCK | O_NOCTTY | O_CLOEXEC);
+  int descriptor = open(entry.path.c_str(), O_RDONLY | O_NONBLOCK | O_NOCTTY | O_CLOEXEC);
   if (descriptor < 0) return nullptr;
-  int flags = fcntl(descriptor, F_GETFL);
-  if (fstat(descriptor, &status) != 0 || !S_ISREG(status.st_mode) || flags < 0 ||
-      fcntl(descriptor, F_SETFL, flags & ~O_NONBLOCK) != 0) {
+  // F_SETFL with no flags clears O_NONBLOCK, the only one of its flags set here.
+  if (fstat(descriptor, &status) != 0 || !S_ISREG(status.st_mode) ||
+      fcntl(descriptor, F_SETFL, 0) != 0) {
     close(descriptor);
     return nullptr;
   }
-  std::FILE* file = fdopen(descriptor, "rb");
-  if (file == nullptr) {
-    close(descriptor);
-    return nullptr;
-  }
-  return std::make_unique<RealInputFile>(file);
+  return std::make_unique<RealInputFile>(descriptor);
 }
 
 std::unique_ptr<OutputFile> RealFileSystem::createOutput(std::string_view name) {
-  fs::path final = resolve(name);
-  std::optional<struct stat> status = entryStatus(final);
-  if (status && !S_ISREG(status->st_mode) && !S_ISLNK(status->st_mode)) return nullptr;
+  FoundEntry entry = findEntry(current_, name);
+  if (!replaceableStatus(entry.status)) return nullptr;
   // A file replaced keeps its permission bits; a new one gets those of the
   // umask.
   struct stat replaced;
-  bool keepsMode = status && stat(final.c_str(), &replaced) == 0 && S_ISREG(replaced.st_mode);
+  bool keepsMode = false;
+  if (entry.status) {
+    replaced = *entry.status;
+    keepsMode = (S_ISREG(replaced.st_mode) || stat(entry.path.c_str(), &replaced) == 0) &&
+                S_ISREG(replaced.st_mode);
+  }
   mode_t mode = keepsMode ? replaced.st_mode & 0777 : 0666;
   // Registered as soon as it exists, and no interrupt comes between.
   InterruptsDeferred deferred;
   fs::path temporary;
-  int descriptor = createBeside(final, LeftoverKind::temporary, mode, temporary);
+  int descriptor = createBeside(entry.path, LeftoverKind::temporary, mode, temporary);
   if (descriptor < 0) return nullptr;
+  struct stat created;
+  bool known = fstat(descriptor, &created) == 0;
   // The umask may have taken bits of the replaced file's mode away.
-  if (keepsMode) fchmod(descriptor, mode);
+  if (keepsMode && (!known || (created.st_mode & 0777) != mode)) fchmod(descriptor, mode);
   int interruptTicket = rememberTemporaryFile(temporary.string());
-  return std::make_unique<RealOutputFile>(descriptor, temporary, final, interruptTicket);
+  std::optional<std::pair<dev_t, ino_t>> identity;
+  if (known) identity = {created.st_dev, created.st_ino};
+  return std::make_unique<RealOutputFile>(descriptor, temporary, entry.path, interruptTicket,
+                                          identity);
 }
 
 bool RealFileSystem::fileExists(std::string_view name) {
-  return entryStatus(resolve(name)).has_value();
+  return findEntry(current_, name).status.has_value();
 }
 
-bool RealFileSystem::canReplace(std::string_view name) { return replaceable(resolve(name)); }
+bool RealFileSystem::canReplace(std::string_view name) {
+  return replaceableStatus(findEntry(current_, name).status);
+}
 
 RunLock RealFileSystem::lockGame(std::string_view lockName, std::string_view gameName,
                                  const std::function<void()>& beforeWaiting) {
@@ -345,9 +386,9 @@ bool RealFileSystem::changeDirectory(std::string_view directory) {
       folder = folder.parent_path();
       continue;
     }
-    auto entry = findEntry(folder, component);
-    if (!entry) return false;
-    folder = *entry;
+    FoundEntry entry = findEntry(folder, component);
+    if (!entry.status) return false;
+    folder = entry.path;
   }
   std::error_code error;
   if (!fs::is_directory(folder, error)) return false;

@@ -6,6 +6,8 @@
 
 #include <cstddef>
 #include <cstdint>
+#include <filesystem>
+#include <functional>
 #include <memory>
 #include <span>
 #include <string>
@@ -101,6 +103,12 @@ class RealFileSystem : public FileSystem {
 
 // True when a and b are equal ignoring ASCII letter case.
 bool equalIgnoringCase(std::string_view a, std::string_view b);
+
+// Calls visit with the name of every entry of the folder but "." and "..", in
+// the order listed; nothing when the folder cannot be read. Nothing but the
+// names is asked of the system.
+void forEachEntry(const std::filesystem::path& folder,
+                  const std::function<void(std::string_view)>& visit);
 
 // Reads until the buffer is full or the file ends; returns the bytes read.
 std::size_t readFully(InputFile& file, std::span<std::uint8_t> buffer);

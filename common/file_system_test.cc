@@ -100,6 +100,22 @@ TEST_F(RealFileSystemTest, TakesTheFirstNameInOrderAmongCaseVariants) {
   EXPECT_EQ(readThrough("GAME.DAT"), "mixed");
 }
 
+// The name used comes first, then the other case variants in name order.
+TEST_F(RealFileSystemTest, NamesTheEntryUsedFirstAndThenTheOtherCaseVariants) {
+  write("game.dat", "lower");
+  write("Game.dat", "mixed");
+  write("GAME.DAT", "upper");
+  write("GAME.MSG", "other");
+  EXPECT_EQ(files.namesMatching("GAME.DAT"),
+            (std::vector<std::string>{"GAME.DAT", "Game.dat", "game.dat"}));
+  EXPECT_EQ(files.namesMatching("game.dat"),
+            (std::vector<std::string>{"game.dat", "GAME.DAT", "Game.dat"}));
+  EXPECT_EQ(files.namesMatching("GAME.Dat"),
+            (std::vector<std::string>{"GAME.DAT", "Game.dat", "game.dat"}));
+  EXPECT_EQ(files.namesMatching("game.msg"), (std::vector<std::string>{"GAME.MSG"}));
+  EXPECT_TRUE(files.namesMatching("GAME.CMD").empty());
+}
+
 TEST_F(RealFileSystemTest, ReadsRecordsInAnyOrderAfterSeeks) {
   write("GAME.D$$", "000111222333");
   auto file = files.openForReading("GAME.D$$");
@@ -338,6 +354,20 @@ TEST_F(RealFileSystemTest, AReplacedFileKeepsItsPermissionBits) {
   ASSERT_NE(fresh, nullptr);
   EXPECT_TRUE(fresh->commit());
   EXPECT_EQ(modeOf(root_ / "GAME.DA2"), 0640u);
+  umask(umaskBefore);
+}
+
+// Through a symlink the mode is the target's; the symlink itself is replaced.
+TEST_F(RealFileSystemTest, AReplacedSymlinkGivesTheModeOfItsTarget) {
+  mode_t umaskBefore = umask(027);
+  write("TARGET.DA1", "old");
+  ASSERT_EQ(chmod((root_ / "TARGET.DA1").c_str(), 0604), 0);
+  fs::create_symlink("TARGET.DA1", root_ / "GAME.DA1");
+  auto out = files.createOutput("GAME.DA1");
+  ASSERT_NE(out, nullptr);
+  EXPECT_TRUE(out->commit());
+  EXPECT_FALSE(fs::is_symlink(root_ / "GAME.DA1"));
+  EXPECT_EQ(modeOf(root_ / "GAME.DA1"), 0604u);
   umask(umaskBefore);
 }
 

@@ -1,12 +1,14 @@
 #include "common/leftovers.h"
 
+#include <sys/random.h>
 #include <sys/stat.h>
 #include <unistd.h>
 
 #include <algorithm>
+#include <array>
+#include <cerrno>
 #include <cstdio>
 #include <random>
-#include <system_error>
 #include <vector>
 
 #include "common/file_system.h"
@@ -25,11 +27,29 @@ std::string_view suffix(LeftoverKind kind) {
   return kind == LeftoverKind::temporary ? ".tmp" : ".old";
 }
 
-std::string randomLetters() {
+// Completes the letters where getrandom(2) is not available.
+std::string fallbackLetters(std::string letters) {
   std::random_device device;
   std::uniform_int_distribution<std::size_t> pick(0, LETTERS.size() - 1);
+  while (letters.size() < RANDOM_LENGTH) letters += LETTERS[pick(device)];
+  return letters;
+}
+
+// A random byte below this limit picks a letter without favouring any.
+constexpr unsigned UNBIASED_LIMIT = 256 / LETTERS.size() * LETTERS.size();
+
+// The letters come from getrandom(2): a std::random_device probes the
+// processor each time it is made, which is slow in a virtual machine.
+std::string randomLetters() {
   std::string letters;
-  for (std::size_t i = 0; i < RANDOM_LENGTH; ++i) letters += LETTERS[pick(device)];
+  std::array<unsigned char, 2 * RANDOM_LENGTH> bytes;
+  while (letters.size() < RANDOM_LENGTH) {
+    ssize_t got = getrandom(bytes.data(), bytes.size(), 0);
+    if (got < 0 && errno == EINTR) continue;
+    if (got <= 0) return fallbackLetters(letters);
+    for (ssize_t i = 0; i < got && letters.size() < RANDOM_LENGTH; ++i)
+      if (bytes[i] < UNBIASED_LIMIT) letters += LETTERS[bytes[i] % LETTERS.size()];
+  }
   return letters;
 }
 
@@ -79,12 +99,12 @@ std::optional<Leftover> parseLeftover(std::string_view entry) {
 
 void recoverLeftovers(const fs::path& folder, std::string_view gameName) {
   std::vector<std::pair<fs::path, Leftover>> found;
-  std::error_code error;
-  for (fs::directory_iterator it(folder, error), end; !error && it != end; it.increment(error)) {
-    std::optional<Leftover> leftover = parseLeftover(it->path().filename().string());
-    if (leftover && belongsToGame(leftover->finalName, gameName) && isFileOrLink(it->path()))
-      found.emplace_back(it->path(), std::move(*leftover));
-  }
+  forEachEntry(folder, [&](std::string_view entry) {
+    std::optional<Leftover> leftover = parseLeftover(entry);
+    if (!leftover || !belongsToGame(leftover->finalName, gameName)) return;
+    fs::path path = folder / entry;
+    if (isFileOrLink(path)) found.emplace_back(std::move(path), std::move(*leftover));
+  });
   for (const auto& [path, leftover] : found) {
     fs::path final = folder / leftover.finalName;
     if (leftover.kind == LeftoverKind::old && !entryExists(final))

@@ -9,7 +9,7 @@ namespace zorq {
 
 namespace {
 
-constexpr int CTRL_Z = 26;
+constexpr int CTRL_Z = LineReader::CTRL_Z;
 
 void keepLost(std::string& lost, const std::uint8_t* bytes, std::size_t count) {
   std::size_t room = LineReader::LOST_TEXT_KEPT - std::min(lost.size(), LineReader::LOST_TEXT_KEPT);
@@ -125,8 +125,6 @@ std::string_view LineReader::readLineView(std::size_t capacity) {
   }
   return line_;
 }
-
-bool LineReader::atEnd() { return peek() == -1; }
 
 LineReader openLineReader(FileSystem& files, Screen& screen, const std::string& name) {
   std::unique_ptr<InputFile> file = files.openForReading(name);

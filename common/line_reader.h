@@ -25,8 +25,12 @@ class LineReader {
   // The same, without a string of its own: the view holds until the next line
   // is read.
   std::string_view readLineView(std::size_t capacity = 80);
-  // True when no byte of another line is left.
-  bool atEnd();
+  // True when no byte of another line is left. Asked before every line, so a
+  // byte waiting in the buffer answers without a call.
+  bool atEnd() {
+    if (!ended_ && position_ < filled_ && buffer_[position_] != CTRL_Z) return false;
+    return peek() == -1;
+  }
   const std::string& name() const { return name_; }
   // The number of the line read last, counting physical lines from 1; 0
   // before the first.
@@ -37,6 +41,7 @@ class LineReader {
   std::string_view lostText() const { return cut_ ? std::string_view(lost_) : std::string_view(); }
 
   static constexpr std::size_t LOST_TEXT_KEPT = 80;
+  static constexpr std::uint8_t CTRL_Z = 26;
 
  private:
   // The next byte, or -1 at the end of the file (a Ctrl-Z is the end).

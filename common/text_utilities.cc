@@ -6,22 +6,6 @@
 
 namespace zorq {
 
-namespace {
-
-// Indexed by the character's code; every first word of a line is found
-// with it.
-constexpr std::array<bool, 256> WORD_CHARS = [] {
-  std::array<bool, 256> table{};
-  for (int c = 0; c < 256; ++c)
-    table[c] = c == '-' || c == '_' || (c >= '0' && c <= '9') || (c >= 'A' && c <= 'Z') ||
-               (c >= 'a' && c <= 'z');
-  return table;
-}();
-
-}  // namespace
-
-bool isWordChar(char c) { return WORD_CHARS[static_cast<unsigned char>(c)]; }
-
 std::string toUpper(std::string_view text) {
   std::string result(text);
   for (char& c : result)
@@ -55,25 +39,27 @@ std::uint64_t upperCased(std::uint64_t bytes) {
 }  // namespace
 
 // Every line of the sources passes through here, so its letters are
-// upper-cased eight at a time, in a block with room for a whole last eight.
-std::string trimUpper(std::string_view line) {
+// upper-cased eight at a time.
+UpperLine trimmedUpper(std::string_view line) {
   line = cut(line, LINE_CAPACITY);
   std::size_t begin = 0;
   while (begin < line.size() && line[begin] == ' ') ++begin;
   std::size_t end = line.size();
   while (end > begin && line[end - 1] == ' ') --end;
-  std::size_t length = end - begin;
-  std::array<char, LINE_CAPACITY + 8> text;
-  std::memset(text.data() + length / 8 * 8, 0, 8);
-  if (length > 0) std::memcpy(text.data(), line.data() + begin, length);
-  for (std::size_t at = 0; at < length; at += 8) {
+  UpperLine upper;
+  upper.size = end - begin;
+  std::memset(upper.text.data() + upper.size / 8 * 8, 0, 8);
+  if (upper.size > 0) std::memcpy(upper.text.data(), line.data() + begin, upper.size);
+  for (std::size_t at = 0; at < upper.size; at += 8) {
     std::uint64_t eight;
-    std::memcpy(&eight, text.data() + at, 8);
+    std::memcpy(&eight, upper.text.data() + at, 8);
     eight = upperCased(eight);
-    std::memcpy(text.data() + at, &eight, 8);
+    std::memcpy(upper.text.data() + at, &eight, 8);
   }
-  return std::string(text.data(), length);
+  return upper;
 }
+
+std::string trimUpper(std::string_view line) { return std::string(trimmedUpper(line).view()); }
 
 std::int16_t numberInText(std::string_view line) {
   NumberFit fit = NumberFit::Fits;

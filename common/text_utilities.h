@@ -2,6 +2,7 @@
 // its lines. Lines are cut to 80 characters and words to 22 before use.
 #pragma once
 
+#include <array>
 #include <cstddef>
 #include <cstdint>
 #include <string>
@@ -15,11 +16,30 @@ inline constexpr std::size_t WORD_CAPACITY = 22;
 // A source line holding this text anywhere ends the reading of its file.
 inline constexpr std::string_view STOP_TEXT = "END OF FILE";
 
+// Indexed by the character's code; every first word of a line is found
+// with it, so the test is inline.
+inline constexpr std::array<bool, 256> WORD_CHARS = [] {
+  std::array<bool, 256> table{};
+  for (int c = 0; c < 256; ++c)
+    table[c] = c == '-' || c == '_' || (c >= '0' && c <= '9') || (c >= 'A' && c <= 'Z') ||
+               (c >= 'a' && c <= 'z');
+  return table;
+}();
+
 // "-", "0".."9", "A".."Z", "_" and "a".."z".
-bool isWordChar(char c);
+inline bool isWordChar(char c) { return WORD_CHARS[static_cast<unsigned char>(c)]; }
 
 // Removes leading and trailing blanks (code 32 only) and upper-cases a..z.
 std::string trimUpper(std::string_view line);
+
+// The text trimUpper gives, held in place: the readers take one for every
+// line, and a string of its own would cost an allocation for a long one.
+struct UpperLine {
+  std::array<char, LINE_CAPACITY + 8> text;  // room for a whole last eight bytes
+  std::size_t size = 0;
+  std::string_view view() const { return {text.data(), size}; }
+};
+UpperLine trimmedUpper(std::string_view line);
 std::string toUpper(std::string_view text);
 std::string toLower(std::string_view text);
 

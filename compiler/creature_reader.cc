@@ -20,8 +20,9 @@ ThingText thingText(CreatureRecord& creature) {
           creature.useSynonyms};
 }
 
-LineUse applyCreatureKeyword(Compilation& c, std::int16_t n, std::string_view rawHeader,
-                             const KeywordLine& k) {
+LineUse applyCreatureKeyword(Compilation& c, const KeywordBlock& block, const KeywordLine& k) {
+  std::int16_t n = block.number;
+  std::string_view rawHeader = block.open.openingLine;
   CreatureRecord& creature = c.game.creature(n);
   const PropertyKeyword<CreatureRecord>* row =
       findKeyword(CREATURE_KEYWORDS, k.keyword, k.line);
@@ -66,10 +67,8 @@ std::string readCreatureBlock(Compilation& c, LineReader& source, std::string_vi
   std::span<const std::string_view> keywords = blockKeywords(DataBlock::Creature);
   readFixedLines(c, source, thingText(creature), keywords);
   KeywordBlock block{{rawHeader, openedAt, statementKeyword(Statement::Creature).endKeyword},
-                     keywords};
-  return readKeywordLines(c, source, block, [&](const KeywordLine& k) {
-    return applyCreatureKeyword(c, n, rawHeader, k);
-  });
+                     keywords, n, applyCreatureKeyword};
+  return readKeywordLines(c, source, block);
 }
 
 }  // namespace zorq

@@ -88,34 +88,36 @@ void setGlobal(Compilation& c, std::int16_t GameData::*field, std::int16_t n,
   }
 }
 
-// Reads one statement and the lines of its block; returns the last line
-// read, the one the END OF FILE test looks at.
-std::string readStatement(Compilation& c, LineReader& source, const std::string& line,
-                          const std::string& rawLine) {
-  std::string keyword = firstWord(line);
+// Reads one statement and the lines of its block; returns whether the last
+// line read holds END OF FILE, which ends the file.
+bool readStatement(Compilation& c, LineReader& source, std::string_view line,
+                   std::string_view rawLine) {
+  std::string_view keyword = firstWordView(line);
   const StatementKeyword* statement = findStatement(keyword);
   if (statement) {
     switch (statement->statement) {
       case Statement::Room:
-        return readRoomBlock(c, source, line, rawLine);
+        return contains(readRoomBlock(c, source, line, rawLine), STOP_TEXT);
       case Statement::Noun:
-        return readNounBlock(c, source, line, rawLine);
+        return contains(readNounBlock(c, source, line, rawLine), STOP_TEXT);
       case Statement::Creature:
-        return readCreatureBlock(c, source, line, rawLine);
+        return contains(readCreatureBlock(c, source, line, rawLine), STOP_TEXT);
       case Statement::Introduction:
-        return readIntroduction(c, source, rawLine);
+        return contains(readIntroduction(c, source, rawLine), STOP_TEXT);
       case Statement::Question:
-        return readQuestion(c, line, rawLine, c.game.questions);
+        return contains(readQuestion(c, line, rawLine, c.game.questions), STOP_TEXT);
       case Statement::Answer:
-        return readQuestion(c, line, rawLine, c.game.answers);
+        return contains(readQuestion(c, line, rawLine, c.game.answers), STOP_TEXT);
       case Statement::Verbs:
-        return readVerbSynonyms(c, source, rawLine);
+        return contains(readVerbSynonyms(c, source, rawLine), STOP_TEXT);
       case Statement::Setting:
         break;
     }
   } else if (auto kind = descriptionKindOf(keyword)) {
-    if (*kind == DescriptionKind::Intro) return readIntroduction(c, source, rawLine);
-    if (isDataDescription(*kind)) return readDescriptionBlock(c, source, rawLine, *kind);
+    if (*kind == DescriptionKind::Intro)
+      return contains(readIntroduction(c, source, rawLine), STOP_TEXT);
+    if (isDataDescription(*kind))
+      return contains(readDescriptionBlock(c, source, rawLine, *kind), STOP_TEXT);
   }
   NumberFit fit = NumberFit::Fits;
   std::int16_t n = numberInText(line, fit);
@@ -126,7 +128,7 @@ std::string readStatement(Compilation& c, LineReader& source, const std::string&
     warnWrappedNumber(c, line, n, fit,
                       statement->quantity ? NumberMeaning::Quantity : NumberMeaning::Name);
   }
-  return line;
+  return contains(line, STOP_TEXT);
 }
 
 }  // namespace
@@ -148,17 +150,17 @@ std::int16_t openBlock(Compilation& c, std::string_view headerLine, std::string_
   return n;
 }
 
-std::string readKeywordLines(Compilation& c, LineReader& source, const KeywordBlock& block,
-                             const std::function<LineUse(const KeywordLine&)>& apply) {
+std::string readKeywordLines(Compilation& c, LineReader& source, const KeywordBlock& block) {
   while (!source.atEnd()) {
     KeywordLine k;
     k.asRead = source.readLineView();
     warnIfLineCut(c, source, k.asRead);
-    k.line = trimUpper(k.asRead);
-    k.keyword = firstWord(k.line);
-    if (k.keyword == block.open.endWord) return k.line;
+    UpperLine upper = trimmedUpper(k.asRead);
+    k.line = upper.view();
+    k.keyword = firstWordView(k.line);
+    if (k.keyword == block.open.endWord) return std::string(k.line);
     k.number = numberInText(k.line, k.numberFit);
-    LineUse use = apply(k);
+    LineUse use = block.apply(c, block, k);
     if (use == LineUse::Ignored)
       warnIgnoredLine(c, k.asRead, k.keyword, block.keywords, &block.open);
     else if (use != LineUse::Used)
@@ -172,11 +174,14 @@ void readDataFile(Compilation& c) {
   {
     LineReader source = openLineReader(c.files, c.screen, c.names.dataSource);
     ReadingSource reading(c, source);
+    // A block's reader reads on while its header line is still needed, so
+    // the line is copied, into storage that serves every line.
+    std::string rawLine;
     while (!source.atEnd()) {
-      std::string rawLine = source.readLine();
+      rawLine = source.readLineView();
       warnIfLineCut(c, source, rawLine);
-      std::string lastLine = readStatement(c, source, trimUpper(rawLine), rawLine);
-      if (contains(lastLine, STOP_TEXT)) break;
+      UpperLine line = trimmedUpper(rawLine);
+      if (readStatement(c, source, line.view(), rawLine)) break;
     }
   }
   closeStringFile(c);

@@ -4,7 +4,6 @@
 #pragma once
 
 #include <cstdint>
-#include <functional>
 #include <span>
 #include <string>
 #include <string_view>
@@ -30,13 +29,14 @@ std::int16_t openBlock(Compilation& compilation, std::string_view headerLine,
                        std::string_view rawHeader, CheckKind kind, std::int16_t low,
                        std::int16_t high, std::int16_t& maximum);
 
-// One keyword line of a room, noun or creature block.
+// One keyword line of a room, noun or creature block. Every view holds
+// while the line is handed on.
 struct KeywordLine {
-  std::string_view asRead;  // holds while the line is handed on
-  std::string line;     // trimmed and upper-cased
-  std::string keyword;  // the first word of line
-  std::int16_t number;  // the number in line
-  NumberFit numberFit;  // how the number written fits 16 bits
+  std::string_view asRead;
+  std::string_view line;     // trimmed and upper-cased
+  std::string_view keyword;  // the first word of line
+  std::int16_t number;       // the number in line
+  NumberFit numberFit;       // how the number written fits 16 bits
 };
 
 // What a block made of a keyword line.
@@ -47,19 +47,26 @@ enum class LineUse {
   UsedQuantity,  // the keyword took the line's number as a quantity
 };
 
+struct KeywordBlock;
+
+// Applies a keyword line to the block's record.
+using ApplyKeyword = LineUse (*)(Compilation& compilation, const KeywordBlock& block,
+                                 const KeywordLine& line);
+
 // A room, noun or creature block while its lines are read.
 struct KeywordBlock {
   OpenBlock open;  // endWord is the word that ends it
   std::span<const std::string_view> keywords;
+  std::int16_t number;  // of the room, noun or creature
+  ApplyKeyword apply;
 };
 
-// Hands every keyword line of a block to apply, up to the line whose first
-// word is the block's end word. Returns that line trimmed and upper-cased, or
-// "" when the file ended first, which is reported with the block's opening
-// line and its line number. Warns about the lines apply ignores and the
-// numbers it takes that are not the ones written.
+// Hands every keyword line of a block to its apply, up to the line whose
+// first word is the block's end word. Returns that line trimmed and
+// upper-cased, or "" when the file ended first, which is reported with the
+// block's opening line and its line number. Warns about the lines apply
+// ignores and the numbers it takes that are not the ones written.
 std::string readKeywordLines(Compilation& compilation, LineReader& source,
-                             const KeywordBlock& block,
-                             const std::function<LineUse(const KeywordLine&)>& apply);
+                             const KeywordBlock& block);
 
 }  // namespace zorq

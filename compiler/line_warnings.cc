@@ -64,8 +64,11 @@ bool isDataDescription(DescriptionKind kind) {
 bool looksLikeOpener(std::string_view line, Openers openers) {
   line = withoutLeadingSpace(line);
   if (line.empty() || !isUpperWordStart(line.front())) return false;
+  // Every opener is written in upper case, so a small letter in the first
+  // word, as nearly every text line has, settles it at once.
   std::size_t end = 0;
-  while (end < line.size() && isWordChar(line[end])) ++end;
+  for (; end < line.size() && isWordChar(line[end]); ++end)
+    if (line[end] >= 'a' && line[end] <= 'z') return false;
   std::string_view word = line.substr(0, end);
   std::string_view rest = line.substr(end);
   // Text lines seldom have a number after their first word: that test goes first.

@@ -29,12 +29,17 @@ void readMessages(Compilation& c) {
   if (!c.files.fileExists(c.names.messages)) return;  // no messages
   LineReader source = openLineReader(c.files, c.screen, c.names.messages);
   ReadingSource reading(c, source);
+  // A message's opening line is still needed while its lines are read, so
+  // the line is copied, into storage that serves every line.
+  std::string lineAsRead;
   while (!source.atEnd()) {
-    std::string lineAsRead = source.readLine();
+    lineAsRead = source.readLineView();
     warnIfLineCut(c, source, lineAsRead);
-    std::string current = trimUpper(lineAsRead);
-    if (firstWord(current) == "MESSAGE") current = readMessage(c, source, lineAsRead, current);
-    if (contains(current, STOP_TEXT)) break;
+    UpperLine current = trimmedUpper(lineAsRead);
+    bool stop = firstWordView(current.view()) == "MESSAGE"
+                    ? contains(readMessage(c, source, lineAsRead, current.view()), STOP_TEXT)
+                    : contains(current.view(), STOP_TEXT);
+    if (stop) break;
   }
 }
 

@@ -160,7 +160,7 @@ NumberMeaning argumentMeaning(int code, std::size_t argument) {
 
 CommandSentence analyseCommandSentence(Compilation& c, std::string& text) {
   CommandSentence result;
-  if (firstWord(text).empty()) return result;
+  if (firstWordView(text).empty()) return result;
   replacePhrases(text);
   detectAddressee(c, text);
   SentenceParts parts = analyseSentence(c, text);

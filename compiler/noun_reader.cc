@@ -19,8 +19,9 @@ ThingText thingText(NounRecord& noun) {
   return {noun.name, noun.adjective, noun.shortDescription, noun.synonyms, noun.useSynonyms};
 }
 
-LineUse applyNounKeyword(Compilation& c, std::int16_t n, std::string_view rawHeader,
-                         const KeywordLine& k) {
+LineUse applyNounKeyword(Compilation& c, const KeywordBlock& block, const KeywordLine& k) {
+  std::int16_t n = block.number;
+  std::string_view rawHeader = block.open.openingLine;
   NounRecord& noun = c.game.noun(n);
   const PropertyKeyword<NounRecord>* row = findKeyword(NOUN_KEYWORDS, k.keyword, k.line);
   if (!row) return LineUse::Ignored;
@@ -63,12 +64,12 @@ bool isKeyword(std::string_view word, std::span<const std::string_view> keywords
 // A fixed line that is a keyword line of the block with its number alone
 // ("LOCATION 3"), or an END_ line: the line before it is likely left out.
 // A keyword alone ("KEY", "LIGHT") is a fair name or adjective.
-void checkFixedLine(Compilation& c, std::string_view what, std::string_view line,
+// The line comes trimmed and upper-cased.
+void checkFixedLine(Compilation& c, std::string_view what, std::string_view upper,
                     std::span<const std::string_view> keywords) {
-  std::string upper = trimUpper(line);
   std::string_view word = firstWordView(upper);
   if (word.empty() || !upper.starts_with(word)) return;
-  std::string_view rest = std::string_view(upper).substr(word.size());
+  std::string_view rest = upper.substr(word.size());
   while (!rest.empty() && (rest.front() == ' ' || rest.front() == '\t')) rest.remove_prefix(1);
   // The keyword and its number alone, perhaps with a comment: prose that
   // begins with a keyword goes on with words.
@@ -79,7 +80,7 @@ void checkFixedLine(Compilation& c, std::string_view what, std::string_view line
   bool numbered = digits > 0 && (after.empty() || after.front() == ';');
   if (!word.starts_with("END_") && !(numbered && isKeyword(word, keywords))) return;
   warnAt(c, currentLine(c),
-         "the " + std::string(what) + " line is the keyword line \"" + upper +
+         "the " + std::string(what) + " line is the keyword line \"" + std::string(upper) +
              "\": a fixed line (name, adjective, short description) is likely left out");
 }
 
@@ -87,17 +88,17 @@ void checkFixedLine(Compilation& c, std::string_view what, std::string_view line
 
 void readFixedLines(Compilation& c, LineReader& source, const ThingText& thing,
                     std::span<const std::string_view> keywords) {
-  std::string name = trimUpper(source.readLine());
-  checkFixedLine(c, "name", name, keywords);
-  checkGameText(c, "name", WORD_CAPACITY, name, source.lostText());
-  thing.name = name;
-  thing.synonyms = " " + name + " ";
-  std::string adjective = trimUpper(source.readLine());
-  checkFixedLine(c, "adjective", adjective, keywords);
-  checkGameText(c, "adjective", WORD_CAPACITY, adjective, source.lostText());
-  thing.adjective = adjective;
+  UpperLine name = trimmedUpper(source.readLineView());
+  checkFixedLine(c, "name", name.view(), keywords);
+  checkGameText(c, "name", WORD_CAPACITY, name.view(), source.lostText());
+  thing.name = name.view();
+  thing.synonyms = " " + std::string(name.view()) + " ";
+  UpperLine adjective = trimmedUpper(source.readLineView());
+  checkFixedLine(c, "adjective", adjective.view(), keywords);
+  checkGameText(c, "adjective", WORD_CAPACITY, adjective.view(), source.lostText());
+  thing.adjective = adjective.view();
   std::string_view shortDescription = source.readLineView();
-  checkFixedLine(c, "short description", shortDescription, keywords);
+  checkFixedLine(c, "short description", trimmedUpper(shortDescription).view(), keywords);
   checkGameText(c, "short description", LINE_CAPACITY, shortDescription, source.lostText());
   thing.shortDescription = shortDescription;
 }
@@ -119,10 +120,8 @@ std::string readNounBlock(Compilation& c, LineReader& source, std::string_view h
   std::span<const std::string_view> keywords = blockKeywords(DataBlock::Noun);
   readFixedLines(c, source, thingText(noun), keywords);
   KeywordBlock block{{rawHeader, openedAt, statementKeyword(Statement::Noun).endKeyword},
-                     keywords};
-  return readKeywordLines(c, source, block, [&](const KeywordLine& k) {
-    return applyNounKeyword(c, n, rawHeader, k);
-  });
+                     keywords, n, applyNounKeyword};
+  return readKeywordLines(c, source, block);
 }
 
 }  // namespace zorq

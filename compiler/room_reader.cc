@@ -44,9 +44,9 @@ int checkedValueOf(std::int16_t RoomRecord::*field) {
   return -1;
 }
 
-LineUse applyRoomKeyword(Compilation& c, std::int16_t n, const KeywordLine& k) {
-  RoomRecord& room = c.game.room(n);
-  auto& lines = c.valueLines.room(n);
+LineUse applyRoomKeyword(Compilation& c, const KeywordBlock& block, const KeywordLine& k) {
+  RoomRecord& room = c.game.room(block.number);
+  auto& lines = c.valueLines.room(block.number);
   for (std::size_t e = 0; e < DIRECTIONS.size(); ++e)
     if (k.keyword == DIRECTIONS[e].name || k.keyword == DIRECTIONS[e].shortName) {
       room.exits[e] = k.number;
@@ -80,9 +80,8 @@ std::string readRoomBlock(Compilation& c, LineReader& source, std::string_view h
   checkGameText(c, "room name", ROOM_NAME_CAPACITY, name, source.lostText());
   g.room(n).name = withoutLeadingBlanks(name);
   KeywordBlock block{{rawHeader, openedAt, statementKeyword(Statement::Room).endKeyword},
-                     blockKeywords(DataBlock::Room)};
-  return readKeywordLines(c, source, block,
-                          [&](const KeywordLine& k) { return applyRoomKeyword(c, n, k); });
+                     blockKeywords(DataBlock::Room), n, applyRoomKeyword};
+  return readKeywordLines(c, source, block);
 }
 
 }  // namespace zorq

@@ -1,5 +1,7 @@
 #include "compiler/sentence.h"
 
+#include <array>
+
 #include "common/text_utilities.h"
 #include "common/verb_table.h"
 #include "compiler/source_reports.h"
@@ -28,6 +30,43 @@ std::size_t findPattern(std::string_view text, std::string_view pattern) {
        at = text.find(rest, at + 1))
     if (text[at - 1] == ' ') return at - 1;
   return std::string_view::npos;
+}
+
+// The characters that begin a pattern.
+constexpr std::array<bool, 256> PATTERN_STARTS = [] {
+  std::array<bool, 256> starts{};
+  for (const Replacement& r : REPLACEMENTS) starts[static_cast<unsigned char>(r.pattern[0])] = true;
+  return starts;
+}();
+
+// True when some pattern occurs in the text: most sentences hold none, and
+// one pass over them costs less than a search for each pattern. The first
+// two characters are compared before the rest.
+bool holdsAPattern(std::string_view text) {
+  for (std::size_t at = 0; at < text.size(); ++at) {
+    if (!PATTERN_STARTS[static_cast<unsigned char>(text[at])]) continue;
+    std::string_view rest = text.substr(at);
+    for (const Replacement& r : REPLACEMENTS) {
+      std::string_view p = r.pattern;
+      if (p[0] == rest[0] && (p.size() == 1 || (rest.size() > 1 && p[1] == rest[1])) &&
+          rest.starts_with(p))
+        return true;
+    }
+  }
+  return false;
+}
+
+// Takes the first word off the sentence as restOfLine does, in place.
+void dropFirstWord(std::string& sentence) {
+  std::string_view rest = afterFirstWord(sentence);
+  if (rest.empty()) {
+    sentence.clear();
+  } else {
+    auto from = static_cast<std::size_t>(rest.data() - sentence.data());
+    sentence.erase(from + rest.size());
+    sentence.erase(0, from);
+  }
+  if (sentence.size() < LINE_CAPACITY) sentence += ' ';
 }
 
 // Codes "0" .. "z" make words; an apostrophe or a hyphen continues one.
@@ -119,6 +158,7 @@ void useCanonicalName(const GameDatabase& game, Str22& word, int thing) {
 
 void replacePhrases(std::string& sentence) {
   if (sentence.size() > LINE_CAPACITY) sentence.resize(LINE_CAPACITY);
+  if (!holdsAPattern(sentence)) return;
   for (const Replacement& r : REPLACEMENTS) {
     for (std::size_t at; (at = findPattern(sentence, r.pattern)) != std::string::npos;) {
       sentence.replace(at, r.pattern.size(), r.text);
@@ -130,7 +170,7 @@ void replacePhrases(std::string& sentence) {
 void detectAddressee(Compilation& c, std::string& sentence) {
   WordLookup lookup = lookupOf(c);
   const Edition& edition = c.game.edition;
-  std::string first = firstWord(sentence);
+  std::string_view first = firstWordView(sentence);
   // Only a creature can be addressed; most sentences name none first.
   int code = isCreatureWord(lookup, first)
                  ? findThing(lookup, first, c.sentence.lookupAdjective.view())
@@ -140,8 +180,8 @@ void detectAddressee(Compilation& c, std::string& sentence) {
   if (first == "EVERYBODY" || first == "EVERYONE") code = EVERYBODY_CODE;
   c.sentence.addresseeCode = static_cast<std::int16_t>(code);
   if (code == 0) return;
-  sentence = restOfLine(sentence);
-  if (firstWord(sentence) == "AND") sentence = restOfLine(sentence);
+  dropFirstWord(sentence);
+  if (firstWordView(sentence) == "AND") dropFirstWord(sentence);
 }
 
 WordList splitWords(Compilation& c, std::string_view sentence, bool& error) {

@@ -6,13 +6,11 @@
 #pragma once
 
 #include <cstdint>
-#include <functional>
 #include <span>
-#include <string>
 #include <string_view>
-#include <unordered_map>
 #include <vector>
 
+#include "common/word_map.h"
 #include "compiler/game_database.h"
 
 namespace zorq {
@@ -36,22 +34,19 @@ class WordIndex {
   int synonymVerb(std::string_view word) const;
 
  private:
+  // The things of a word stand in things_ from first on.
   struct Entry {
-    std::vector<std::int16_t> things;
+    std::uint32_t first = 0;
+    std::uint32_t count = 0;
     int verb = 0;
   };
-  struct Hash {
-    using is_transparent = void;
-    std::size_t operator()(std::string_view word) const {
-      return std::hash<std::string_view>{}(word);
-    }
-  };
 
-  Entry& entry(std::string_view word);
-  void addThing(std::string_view word, int thing);
+  int entryOf(std::string_view word);
   const Entry* find(std::string_view word) const;
 
-  std::unordered_map<std::string, Entry, Hash, std::equal_to<>> entries_;
+  WordMap numbers_;  // a word's entry
+  std::vector<Entry> entries_;
+  std::vector<std::int16_t> things_;
 };
 
 }  // namespace zorq

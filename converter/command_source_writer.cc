@@ -248,10 +248,8 @@ void writeCommandSource(Conversion& conversion, int& i, OutputWriter& out) {
   out.writeLine("");
 }
 
-void writeCommandFile(Conversion& conversion) {
+void writeCommandFile(Conversion& conversion, const std::vector<PlannedSentence>& sentences) {
   OutputWriter out = createSourceFile(conversion, ".CMD");
-  std::vector<PlannedSentence> sentences;
-  if (!conversion.originalForm) sentences = planSentences(conversion);
   for (int i = 1; i <= conversion.game.commandCount; ++i) {
     if (conversion.originalForm)
       writeCommandSource(conversion, i, out);

@@ -90,7 +90,8 @@ class CommandSourceWriterTest : public ::testing::Test {
     for (std::size_t i = 0; i < records.size(); ++i)
       game.command(static_cast<int>(i + 1)) = records[i];
     game.commandCount = static_cast<std::int16_t>(records.size());
-    writeCommandFile(conversion);
+    writeCommandFile(conversion, conversion.originalForm ? std::vector<PlannedSentence>{}
+                                                         : planSentences(conversion));
     return files.get("TARSELL.CMB").value_or("(no file)");
   }
 
@@ -568,7 +569,8 @@ TEST_F(CommandSourceWriterTest, IllegalTokenEndsTheFileAndStopsTheRun) {
     game.command(3) = command("DROP", "ANY", "ANY", {});
     game.commandCount = 3;
     try {
-      writeCommandFile(conversion);
+      writeCommandFile(conversion, conversion.originalForm ? std::vector<PlannedSentence>{}
+                                                           : planSentences(conversion));
       ADD_FAILURE() << "no stop for " << c.error;
     } catch (const FatalStop& stop) {
       EXPECT_EQ(stop.status, EXIT_STOPPED);

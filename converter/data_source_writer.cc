@@ -1,5 +1,6 @@
 #include "converter/data_source_writer.h"
 
+#include <algorithm>
 #include <array>
 #include <optional>
 #include <string>
@@ -12,6 +13,7 @@
 #include "common/text_utilities.h"
 #include "common/verb_table.h"
 #include "converter/descriptions.h"
+#include "converter/joined_line.h"
 #include "converter/labels.h"
 #include "converter/not_carried_over.h"
 #include "converter/source_file.h"
@@ -35,13 +37,6 @@ std::string keyLine(std::string_view keyword, std::string_view rest) {
   return line;
 }
 
-std::string commented(std::string_view statement, std::string_view comment) {
-  std::string line;
-  line.reserve(statement.size() + SEPARATOR.size() + comment.size());
-  line.append(statement).append(SEPARATOR).append(comment);
-  return line;
-}
-
 bool isGameRoom(const NormalGame& game, int n) { return n >= FIRST_ROOM && n <= game.maxRoom; }
 bool isGameNoun(const NormalGame& game, int n) {
   return n >= game.edition.firstNoun && n <= game.maxNoun;
@@ -50,12 +45,26 @@ bool isGameCreature(const NormalGame& game, int n) {
   return n >= game.edition.firstCreature && n <= game.maxCreature;
 }
 
-std::string roomName(const NormalGame& game, std::int16_t n) {
-  return isGameRoom(game, n) ? game.room(n).name.str() : std::string(NUMBER_ERROR);
+std::string_view roomName(const NormalGame& game, std::int16_t n) {
+  return isGameRoom(game, n) ? game.room(n).name.view() : NUMBER_ERROR;
 }
-std::string nounName(const NormalGame& game, std::int16_t n) {
-  return isGameNoun(game, n) ? game.noun(n).name.str() : std::string(NUMBER_ERROR);
+std::string_view nounName(const NormalGame& game, std::int16_t n) {
+  return isGameNoun(game, n) ? game.noun(n).name.view() : NUMBER_ERROR;
 }
+
+// What the lines written belong to, as warnings name it ("noun 305"): a
+// name, lower-cased, and the number after it. Its text is made only for a
+// warning.
+struct Subject {
+  std::string_view name;
+  std::optional<std::int16_t> number;
+
+  std::string text() const {
+    std::string text = toLower(name);
+    if (number) text.append(" ").append(Decimal(*number));
+    return text;
+  }
+};
 
 // What differs between the two forms: how a number is written, and the
 // REM line that stands above a value the source language cannot carry.
@@ -63,17 +72,17 @@ struct Form {
   bool original;
   OutputWriter& out;
   Conversion& conversion;
-  // What the lines written belong to, as warnings name it ("noun 305").
-  std::string subject;
+  Subject subject;
 
-  std::string number(std::int16_t value) const {
-    return original ? str(value) : wrappedNumber(value);
+  // Wrapped, a negative number reads back into the same 16 bits.
+  Decimal number(std::int16_t value) const {
+    return original ? Decimal(value) : Decimal(static_cast<std::uint16_t>(value));
   }
-  std::string mapped(std::int16_t value) const {
-    return number(bigNumber(conversion.game, value));
-  }
+  Decimal mapped(std::int16_t value) const { return number(bigNumber(conversion.game, value)); }
   // The REM line and the warning for a value written only nearly.
-  void note(std::string_view what) const { noteNotCarriedOver(conversion, out, subject, what); }
+  void note(std::string_view what) const {
+    noteNotCarriedOver(conversion, out, subject.text(), what);
+  }
   // A line that stores the value only nearly.
   void nearly(std::string_view what, std::string_view line) const {
     note(what);
@@ -81,12 +90,8 @@ struct Form {
   }
 };
 
-Form formOf(const DataSourceWriter& w, std::string subject = "") {
-  return {w.conversion.originalForm, w.out, w.conversion, std::move(subject)};
-}
-
-std::string subjectOf(std::string_view kind, std::int16_t number) {
-  return std::string(kind) + " " + str(number);
+Form formOf(const DataSourceWriter& w, Subject subject = {}) {
+  return {w.conversion.originalForm, w.out, w.conversion, subject};
 }
 
 // A keyword line with its number and comment, the description's lines, the
@@ -116,18 +121,27 @@ std::string textComment(const NormalGame& game, const StoredText& text) {
 void writeTextBlock(DataSourceWriter& w, const StoredText& text, std::string_view comment) {
   const DescriptionKindRow& row = descriptionKind(text.kind);
   bool intro = text.kind == DescriptionKind::Intro;
-  Form form = formOf(w, intro ? std::string("introduction")
-                              : subjectOf(toLower(row.keyword), bigNumber(w.game, text.number)));
-  std::vector<std::string> lines = descriptionLines(w.conversion, text.kind, text.number);
+  Form form = formOf(w, intro ? Subject{"introduction", std::nullopt}
+                              : Subject{row.keyword, bigNumber(w.game, text.number)});
+  const std::vector<std::string_view>& lines =
+      readDescriptionLines(w.conversion, text.kind, text.number, w.description);
+  bool allStoreBack = true;
   for (std::size_t i = 0; i < lines.size(); ++i)
     if (!storesBack(lines[i])) {
-      form.note("line " + str(int(i) + 1) + " of the text below \"" + lines[i] + "\"");
-      lines[i] = nearestTextLine(lines[i]);
+      allStoreBack = false;
+      form.note("line " + str(int(i) + 1) + " of the text below \"" + std::string(lines[i]) +
+                "\"");
     }
-  w.out.writeLine(intro ? std::string(row.keyword)
-                        : commented(std::string(row.keyword) + " " + form.mapped(text.number),
-                                    comment));
-  for (const std::string& line : lines) w.out.writeLine(line);
+  if (intro)
+    w.out.writeLine(row.keyword);
+  else
+    writeJoined(w.out, {row.keyword, " ", form.mapped(text.number), SEPARATOR, comment});
+  // Most lines store back, and each is tested only once then.
+  for (std::string_view line : lines)
+    if (allStoreBack || storesBack(line))
+      w.out.writeLine(line);
+    else
+      w.out.writeLine(nearestTextLine(line));
   w.out.writeLine(row.endKeyword);
   if (!intro) w.out.writeLine("");
 }
@@ -136,8 +150,9 @@ void writeTextBlock(DataSourceWriter& w, const StoredText& text, std::string_vie
 // then that one; nothing when it is written already.
 void writeStoredText(DataSourceWriter& w, DescriptionKind kind, std::int16_t number,
                      std::string_view comment) {
-  auto found = w.textIndex.find(textKey(kind, number));
-  if (found == w.textIndex.end() || w.textWritten[found->second]) return;
+  int key = textKey(kind, number);
+  auto found = std::lower_bound(w.textIndex.begin(), w.textIndex.end(), std::pair(key, std::size_t{0}));
+  if (found == w.textIndex.end() || found->first != key || w.textWritten[found->second]) return;
   std::size_t at = found->second;
   for (; w.nextText < at; ++w.nextText)
     if (!w.textWritten[w.nextText]) {
@@ -163,8 +178,7 @@ void writeDescriptionBlock(DataSourceWriter& w, const Block& block, std::int16_t
     return;
   }
   const DescriptionKindRow& row = descriptionKind(block.kind);
-  w.out.writeLine(commented(std::string(row.keyword) + " " + str(bigNumber(w.game, number)),
-                            comment));
+  writeJoined(w.out, {row.keyword, " ", Decimal(bigNumber(w.game, number)), SEPARATOR, comment});
   copyDescription(w.conversion, block.kind, number, w.out);
   w.out.writeLine(row.endKeyword);
   w.out.writeLine("");
@@ -174,7 +188,7 @@ void writeGlobals(const NormalGame& game, Form form) {
   OutputWriter& out = form.out;
   // The compiler makes a resurrection room left at 2 the starting room.
   if (!form.original && game.resurrectionRoom == 2 && game.startingRoom != 2) {
-    form.subject = "resurrection room";
+    form.subject = {"resurrection room", std::nullopt};
     form.note("room 2 beside starting room " + str(game.startingRoom));
   }
   auto setting = [&](bool condition, std::int16_t GameData::*field) {
@@ -198,7 +212,7 @@ void writeGlobals(const NormalGame& game, Form form) {
 void writeQuestion(Form form, std::string_view keyword, int i, const Str80& text) {
   if (text == "NONE") return;
   std::string opening = std::string(keyword) + " " + str(i);
-  form.subject = toLower(opening);
+  form.subject = {keyword, static_cast<std::int16_t>(i)};
   if (form.original) {
     form.out.writeLine(opening + "  " + text.str());
   } else if (std::optional<std::string> exact = questionText(opening, text.view())) {
@@ -299,39 +313,25 @@ void writeRoomSynonyms(const RoomRecord& room, const Form& form) {
                 opening + " " + room.roomSynonyms.str());
 }
 
-// The fixed lines of a noun or creature block, and the REM lines that stand
-// above its keyword line for those the compiler cannot read back as they are.
-struct FixedLines {
-  std::vector<std::string> notes;
-  std::vector<std::string> lines;
+// A name or adjective line, which the compiler reads trimmed and upper-cased:
+// written as it is when it reads back so, else noted and upper-cased.
+struct UpperLine {
+  bool exact;
+  std::string_view text;
+
+  void note(const Form& form, std::string_view what) const {
+    if (!exact) form.note(std::string(what) + " \"" + std::string(text) + "\"");
+  }
+  void write(OutputWriter& out) const {
+    if (exact)
+      out.writeLine(text);
+    else
+      out.writeLine(trimUpper(text));
+  }
 };
 
-// A name or adjective line, which the compiler reads trimmed and upper-cased.
-void addUpperLine(FixedLines& fixed, bool original, std::string_view what, const Str22& text) {
-  if (!original && !upperLine(text.view())) {
-    fixed.notes.push_back(std::string(what) + " \"" + text.str() + "\"");
-    fixed.lines.push_back(trimUpper(text.view()));
-    return;
-  }
-  fixed.lines.push_back(text.str());
-}
-
-// A line the compiler stores as it stands.
-void addPlainLine(FixedLines& fixed, bool original, std::string_view what,
-                  std::string_view text) {
-  std::string line(text);
-  if (!original && !fitsOnALine(text)) {
-    fixed.notes.push_back(std::string(what) + " with a line end or Ctrl-Z");
-    for (char& c : line)
-      if (!fitsOnALine(std::string_view(&c, 1))) c = ' ';
-  }
-  fixed.lines.push_back(line);
-}
-
-// The text of a property line is made only when the line is written.
-template <typename Text>
-void writeIf(OutputWriter& out, bool condition, Text text) {
-  if (condition) out.writeLine(text());
+UpperLine upperLine(const Form& form, const Str22& text) {
+  return {form.original || readsBackUpper(text.view()), text.view()};
 }
 
 void writeUnwritten(const Form& form, std::string_view what, int value) {
@@ -371,6 +371,18 @@ void writePosition(const Form& form, const Str22& position) {
   }
 }
 
+// A keyword and its number on a line.
+void writeNumberLine(const Form& form, std::string_view keyword, std::int16_t value) {
+  writeJoined(form.out, {keyword, " ", form.number(value)});
+}
+
+// A keyword, the number of a noun or creature, and the thing's label.
+void writeThingLine(const NormalGame& game, const Form& form, std::string_view keyword,
+                    std::int16_t thing) {
+  writeJoined(form.out,
+              {keyword, " ", form.mapped(thing), SEPARATOR, locationLabel(game, thing)});
+}
+
 void writeNounProperties(const NormalGame& game, const NounRecord& noun, const Form& form) {
   OutputWriter& out = form.out;
   auto line = [&](bool condition, std::string_view text) {
@@ -378,12 +390,10 @@ void writeNounProperties(const NormalGame& game, const NounRecord& noun, const F
   };
   bool original = form.original;
   writePosition(form, noun.position);
-  writeIf(out, original ? noun.points > 0 : noun.points != 0,
-          [&] { return keyLine(spelled(&NounRecord::points), form.number(noun.points)); });
-  writeIf(out, noun.weight != 1,
-          [&] { return keyLine(spelled(&NounRecord::weight), form.number(noun.weight)); });
-  writeIf(out, noun.size != 1,
-          [&] { return keyLine(spelled(&NounRecord::size), form.number(noun.size)); });
+  if (original ? noun.points > 0 : noun.points != 0)
+    writeNumberLine(form, spelled(&NounRecord::points), noun.points);
+  if (noun.weight != 1) writeNumberLine(form, spelled(&NounRecord::weight), noun.weight);
+  if (noun.size != 1) writeNumberLine(form, spelled(&NounRecord::size), noun.size);
   line(!noun.movable, spelled(&NounRecord::movable, false));
   line(noun.wearable, spelled(&NounRecord::wearable));
   line(noun.readable, spelled(&NounRecord::readable));
@@ -391,9 +401,7 @@ void writeNounProperties(const NormalGame& game, const NounRecord& noun, const F
   line(noun.isOpen, spelled(&NounRecord::isOpen));
   line(noun.lockable, spelled(&NounRecord::lockable));
   line(noun.isLocked, spelled(&NounRecord::isLocked));
-  writeIf(out, noun.key != 0,
-          [&] { return commented(keyLine(spelled(&NounRecord::key), form.mapped(noun.key)),
-                                    locationLabel(game, noun.key)); });
+  if (noun.key != 0) writeThingLine(game, form, spelled(&NounRecord::key), noun.key);
   line(noun.edible, spelled(&NounRecord::edible));
   line(noun.drinkable, spelled(&NounRecord::drinkable));
   line(noun.poisonous, spelled(&NounRecord::poisonous));
@@ -404,8 +412,8 @@ void writeNounProperties(const NormalGame& game, const NounRecord& noun, const F
   line(noun.pullable, spelled(&NounRecord::pullable));
   line(noun.playable, spelled(&NounRecord::playable));
   line(noun.isGun, spelled(&NounRecord::isGun));
-  writeIf(out, original ? noun.isGun : noun.numShots != 0,
-          [&] { return keyLine(spelled(&NounRecord::numShots), form.number(noun.numShots)); });
+  if (original ? noun.isGun : noun.numShots != 0)
+    writeNumberLine(form, spelled(&NounRecord::numShots), noun.numShots);
   line(noun.gameWin, spelled(&NounRecord::gameWin));
   line(noun.plural, spelled(&NounRecord::plural));
   writeThingSynonyms(form, NOUN_SYNONYMS_KEYWORD, noun.name.view(), noun.useSynonyms,
@@ -431,19 +439,15 @@ void writeCreatureProperties(const NormalGame& game, const CreatureRecord& creat
   auto line = [&](bool condition, std::string_view text) {
     if (condition) out.writeLine(text);
   };
-  writeIf(out, form.original ? creature.points > 0 : creature.points != 0,
-          [&] { return keyLine(spelled(&CreatureRecord::points), form.number(creature.points)); });
+  if (form.original ? creature.points > 0 : creature.points != 0)
+    writeNumberLine(form, spelled(&CreatureRecord::points), creature.points);
   line(creature.hostile, spelled(&CreatureRecord::hostile));
-  writeIf(out, creature.weapon != 0, [&] {
-    return commented(keyLine(spelled(&CreatureRecord::weapon), form.mapped(creature.weapon)),
-                     locationLabel(game, creature.weapon));
-  });
-  writeIf(out, creature.threshold != 3, [&] {
-    return keyLine(spelled(&CreatureRecord::threshold), form.number(creature.threshold));
-  });
-  writeIf(out, creature.timeThreshold != -1, [&] {
-    return keyLine(spelled(&CreatureRecord::timeThreshold), form.number(creature.timeThreshold));
-  });
+  if (creature.weapon != 0)
+    writeThingLine(game, form, spelled(&CreatureRecord::weapon), creature.weapon);
+  if (creature.threshold != 3)
+    writeNumberLine(form, spelled(&CreatureRecord::threshold), creature.threshold);
+  if (creature.timeThreshold != -1)
+    writeNumberLine(form, spelled(&CreatureRecord::timeThreshold), creature.timeThreshold);
   line(creature.groupMember, spelled(&CreatureRecord::groupMember));
   writeGender(creature, form);
   writeThingSynonyms(form, CREATURE_SYNONYMS_KEYWORD, creature.name.view(), creature.useSynonyms,
@@ -456,14 +460,10 @@ void writeCreatureProperties(const NormalGame& game, const CreatureRecord& creat
 // which the compiler reports but stores.
 template <typename Thing>
 void writeLocation(const NormalGame& game, const Thing& thing, const Form& form, bool isNoun) {
-  std::string line = commented(keyLine(spelled(&Thing::location), form.mapped(thing.location)),
-                               locationLabel(game, thing.location));
   if (!form.original && isNoun && isGameCreature(game, thing.location))
-    form.nearly("a noun held by creature " + str(bigNumber(game, thing.location)) +
-                    ", which the compiler reports",
-                line);
-  else
-    form.out.writeLine(line);
+    form.note("a noun held by creature " + str(bigNumber(game, thing.location)) +
+              ", which the compiler reports");
+  writeThingLine(game, form, spelled(&Thing::location), thing.location);
 }
 
 // The beginning of a noun or creature block: its screen line and mark, the
@@ -473,18 +473,27 @@ template <typename Thing>
 std::string writeThingHead(DataSourceWriter& w, std::string_view shown, std::string_view keyword,
                            std::int16_t n, const Thing& thing) {
   const NormalGame& game = w.game;
-  Form form = formOf(w, subjectOf(toLower(keyword), bigNumber(game, n)));
+  Form form = formOf(w, {keyword, bigNumber(game, n)});
   std::string label = locationLabel(game, n);
-  std::string number = str(bigNumber(game, n));
-  w.conversion.screen.writeLine(std::string(shown) + " " + number);
+  Decimal number(bigNumber(game, n));
+  w.conversion.screen.writeLine(std::string(shown) + " " + std::string(number));
   w.written[n - game.edition.firstNoun] = true;
-  FixedLines fixed;
-  addUpperLine(fixed, form.original, "name", thing.name);
-  addUpperLine(fixed, form.original, "adjective", thing.adjective);
-  addPlainLine(fixed, form.original, "short description", thing.shortDescription.view());
-  for (const std::string& note : fixed.notes) form.note(note);
-  w.out.writeLine(commented(std::string(keyword) + " " + number, label));
-  for (const std::string& line : fixed.lines) w.out.writeLine(line);
+  // The REM lines of the name, adjective and short description stand above
+  // the keyword line.
+  UpperLine name = upperLine(form, thing.name);
+  UpperLine adjective = upperLine(form, thing.adjective);
+  std::string_view description = thing.shortDescription.view();
+  bool descriptionFits = form.original || fitsOnALine(description);
+  name.note(form, "name");
+  adjective.note(form, "adjective");
+  if (!descriptionFits) form.note("short description with a line end or Ctrl-Z");
+  writeJoined(w.out, {keyword, " ", number, SEPARATOR, label});
+  name.write(w.out);
+  adjective.write(w.out);
+  if (descriptionFits)
+    w.out.writeLine(description);
+  else
+    w.out.writeLine(withoutLineBreaks(description));
   writeLocation(game, thing, form, keyword == statementKeyword(Statement::Noun).keyword);
   return label;
 }
@@ -560,42 +569,47 @@ DataSourceWriter::DataSourceWriter(Conversion& c, OutputWriter& o)
   if (c.originalForm) return;
   texts = textsInStringOrder(game);
   textWritten.assign(texts.size(), false);
+  textIndex.reserve(texts.size());
   for (std::size_t i = 0; i < texts.size(); ++i)
-    textIndex.emplace(textKey(texts[i].kind, texts[i].number), i);
+    textIndex.emplace_back(textKey(texts[i].kind, texts[i].number), i);
+  std::sort(textIndex.begin(), textIndex.end());
 }
 
 void writeRoomBlock(DataSourceWriter& w, std::int16_t r) {
   const NormalGame& game = w.game;
   const RoomRecord& room = game.room(r);
   const RoomDescriptions& descr = game.roomDescr(r);
-  Form form = formOf(w, subjectOf("room", r));
+  Form form = formOf(w, {"room", r});
   OutputWriter& out = w.out;
-  std::string name = room.name.str();
+  std::string_view name = room.name.view();
   w.conversion.screen.writeLine("Room " + str(r));
   writeDescriptionBlock(w, {DescriptionKind::Special, descr.special}, r, name);
   // The compiler reads the name line, the line after ROOM, without its
   // leading blanks; a REM line can only stand above the ROOM line.
   if (!form.original && (!fitsOnALine(name) || name.starts_with(' ')))
-    noteNotCarriedOver(w.conversion, out, form.subject, "name \"" + name + "\"",
-                       out.linesWritten() + 3);
-  out.writeLine(commented(keyLine(statementKeyword(Statement::Room).keyword, str(r)), name));
-  out.writeLine(form.original ? name : nearestTextLine(name));
+    noteNotCarriedOver(w.conversion, out, form.subject.text(),
+                       "name \"" + std::string(name) + "\"", out.linesWritten() + 3);
+  writeJoined(out, {statementKeyword(Statement::Room).keyword, " ", Decimal(r), SEPARATOR, name});
+  // nearestTextLine gives back a name that fits and is no end line as it is.
+  if (form.original || (fitsOnALine(name) && !isEndLine(name)))
+    out.writeLine(name);
+  else
+    out.writeLine(nearestTextLine(name));
   for (int i = 0; i < EXIT_COUNT; ++i)
     if (room.exits[i] != 0)
-      out.writeLine(commented(std::string(DIRECTIONS[i].name) + " " + form.number(room.exits[i]),
-                              roomName(game, room.exits[i])));
+      writeJoined(out, {DIRECTIONS[i].name, " ", form.number(room.exits[i]), SEPARATOR,
+                        roomName(game, room.exits[i])});
   if (room.specialExit != 0)
-    out.writeLine(
-        commented(keyLine(spelled(&RoomRecord::specialExit), form.number(room.specialExit)),
-                  roomName(game, room.specialExit)));
+    writeJoined(out, {spelled(&RoomRecord::specialExit), " ", form.number(room.specialExit),
+                      SEPARATOR, roomName(game, room.specialExit)});
   if (room.key != 0)
-    out.writeLine(commented(keyLine(spelled(&RoomRecord::key), form.mapped(room.key)),
-                            nounName(game, room.key)));
+    writeJoined(out, {spelled(&RoomRecord::key), " ", form.mapped(room.key), SEPARATOR,
+                      nounName(game, room.key)});
   if (room.light != 0)
-    out.writeLine(commented(keyLine(spelled(&RoomRecord::light), form.mapped(room.light)),
-                            room.light == 1 ? "Any light will do" : nounName(game, room.light)));
+    writeJoined(out, {spelled(&RoomRecord::light), " ", form.mapped(room.light), SEPARATOR,
+                      room.light == 1 ? "Any light will do" : nounName(game, room.light)});
   if (form.original ? room.points > 0 : room.points != 0)
-    out.writeLine(keyLine(spelled(&RoomRecord::points), form.number(room.points)));
+    writeNumberLine(form, spelled(&RoomRecord::points), room.points);
   if (room.lockedDoor) out.writeLine(spelled(&RoomRecord::lockedDoor));
   if (room.gameEnd) out.writeLine(spelled(&RoomRecord::gameEnd));
   if (room.gameWon) out.writeLine(spelled(&RoomRecord::gameWon));
@@ -612,7 +626,7 @@ void writeNounBlock(DataSourceWriter& w, std::int16_t n) {
   const NormalGame& game = w.game;
   const NounRecord& noun = game.noun(n);
   std::string label = writeThingHead(w, "Noun", statementKeyword(Statement::Noun).keyword, n, noun);
-  writeNounProperties(game, noun, formOf(w, subjectOf("noun", bigNumber(game, n))));
+  writeNounProperties(game, noun, formOf(w, {"noun", bigNumber(game, n)}));
   w.out.writeLine(statementKeyword(Statement::Noun).endKeyword);
   w.out.writeLine("");
   writeNounTexts(w, n, label);
@@ -623,7 +637,7 @@ void writeCreatureBlock(DataSourceWriter& w, std::int16_t c) {
   const CreatureRecord& creature = game.creature(c);
   std::string label =
       writeThingHead(w, "Creature", statementKeyword(Statement::Creature).keyword, c, creature);
-  writeCreatureProperties(game, creature, formOf(w, subjectOf("creature", bigNumber(game, c))));
+  writeCreatureProperties(game, creature, formOf(w, {"creature", bigNumber(game, c)}));
   w.out.writeLine(statementKeyword(Statement::Creature).endKeyword);
   w.out.writeLine("");
   writeCreatureText(w, c, label);

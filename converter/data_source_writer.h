@@ -4,11 +4,12 @@
 #pragma once
 
 #include <cstdint>
-#include <unordered_map>
+#include <utility>
 #include <vector>
 
 #include "common/output_writer.h"
 #include "converter/conversion.h"
+#include "converter/descriptions.h"
 #include "converter/text_order.h"
 
 namespace zorq {
@@ -30,8 +31,12 @@ struct DataSourceWriter {
   // before that one instead. nextText is the first one not yet passed.
   std::vector<StoredText> texts;
   std::vector<bool> textWritten;
-  std::unordered_map<int, std::size_t> textIndex;  // by kind and number
+  // Kind and number with the place among texts, sorted: one allocation for
+  // all of them where a hash map made one for each.
+  std::vector<std::pair<int, std::size_t>> textIndex;
   std::size_t nextText = 0;
+  // The lines of the text being written.
+  DescriptionLines description;
 };
 
 // Each takes a normal-edition number.

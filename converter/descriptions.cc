@@ -79,16 +79,19 @@ void copyDescription(Conversion& conversion, DescriptionKind kind, std::int16_t 
     out.writeLine(readDescriptionLine(conversion, description->first + line, text));
 }
 
-std::vector<std::string> descriptionLines(Conversion& conversion, DescriptionKind kind,
-                                          std::int16_t number) {
-  std::vector<std::string> lines;
+const std::vector<std::string_view>& readDescriptionLines(Conversion& conversion,
+                                                          DescriptionKind kind,
+                                                          std::int16_t number,
+                                                          DescriptionLines& into) {
+  into.lines.clear();
   std::optional<DescrPtr> description = descriptionOf(conversion.game, kind, number);
-  if (!description || description->first < 1) return lines;
-  lines.reserve(static_cast<std::size_t>(std::max<int>(description->count, 0)));
-  RecordText text;
-  for (int line = 0; line < description->count; ++line)
-    lines.emplace_back(readDescriptionLine(conversion, description->first + line, text));
-  return lines;
+  if (!description || description->first < 1 || description->count < 1) return into.lines;
+  auto count = static_cast<std::size_t>(description->count);
+  if (into.records.size() < count) into.records.resize(count);
+  for (std::size_t line = 0; line < count; ++line)
+    into.lines.push_back(readDescriptionLine(
+        conversion, description->first + static_cast<int>(line), into.records[line]));
+  return into.lines;
 }
 
 std::string messageHeadline(Conversion& conversion, int message) {

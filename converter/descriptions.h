@@ -8,6 +8,7 @@
 
 #include "common/description_kinds.h"
 #include "common/output_writer.h"
+#include "common/string_file.h"
 #include "converter/conversion.h"
 
 namespace zorq {
@@ -19,10 +20,20 @@ namespace zorq {
 void copyDescription(Conversion& conversion, DescriptionKind kind, std::int16_t number,
                      OutputWriter& out);
 
-// The description's lines, unscrambled, each with its full stored length;
-// none when the number lies outside the kind's table or it has no text.
-std::vector<std::string> descriptionLines(Conversion& conversion, DescriptionKind kind,
-                                          std::int16_t number);
+// The unscrambled lines of one description, in buffers kept from one
+// description to the next so that a line needs no string of its own.
+struct DescriptionLines {
+  std::vector<RecordText> records;
+  std::vector<std::string_view> lines;  // views of records
+};
+
+// Reads the description's lines, unscrambled, each with its full stored
+// length, into `into` and returns them; none when the number lies outside
+// the kind's table or it has no text. They stay valid until `into` is read into again.
+const std::vector<std::string_view>& readDescriptionLines(Conversion& conversion,
+                                                          DescriptionKind kind,
+                                                          std::int16_t number,
+                                                          DescriptionLines& into);
 
 // The first line of message m, unscrambled and cut to 50 characters; empty
 // when the game has no message m or it has no text.

@@ -1,5 +1,7 @@
 #include "converter/driver.h"
 
+#include <functional>
+#include <future>
 #include <string>
 #include <string_view>
 #include <utility>
@@ -96,9 +98,16 @@ void convert(Conversion& conversion, int argc, const char* const* argv) {
   readNormalGame(conversion);
   normaliseGame(conversion.game, conversion.originalForm);
   checkOutputNames(conversion);
+  // The lossless headers are planned on a second thread while the data and
+  // message sources are written: the planning reads nothing but the game,
+  // which no writer changes, and is a third of the conversion's work.
+  std::future<std::vector<PlannedSentence>> plan;
+  if (conversion.game.commandsPresent && !conversion.originalForm)
+    plan = std::async(std::launch::async, planSentences, std::cref(conversion));
   writeDataSource(conversion);
   if (writesMessages(conversion)) writeMessageSource(conversion);
-  if (conversion.game.commandsPresent) writeCommandFile(conversion);
+  if (conversion.game.commandsPresent)
+    writeCommandFile(conversion, plan.valid() ? plan.get() : std::vector<PlannedSentence>{});
   conversion.stringFile.reset();
   if (conversion.writeReport) writeReport(conversion);
 }

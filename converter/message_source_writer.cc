@@ -29,19 +29,24 @@ std::vector<int> messagesToWrite(const Conversion& conversion) {
 // line it cannot store as it was is written nearly, with a REM line above
 // the block (inside it the REM line would be text of the message).
 void writeLosslessMessage(Conversion& conversion, std::int16_t m, const std::string& opening,
-                          OutputWriter& out) {
-  std::vector<std::string> lines = descriptionLines(conversion, DescriptionKind::Message, m);
+                          DescriptionLines& buffer, OutputWriter& out) {
+  const std::vector<std::string_view>& lines =
+      readDescriptionLines(conversion, DescriptionKind::Message, m, buffer);
   std::vector<std::size_t> nearly;
   for (std::size_t i = 0; i < lines.size(); ++i)
     if (!storesBack(lines[i])) nearly.push_back(i);
   int first = out.linesWritten() + static_cast<int>(nearly.size()) + 2;
   for (std::size_t i : nearly)
     noteNotCarriedOver(conversion, out, "message " + std::to_string(m),
-                       "line " + std::to_string(i + 1) + " \"" + lines[i] + "\"",
+                       "line " + std::to_string(i + 1) + " \"" + std::string(lines[i]) + "\"",
                        first + static_cast<int>(i));
   out.writeLine(opening);
-  for (const std::string& line : lines)
-    out.writeLine(storesBack(line) ? line : nearestTextLine(line));
+  // Most lines store back, and each is tested only once then.
+  for (std::string_view line : lines)
+    if (nearly.empty() || storesBack(line))
+      out.writeLine(line);
+    else
+      out.writeLine(nearestTextLine(line));
 }
 
 }  // namespace
@@ -49,6 +54,7 @@ void writeLosslessMessage(Conversion& conversion, std::int16_t m, const std::str
 void writeMessageSource(Conversion& conversion) {
   OutputWriter out = createSourceFile(conversion, ".MSG");
   const DescriptionKindRow& message = descriptionKind(DescriptionKind::Message);
+  DescriptionLines buffer;
   for (int m : messagesToWrite(conversion)) {
     conversion.screen.writeLine("Message " + std::to_string(m));
     std::string opening = std::string(message.keyword) + " " + std::to_string(m) + "  ; " +
@@ -58,7 +64,7 @@ void writeMessageSource(Conversion& conversion) {
       out.writeLine(opening);
       copyDescription(conversion, DescriptionKind::Message, number, out);
     } else {
-      writeLosslessMessage(conversion, number, opening, out);
+      writeLosslessMessage(conversion, number, opening, buffer, out);
     }
     out.writeLine(message.endKeyword);
     out.writeLine("");

@@ -98,17 +98,27 @@ bool storesBack(std::string_view line) {
   return line.size() == DESCRIPTION_LINE_LENGTH && !isEndLine(line) && fitsOnALine(line);
 }
 
+std::string withoutLineBreaks(std::string_view text) {
+  std::string line(text);
+  for (char& c : line)
+    if (!fitsOnALine(c)) c = ' ';
+  return line;
+}
+
 std::string nearestTextLine(std::string_view line) {
-  std::string text(line);
-  for (char& c : text)
-    if (!fitsOnALine(std::string_view(&c, 1))) c = ' ';
+  std::string text = withoutLineBreaks(line);
   if (isEndLine(text)) text.insert(text.begin(), ' ');
   return text;
 }
 
-std::optional<std::string> upperLine(std::string_view stored) {
-  std::string text(stored);
-  return checked(text, stored, trimUpper(asRead(text)));
+// trimUpper(asRead(stored)) == stored, tested in place: the line reader
+// keeps it whole, and trimming and upper-casing leave it as it is.
+bool readsBackUpper(std::string_view stored) {
+  if (!fitsOnALine(stored) || stored.size() > LINE_CAPACITY) return false;
+  if (!stored.empty() && (stored.front() == ' ' || stored.back() == ' ')) return false;
+  for (char c : stored)
+    if (c >= 'a' && c <= 'z') return false;
+  return true;
 }
 
 }  // namespace zorq

@@ -17,6 +17,10 @@ std::string wrappedNumber(std::int16_t value);
 // True when the text can stand on a line of its own: no line end and no
 // Ctrl-Z inside.
 bool fitsOnALine(std::string_view text);
+// The same for one character.
+inline bool fitsOnALine(char c) { return c != '\n' && c != '\r' && c != '\x1a'; }
+// The text with every line end and Ctrl-Z made a blank.
+std::string withoutLineBreaks(std::string_view text);
 
 // The text after "QUESTION n" or "ANSWER n" (keyword and number given as
 // `opening`) that stores `stored`.
@@ -43,7 +47,8 @@ bool storesBack(std::string_view line);
 // line ends and Ctrl-Z become blanks.
 std::string nearestTextLine(std::string_view line);
 
-// The line that trimmed and upper-cased is `stored` (a name or adjective line).
-std::optional<std::string> upperLine(std::string_view stored);
+// True when `stored` is read back as it is from a line of its own, trimmed
+// and upper-cased (a name or adjective line).
+bool readsBackUpper(std::string_view stored);
 
 }  // namespace zorq
