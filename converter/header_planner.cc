@@ -392,7 +392,11 @@ class Planner {
 
 }  // namespace
 
-std::vector<PlannedSentence> planSentences(const Conversion& conversion, Repeats repeats) {
+std::vector<PlannedSentence> planSentences(const Conversion& conversion) {
+  return planSentencesWith(conversion, Repeats::Reused);
+}
+
+std::vector<PlannedSentence> planSentencesWith(const Conversion& conversion, Repeats repeats) {
   auto planner = std::make_unique<Planner>(conversion, repeats);
   return planner->plan();
 }

@@ -23,11 +23,12 @@ struct PlannedSentence {
 // adjective that the next sentence is analysed with, and a choice is
 // changed when the next sentence has no exact candidate after it but would
 // have after another.
+std::vector<PlannedSentence> planSentences(const Conversion& conversion);
+
 // A candidate sentence made again from the same words (a name listed twice)
-// takes the analysis of the first (Reused), or is analysed again
-// (Analysed): the reference the reuse is tested against.
+// takes the analysis of the first (Reused, as planSentences does), or is
+// analysed again (Analysed): the reference the reuse is tested against.
 enum class Repeats { Reused, Analysed };
-std::vector<PlannedSentence> planSentences(const Conversion& conversion,
-                                           Repeats repeats = Repeats::Reused);
+std::vector<PlannedSentence> planSentencesWith(const Conversion& conversion, Repeats repeats);
 
 }  // namespace zorq

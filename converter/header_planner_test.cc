@@ -181,8 +181,8 @@ class RandomGame {
 TEST_F(HeaderPlannerTest, ReusedAnalysesPlanAsAnalysingEveryCandidate) {
   for (std::uint32_t seed = 1; seed <= 300; ++seed) {
     RandomGame(seed).fill(game);
-    std::vector<PlannedSentence> reused = planSentences(conversion, Repeats::Reused);
-    std::vector<PlannedSentence> analysed = planSentences(conversion, Repeats::Analysed);
+    std::vector<PlannedSentence> reused = planSentencesWith(conversion, Repeats::Reused);
+    std::vector<PlannedSentence> analysed = planSentencesWith(conversion, Repeats::Analysed);
     ASSERT_EQ(reused.size(), analysed.size());
     for (std::size_t r = 1; r < reused.size(); ++r) {
       EXPECT_EQ(reused[r].text, analysed[r].text) << "seed " << seed << " record " << r;
