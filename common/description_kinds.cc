@@ -2,6 +2,8 @@
 
 #include <array>
 
+#include "common/text_utilities.h"
+
 namespace zorq {
 
 namespace {
@@ -43,7 +45,7 @@ const DescriptionKindRow& descriptionKind(DescriptionKind kind) {
 
 std::optional<DescriptionKind> descriptionKindOf(std::string_view keyword) {
   for (const DescriptionKindRow& row : kKinds)
-    if (row.keyword == keyword) return row.kind;
+    if (sameWord(row.keyword, keyword)) return row.kind;
   return std::nullopt;
 }
 

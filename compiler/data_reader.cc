@@ -155,7 +155,7 @@ std::string readKeywordLines(Compilation& c, LineReader& source, const KeywordBl
     KeywordLine k;
     k.asRead = source.readLineView();
     warnIfLineCut(c, source, k.asRead);
-    UpperLine upper = trimmedUpper(k.asRead);
+    LineText upper = trimmedUpper(k.asRead);
     k.line = upper.view();
     k.keyword = firstWordView(k.line);
     if (k.keyword == block.open.endWord) return std::string(k.line);
@@ -174,14 +174,12 @@ void readDataFile(Compilation& c) {
   {
     LineReader source = openLineReader(c.files, c.screen, c.names.dataSource);
     ReadingSource reading(c, source);
-    // A block's reader reads on while its header line is still needed, so
-    // the line is copied, into storage that serves every line.
-    std::string rawLine;
     while (!source.atEnd()) {
-      rawLine = source.readLineView();
-      warnIfLineCut(c, source, rawLine);
-      UpperLine line = trimmedUpper(rawLine);
-      if (readStatement(c, source, line.view(), rawLine)) break;
+      // A block's reader reads on while its header line is still needed.
+      LineText rawLine = heldLine(source.readLineView());
+      warnIfLineCut(c, source, rawLine.view());
+      LineText line = trimmedUpper(rawLine.view());
+      if (readStatement(c, source, line.view(), rawLine.view())) break;
     }
   }
   closeStringFile(c);

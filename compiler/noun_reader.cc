@@ -88,12 +88,12 @@ void checkFixedLine(Compilation& c, std::string_view what, std::string_view uppe
 
 void readFixedLines(Compilation& c, LineReader& source, const ThingText& thing,
                     std::span<const std::string_view> keywords) {
-  UpperLine name = trimmedUpper(source.readLineView());
+  LineText name = trimmedUpper(source.readLineView());
   checkFixedLine(c, "name", name.view(), keywords);
   checkGameText(c, "name", WORD_CAPACITY, name.view(), source.lostText());
   thing.name = name.view();
   thing.synonyms = " " + std::string(name.view()) + " ";
-  UpperLine adjective = trimmedUpper(source.readLineView());
+  LineText adjective = trimmedUpper(source.readLineView());
   checkFixedLine(c, "adjective", adjective.view(), keywords);
   checkGameText(c, "adjective", WORD_CAPACITY, adjective.view(), source.lostText());
   thing.adjective = adjective.view();

@@ -48,7 +48,7 @@ LineUse applyRoomKeyword(Compilation& c, const KeywordBlock& block, const Keywor
   RoomRecord& room = c.game.room(block.number);
   auto& lines = c.valueLines.room(block.number);
   for (std::size_t e = 0; e < DIRECTIONS.size(); ++e)
-    if (k.keyword == DIRECTIONS[e].name || k.keyword == DIRECTIONS[e].shortName) {
+    if (sameWord(k.keyword, DIRECTIONS[e].name) || sameWord(k.keyword, DIRECTIONS[e].shortName)) {
       room.exits[e] = k.number;
       lines[e] = currentLine(c);
       return LineUse::UsedNumber;

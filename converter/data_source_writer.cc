@@ -151,7 +151,8 @@ void writeTextBlock(DataSourceWriter& w, const StoredText& text, std::string_vie
 void writeStoredText(DataSourceWriter& w, DescriptionKind kind, std::int16_t number,
                      std::string_view comment) {
   int key = textKey(kind, number);
-  auto found = std::lower_bound(w.textIndex.begin(), w.textIndex.end(), std::pair(key, std::size_t{0}));
+  auto found =
+      std::lower_bound(w.textIndex.begin(), w.textIndex.end(), std::pair(key, std::size_t{0}));
   if (found == w.textIndex.end() || found->first != key || w.textWritten[found->second]) return;
   std::size_t at = found->second;
   for (; w.nextText < at; ++w.nextText)
