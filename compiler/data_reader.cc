@@ -22,6 +22,10 @@ namespace zorq {
 
 namespace {
 
+// findStatement by the first character of the keyword.
+constexpr auto STATEMENT_LETTERS =
+    firstLetters(STATEMENT_KEYWORDS, [](const StatementKeyword& row) { return row.keyword; });
+
 NumberMeaning meaningOf(LineUse use) {
   return use == LineUse::UsedQuantity ? NumberMeaning::Quantity : NumberMeaning::Name;
 }
@@ -93,7 +97,9 @@ void setGlobal(Compilation& c, std::int16_t GameData::*field, std::int16_t n,
 bool readStatement(Compilation& c, LineReader& source, std::string_view line,
                    std::string_view rawLine) {
   std::string_view keyword = firstWordView(line);
-  const StatementKeyword* statement = findStatement(keyword);
+  const StatementKeyword* statement =
+      firstMatch(STATEMENT_KEYWORDS, STATEMENT_LETTERS.startingLike(keyword),
+                 [&](const StatementKeyword& row) { return row.keyword == keyword; });
   if (statement) {
     switch (statement->statement) {
       case Statement::Room:
