@@ -246,16 +246,15 @@ void readMetaCommands(Compilation& c) {
   for (int r = 1; r <= game.edition.maxCommands; ++r) game.command(r) = CommandRecord{};
   c.wordIndex.emplace(game);
 
-  std::string asRead;  // kept while the command it opens is read
   for (;;) {
-    asRead.clear();
-    asRead.append(source.readLineView());
-    warnIfLineCut(c, source, asRead);
+    LineText asRead = heldLine(source.readLineView());  // kept while its command is read
+    warnIfLineCut(c, source, asRead.view());
     if (source.atEnd()) break;
-    UpperLine line = trimmedUpper(asRead);
+    LineText line = trimmedUpper(asRead.view());
     std::string_view word = firstWordView(line.view());
-    bool stop = word == "COMMAND" || word == "C_" ? readCommand(c, source, asRead, line.view())
-                                                  : contains(line.view(), STOP_TEXT);
+    bool stop = word == "COMMAND" || word == "C_"
+                    ? readCommand(c, source, asRead.view(), line.view())
+                    : contains(line.view(), STOP_TEXT);
     if (stop || source.atEnd()) break;
   }
   buildVerbIndex(game);
