@@ -262,7 +262,7 @@ void writeCommandFile(Conversion& conversion, const std::vector<PlannedSentence>
       writeCommandSource(conversion, i, out);
     else
       writeLosslessCommand(conversion, sentences, i, out);
-    conversion.screen.writeLine("Meta-command " + std::to_string(i));
+    writeJoined(conversion.screen, {"Meta-command ", Decimal(i)});
   }
   writeUseLists(conversion.marks, out);
   out.commit();
