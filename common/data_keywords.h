@@ -17,6 +17,7 @@
 
 #include "common/game_data.h"
 #include "common/records.h"
+#include "common/text_utilities.h"
 
 namespace zorq {
 
@@ -202,7 +203,7 @@ constexpr const PropertyKeyword<Record>* findKeyword(
     const std::array<PropertyKeyword<Record>, N>& rows, std::string_view firstWord,
     std::string_view wholeLine) {
   for (const PropertyKeyword<Record>& row : rows)
-    if ((row.match == Match::WholeLine ? wholeLine : firstWord) == row.keyword) return &row;
+    if (sameWord(row.match == Match::WholeLine ? wholeLine : firstWord, row.keyword)) return &row;
   return nullptr;
 }
 
@@ -314,7 +315,7 @@ inline constexpr std::array<StatementKeyword, 15> STATEMENT_KEYWORDS = {{
 
 constexpr const StatementKeyword* findStatement(std::string_view keyword) {
   for (const StatementKeyword& row : STATEMENT_KEYWORDS)
-    if (row.keyword == keyword) return &row;
+    if (sameWord(row.keyword, keyword)) return &row;
   return nullptr;
 }
 

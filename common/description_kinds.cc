@@ -2,6 +2,8 @@
 
 #include <array>
 
+#include "common/keyword_search.h"
+
 namespace zorq {
 
 namespace {
@@ -33,6 +35,10 @@ constexpr bool rowsStandAtTheirKinds() {
 }
 static_assert(rowsStandAtTheirKinds());
 
+// Every line of the data source that is no statement is looked up here.
+constexpr auto kKindLetters =
+    firstLetters(kKinds, [](const DescriptionKindRow& row) { return row.keyword; });
+
 }  // namespace
 
 std::span<const DescriptionKindRow> descriptionKinds() { return kKinds; }
@@ -42,8 +48,10 @@ const DescriptionKindRow& descriptionKind(DescriptionKind kind) {
 }
 
 std::optional<DescriptionKind> descriptionKindOf(std::string_view keyword) {
-  for (const DescriptionKindRow& row : kKinds)
-    if (row.keyword == keyword) return row.kind;
+  const DescriptionKindRow* row =
+      firstMatch(kKinds, kKindLetters.startingLike(keyword),
+                 [&](const DescriptionKindRow& r) { return r.keyword == keyword; });
+  if (row) return row->kind;
   return std::nullopt;
 }
 

@@ -4,6 +4,9 @@
 #include <bit>
 #include <cstring>
 
+#if defined(__SSE2__)
+#include <emmintrin.h>
+#endif
 
 namespace zorq {
 
@@ -31,6 +34,22 @@ std::uint64_t controlBytes(std::uint64_t bytes) {
 // the input, so the bytes are tested eight at a time, and the first control
 // byte among them is found from its mark.
 std::size_t findLineEnd(const std::uint8_t* bytes, std::size_t from, std::size_t to) {
+#if defined(__SSE2__)
+  // Where the processor has them, sixteen bytes are tested at a time: a byte
+  // is below 32 when the smaller of it and 31 is itself.
+  const __m128i below32 = _mm_set1_epi8(31);
+  while (to - from >= 16) {
+    __m128i sixteen = _mm_loadu_si128(reinterpret_cast<const __m128i*>(bytes + from));
+    auto marks = static_cast<unsigned>(
+        _mm_movemask_epi8(_mm_cmpeq_epi8(_mm_min_epu8(sixteen, below32), sixteen)));
+    while (marks != 0) {
+      std::size_t at = from + static_cast<std::size_t>(std::countr_zero(marks));
+      if (endsLineBytes(bytes[at])) return at;
+      marks &= marks - 1;
+    }
+    from += 16;
+  }
+#endif
   if constexpr (std::endian::native == std::endian::little) {
     while (to - from >= 8) {
       std::uint64_t eight;
@@ -101,6 +120,11 @@ std::string_view LineReader::readLineView(std::size_t capacity) {
       return line;
     }
   }
+  return readLineAcrossBuffers(capacity);
+}
+
+// Kept apart from the common case, which then needs little of a frame.
+std::string_view LineReader::readLineAcrossBuffers(std::size_t capacity) {
   line_.clear();
   cut_ = false;
   lost_.clear();

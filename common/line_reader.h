@@ -46,6 +46,8 @@ class LineReader {
  private:
   // The next byte, or -1 at the end of the file (a Ctrl-Z is the end).
   int peek();
+  // readLineView for a line that does not lie whole in the buffer.
+  std::string_view readLineAcrossBuffers(std::size_t capacity);
   void advance() { ++position_; }
 
   std::unique_ptr<InputFile> file_;

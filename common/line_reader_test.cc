@@ -2,6 +2,7 @@
 
 #include <gtest/gtest.h>
 
+#include <random>
 #include <string>
 #include <vector>
 
@@ -195,6 +196,45 @@ TEST_F(LineReaderTest, ReadsEveryLineAlikeWhereverTheBufferEnds) {
     while (!r.atEnd())
       lines.push_back(lines.size() % 2 ? r.readLine() : std::string(r.readLineView()));
     EXPECT_EQ(lines, expected) << "shift " << shift;
+  }
+}
+
+// The rule of the reader, one byte at a time: a line ends at LF, CR LF or a
+// lone CR, a Ctrl-Z ends the file, and 80 bytes of a line are kept.
+Lines linesByBytes(const std::string& content) {
+  Lines lines;
+  std::size_t i = 0;
+  while (i < content.size() && content[i] != '\x1a') {
+    std::size_t start = i;
+    while (i < content.size() && content[i] != '\n' && content[i] != '\r' && content[i] != '\x1a')
+      ++i;
+    lines.push_back(content.substr(start, std::min<std::size_t>(i - start, 80)));
+    if (i < content.size() && content[i] == '\r') {
+      ++i;
+      if (i < content.size() && content[i] == '\n') ++i;
+    } else if (i < content.size() && content[i] == '\n') {
+      ++i;
+    }
+  }
+  return lines;
+}
+
+// Random lines of other control codes, blanks and bytes from 128 up, whose
+// line ends fall at every place of the groups of bytes the reader tests
+// together; now and then a Ctrl-Z ends the file.
+TEST_F(LineReaderTest, ReadsRandomTextAsTheRuleReadsItByteByByte) {
+  static constexpr char kBytes[] = "ab \t\x01\x1b\x1f\x19\x1c\x80\xff";
+  const char* ends[] = {"\n", "\r\n", "\r"};
+  std::mt19937 random(2026);
+  for (int n = 0; n < 300; ++n) {
+    std::string content;
+    for (int k = 0; k < 40; ++k) {
+      std::string line(random() % 100, ' ');
+      for (char& c : line) c = kBytes[random() % (sizeof kBytes - 1)];
+      content += line + ends[random() % 3];
+    }
+    if (n % 10 == 0) content.insert(random() % content.size(), "\x1a");
+    EXPECT_EQ(allLines(content), linesByBytes(content)) << n;
   }
 }
 

@@ -32,14 +32,19 @@ inline bool isWordChar(char c) { return WORD_CHARS[static_cast<unsigned char>(c)
 // Removes leading and trailing blanks (code 32 only) and upper-cases a..z.
 std::string trimUpper(std::string_view line);
 
-// The text trimUpper gives, held in place: the readers take one for every
-// line, and a string of its own would cost an allocation for a long one.
-struct UpperLine {
-  std::array<char, LINE_CAPACITY + 8> text;  // room for a whole last eight bytes
+// A line of at most LINE_CAPACITY characters held in place: the readers take
+// one or two for every line, and a string of its own would cost an
+// allocation for a long one.
+struct LineText {
+  std::array<char, LINE_CAPACITY> text;
   std::size_t size = 0;
   std::string_view view() const { return {text.data(), size}; }
 };
-UpperLine trimmedUpper(std::string_view line);
+// The text trimUpper gives.
+LineText trimmedUpper(std::string_view line);
+// A copy of the line cut to LINE_CAPACITY, for a reader that reads on while
+// it still needs the line.
+LineText heldLine(std::string_view line);
 std::string toUpper(std::string_view text);
 std::string toLower(std::string_view text);
 
@@ -75,7 +80,17 @@ void skipSeparators(std::string_view line, std::size_t& position, std::size_t en
 std::string padLine(std::string_view line);
 
 // True when the first four characters, trimmed and upper-cased, are "END_".
-bool isEndLine(std::string_view line);
+// Every line of a block is tested, so in place and inline.
+constexpr bool isEndLine(std::string_view line) {
+  constexpr std::string_view END = "END_";
+  if (line.size() < END.size()) return false;
+  for (std::size_t i = 0; i < END.size(); ++i) {
+    char c = line[i];
+    if (c >= 'a' && c <= 'z') c = static_cast<char>(c - 'a' + 'A');
+    if (c != END[i]) return false;
+  }
+  return true;
+}
 
 // Keeps the first n characters.
 inline std::string_view cut(std::string_view text, std::size_t n) {
@@ -83,5 +98,11 @@ inline std::string_view cut(std::string_view text, std::size_t n) {
 }
 
 bool contains(std::string_view text, std::string_view part);
+
+// a == b, with the first characters compared before the rest: the keyword
+// tables are searched this way for every line, and most rows differ there.
+constexpr bool sameWord(std::string_view a, std::string_view b) {
+  return a.size() == b.size() && (a.empty() || (a.front() == b.front() && a == b));
+}
 
 }  // namespace zorq

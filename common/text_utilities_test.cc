@@ -2,7 +2,10 @@
 
 #include <gtest/gtest.h>
 
+#include <cstdint>
+#include <random>
 #include <string>
+#include <utility>
 
 namespace zorq {
 namespace {
@@ -231,6 +234,124 @@ TEST(IsWordChar, AcceptsLettersDigitsHyphenAndUnderscoreOnly) {
                     (c >= 'a' && c <= 'z');
     EXPECT_EQ(isWordChar(c), expected) << "code " << code;
   }
+}
+
+// Random lines of every length from bytes that matter to the tests done
+// eight at a time: blanks, both cases of the letters next to a..z, digits
+// and the bytes next to them, and bytes from 128 up.
+std::string randomLine(std::mt19937& random) {
+  static constexpr char kBytes[] = " ` azAZ@[{09/:-_\t\x80\xe1\xfa\xff;";
+  std::uniform_int_distribution<std::size_t> length(0, 90);
+  std::uniform_int_distribution<std::size_t> pick(0, sizeof kBytes - 2);
+  std::string line(length(random), ' ');
+  for (char& c : line) c = kBytes[pick(random)];
+  return line;
+}
+
+// The rule of trimUpper, one byte at a time.
+std::string trimmedUpperByBytes(std::string_view line) {
+  line = line.substr(0, std::min<std::size_t>(line.size(), 80));
+  while (!line.empty() && line.front() == ' ') line.remove_prefix(1);
+  while (!line.empty() && line.back() == ' ') line.remove_suffix(1);
+  std::string result(line);
+  for (char& c : result)
+    if (c >= 'a' && c <= 'z') c = static_cast<char>(c - 'a' + 'A');
+  return result;
+}
+
+// The rule of numberInText, one byte at a time.
+std::int16_t numberByBytes(std::string_view line, NumberFit& fit) {
+  line = line.substr(0, std::min<std::size_t>(line.size(), 80));
+  std::size_t i = line.find_first_of("0123456789");
+  fit = NumberFit::Fits;
+  if (i == std::string_view::npos) return 0;
+  std::int64_t value = 0;
+  for (std::size_t digits = 0; digits < 10 && i < line.size() && line[i] >= '0' && line[i] <= '9';
+       ++digits, ++i)
+    value = value * 10 + (line[i] - '0');
+  if (value > 65535) fit = NumberFit::TooLarge;
+  else if (value > 32767) fit = NumberFit::NegativeForm;
+  if (value > 2147483647) return 0;
+  return static_cast<std::int16_t>(static_cast<std::uint16_t>(value & 0xFFFF));
+}
+
+TEST(TrimUpper, GivesWhatTheRuleGivesByteByByteForRandomLines) {
+  std::mt19937 random(20261225);
+  for (int n = 0; n < 20000; ++n) {
+    std::string line = randomLine(random);
+    std::string expected = trimmedUpperByBytes(line);
+    EXPECT_EQ(trimUpper(line), expected) << shown(line);
+    EXPECT_EQ(trimmedUpper(line).view(), expected) << shown(line);
+  }
+}
+
+TEST(NumberInText, GivesWhatTheRuleGivesByteByByteForRandomLines) {
+  std::mt19937 random(1225);
+  for (int n = 0; n < 20000; ++n) {
+    std::string line = randomLine(random);
+    // Digits at random places, runs of them now and then.
+    for (char& c : line)
+      if (c == '0' && random() % 3 == 0) c = static_cast<char>('0' + random() % 10);
+    NumberFit expectedFit = NumberFit::Fits;
+    std::int16_t expected = numberByBytes(line, expectedFit);
+    NumberFit fit = NumberFit::Fits;
+    EXPECT_EQ(numberInText(line, fit), expected) << shown(line);
+    EXPECT_EQ(fit, expectedFit) << shown(line);
+  }
+}
+
+// The rule of firstWordView and afterFirstWord, one byte at a time.
+bool isWordByte(char c) {
+  return c == '-' || c == '_' || (c >= '0' && c <= '9') || (c >= 'A' && c <= 'Z') ||
+         (c >= 'a' && c <= 'z');
+}
+
+std::pair<std::string, std::string> wordAndRestByBytes(std::string_view line) {
+  line = line.substr(0, std::min<std::size_t>(line.size(), 80));
+  std::size_t begin = 0;
+  while (begin < line.size() && !isWordByte(line[begin])) ++begin;
+  std::size_t end = begin;
+  while (end < line.size() && isWordByte(line[end])) ++end;
+  std::string word(line.substr(begin, std::min<std::size_t>(end - begin, 22)));
+  if (word.empty()) return {"", ""};
+  return {word, std::string(line.substr(begin + word.size()))};
+}
+
+TEST(FirstWord, GivesWhatTheRuleGivesByteByByteForRandomLines) {
+  std::mt19937 random(25122026);
+  for (int n = 0; n < 20000; ++n) {
+    std::string line = randomLine(random);
+    // Long runs of word characters now and then.
+    if (n % 4 == 0) line.replace(random() % (line.size() + 1), 0, repeat('W', random() % 30));
+    auto [word, rest] = wordAndRestByBytes(line);
+    EXPECT_EQ(firstWordView(line), word) << shown(line);
+    EXPECT_EQ(afterFirstWord(line), rest) << shown(line);
+  }
+}
+
+// Each byte value at each place of the groups of eight bytes tested together.
+TEST(FirstWord, EndsAtEveryByteValueThatIsNoWordCharacter) {
+  for (int code = 0; code < 256; ++code) {
+    for (std::size_t at = 0; at < 12; ++at) {
+      std::string line = "ABCDEFGHIJKLMNOP";
+      line[at] = static_cast<char>(code);
+      auto [word, rest] = wordAndRestByBytes(line);
+      EXPECT_EQ(firstWordView(line), word) << code << " at " << at;
+      EXPECT_EQ(afterFirstWord(line), rest) << code << " at " << at;
+    }
+  }
+}
+
+TEST(HeldLine, KeepsTheFirst80Characters) {
+  EXPECT_EQ(heldLine("").view(), "");
+  EXPECT_EQ(heldLine("  Room 2  ").view(), "  Room 2  ");
+  EXPECT_EQ(heldLine(repeat('r', 85)).view(), repeat('r', 80));
+}
+
+TEST(SameWord, IsEquality) {
+  const std::string_view words[] = {"", "N", "NE", "NORTH", "NORTHEAST", "NOUN", "ROOM", "EN"};
+  for (std::string_view a : words)
+    for (std::string_view b : words) EXPECT_EQ(sameWord(a, b), a == b) << a << " " << b;
 }
 
 }  // namespace

@@ -1,7 +1,8 @@
 #include "common/token_table.h"
 
 #include <initializer_list>
-#include <unordered_map>
+
+#include "common/word_map.h"
 
 namespace zorq {
 
@@ -231,14 +232,14 @@ const TokenRow& tokenRow(int code) { return kTokens[code]; }
 
 std::optional<int> tokenCode(std::string_view word) {
   // Every token line of a game is looked up here.
-  static const std::unordered_map<std::string_view, int> codes = [] {
-    std::unordered_map<std::string_view, int> byName;
-    for (const TokenRow& row : kTokens) byName.emplace(row.name, row.code);
+  static const WordMap codes = [] {
+    WordMap byName;
+    for (const TokenRow& row : kTokens) byName.insert(row.name, row.code);
     return byName;
   }();
-  auto found = codes.find(word);
-  if (found == codes.end()) return std::nullopt;
-  return found->second;
+  const int* found = codes.find(word);
+  if (found == nullptr) return std::nullopt;
+  return *found;
 }
 
 }  // namespace zorq

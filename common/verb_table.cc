@@ -1,7 +1,8 @@
 #include "common/verb_table.h"
 
 #include <algorithm>
-#include <unordered_map>
+
+#include "common/word_map.h"
 
 namespace zorq {
 
@@ -26,12 +27,12 @@ constexpr std::array<std::string_view, 56> kFixedVerbs = {
 struct Table {
   std::array<std::string, VERB_COUNT> names;
   // The first index of every name: the words of every sentence are looked up.
-  std::unordered_map<std::string_view, int> indexOf;
+  WordMap indexOf;
   Table() {
     for (std::size_t i = 0; i < kFixedVerbs.size(); ++i) names[i] = kFixedVerbs[i];
     for (int n = 1; n <= 50; ++n)
       names[n <= 25 ? 54 + 2 * n : 5 + 2 * n] = "DUMMY_VERB" + std::to_string(n);
-    for (int i = 0; i <= LAST_VERB; ++i) indexOf.emplace(names[i], i);
+    for (int i = 0; i <= LAST_VERB; ++i) indexOf.insert(names[i], i);
   }
 };
 
@@ -42,9 +43,8 @@ const Table& table() {
 
 // The first index whose name equals the word, or -1.
 int firstIndex(std::string_view word) {
-  const auto& indexOf = table().indexOf;
-  auto found = indexOf.find(word);
-  return found == indexOf.end() ? -1 : found->second;
+  const int* found = table().indexOf.find(word);
+  return found == nullptr ? -1 : *found;
 }
 
 }  // namespace

@@ -15,6 +15,8 @@ namespace zorq {
 
 namespace {
 
+constexpr auto CREATURE_LETTERS = keywordLetters(CREATURE_KEYWORDS);
+
 ThingText thingText(CreatureRecord& creature) {
   return {creature.name, creature.adjective, creature.shortDescription, creature.synonyms,
           creature.useSynonyms};
@@ -25,7 +27,7 @@ LineUse applyCreatureKeyword(Compilation& c, const KeywordBlock& block, const Ke
   std::string_view rawHeader = block.open.openingLine;
   CreatureRecord& creature = c.game.creature(n);
   const PropertyKeyword<CreatureRecord>* row =
-      findKeyword(CREATURE_KEYWORDS, k.keyword, k.line);
+      findLineKeyword(CREATURE_KEYWORDS, CREATURE_LETTERS, k);
   if (!row && contains(k.keyword, THRESHOLD_MARK))
     row = numberRow(CREATURE_KEYWORDS, contains(k.keyword, TIME_MARK)
                                            ? &CreatureRecord::timeThreshold

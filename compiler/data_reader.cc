@@ -22,6 +22,10 @@ namespace zorq {
 
 namespace {
 
+// findStatement by the first character of the keyword.
+constexpr auto STATEMENT_LETTERS =
+    firstLetters(STATEMENT_KEYWORDS, [](const StatementKeyword& row) { return row.keyword; });
+
 NumberMeaning meaningOf(LineUse use) {
   return use == LineUse::UsedQuantity ? NumberMeaning::Quantity : NumberMeaning::Name;
 }
@@ -93,7 +97,9 @@ void setGlobal(Compilation& c, std::int16_t GameData::*field, std::int16_t n,
 bool readStatement(Compilation& c, LineReader& source, std::string_view line,
                    std::string_view rawLine) {
   std::string_view keyword = firstWordView(line);
-  const StatementKeyword* statement = findStatement(keyword);
+  const StatementKeyword* statement =
+      firstMatch(STATEMENT_KEYWORDS, STATEMENT_LETTERS.startingLike(keyword),
+                 [&](const StatementKeyword& row) { return row.keyword == keyword; });
   if (statement) {
     switch (statement->statement) {
       case Statement::Room:
@@ -155,7 +161,7 @@ std::string readKeywordLines(Compilation& c, LineReader& source, const KeywordBl
     KeywordLine k;
     k.asRead = source.readLineView();
     warnIfLineCut(c, source, k.asRead);
-    UpperLine upper = trimmedUpper(k.asRead);
+    LineText upper = trimmedUpper(k.asRead);
     k.line = upper.view();
     k.keyword = firstWordView(k.line);
     if (k.keyword == block.open.endWord) return std::string(k.line);
@@ -174,14 +180,12 @@ void readDataFile(Compilation& c) {
   {
     LineReader source = openLineReader(c.files, c.screen, c.names.dataSource);
     ReadingSource reading(c, source);
-    // A block's reader reads on while its header line is still needed, so
-    // the line is copied, into storage that serves every line.
-    std::string rawLine;
     while (!source.atEnd()) {
-      rawLine = source.readLineView();
-      warnIfLineCut(c, source, rawLine);
-      UpperLine line = trimmedUpper(rawLine);
-      if (readStatement(c, source, line.view(), rawLine)) break;
+      // A block's reader reads on while its header line is still needed.
+      LineText rawLine = heldLine(source.readLineView());
+      warnIfLineCut(c, source, rawLine.view());
+      LineText line = trimmedUpper(rawLine.view());
+      if (readStatement(c, source, line.view(), rawLine.view())) break;
     }
   }
   closeStringFile(c);

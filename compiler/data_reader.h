@@ -3,11 +3,15 @@
 // are read by their own block readers, which share the pieces below.
 #pragma once
 
+#include <array>
+#include <cstddef>
 #include <cstdint>
 #include <span>
 #include <string>
 #include <string_view>
 
+#include "common/data_keywords.h"
+#include "common/keyword_search.h"
 #include "common/line_reader.h"
 #include "compiler/compilation.h"
 #include "compiler/line_warnings.h"
@@ -60,6 +64,24 @@ struct KeywordBlock {
   std::int16_t number;  // of the room, noun or creature
   ApplyKeyword apply;
 };
+
+// The first row of a block's keywords that the line's first word (or, for a
+// row matched by the whole line, the line) is, as findKeyword gives it,
+// looked for among the rows that begin as the word or the line does.
+template <typename Record, std::size_t N>
+const PropertyKeyword<Record>* findLineKeyword(const std::array<PropertyKeyword<Record>, N>& rows,
+                                               const FirstLetters<N>& letters,
+                                               const KeywordLine& k) {
+  return firstMatch(rows, letters.startingLike(k.keyword) | letters.startingLike(k.line),
+                    [&](const PropertyKeyword<Record>& row) {
+                      return (row.match == Match::WholeLine ? k.line : k.keyword) == row.keyword;
+                    });
+}
+
+template <typename Record, std::size_t N>
+consteval FirstLetters<N> keywordLetters(const std::array<PropertyKeyword<Record>, N>& rows) {
+  return firstLetters(rows, [](const PropertyKeyword<Record>& row) { return row.keyword; });
+}
 
 // Hands every keyword line of a block to its apply, up to the line whose
 // first word is the block's end word. Returns that line trimmed and

@@ -4,6 +4,7 @@
 
 #include <random>
 #include <string>
+#include <vector>
 
 #include "common/string_file.h"
 #include "common/text_utilities.h"
@@ -16,6 +17,35 @@ namespace {
 
 using namespace std::string_literals;
 using DataStatements = DataFileTest;
+
+// Every keyword of a block and words near it, as the first word of a line
+// and as the whole line: the search by first letters finds the row that the
+// plain search of the table finds.
+template <typename Record, std::size_t N>
+void expectRowsOfThePlainSearch(const std::array<PropertyKeyword<Record>, N>& rows,
+                                const FirstLetters<N>& letters) {
+  std::vector<std::string> words = {"", "X", "\xff", "-", "LOCATIONS"};
+  for (const PropertyKeyword<Record>& row : rows) {
+    words.emplace_back(row.keyword);
+    words.push_back(std::string(row.keyword) + "S");
+    words.emplace_back(row.keyword.substr(1));
+  }
+  for (const std::string& word : words) {
+    for (const std::string& line : {word, word + " 5", "; " + word, "(" + word + ")"}) {
+      KeywordLine k{line, line, firstWordView(line), 0, NumberFit::Fits};
+      EXPECT_EQ(findLineKeyword(rows, letters, k), findKeyword(rows, k.keyword, k.line)) << line;
+    }
+  }
+}
+
+TEST(KeywordLines, AreFoundByFirstLettersAsByAPlainSearchOfTheTable) {
+  constexpr auto roomLetters = keywordLetters(ROOM_KEYWORDS);
+  constexpr auto nounLetters = keywordLetters(NOUN_KEYWORDS);
+  constexpr auto creatureLetters = keywordLetters(CREATURE_KEYWORDS);
+  expectRowsOfThePlainSearch(ROOM_KEYWORDS, roomLetters);
+  expectRowsOfThePlainSearch(NOUN_KEYWORDS, nounLetters);
+  expectRowsOfThePlainSearch(CREATURE_KEYWORDS, creatureLetters);
+}
 
 const std::string ROOM_EXPLANATION = "ROOMS have only been defined for 2 to 299";
 const std::string QUESTION_EXPLANATION = "QUESTIONS have only been defined for 1 to 25";

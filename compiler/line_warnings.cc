@@ -64,6 +64,10 @@ bool isDataDescription(DescriptionKind kind) {
 bool looksLikeOpener(std::string_view line, Openers openers) {
   line = withoutLeadingSpace(line);
   if (line.empty() || !isUpperWordStart(line.front())) return false;
+  // The openers of a message or command file all begin with one letter, so
+  // that every other line is settled without a look at its word.
+  if (openers == Openers::MessageFile && line.front() != 'M') return false;
+  if (openers == Openers::CommandFile && line.front() != 'C') return false;
   // Every opener is written in upper case, so a small letter in the first
   // word, as nearly every text line has, settles it at once.
   std::size_t end = 0;
@@ -119,6 +123,10 @@ void warnOpenerInBlock(Compilation& c, std::string_view asRead, const OpenBlock&
 
 void warnTextLine(Compilation& c, std::string_view asRead, const OpenBlock& block,
                   Openers openers) {
+  // Most text lines begin with a capital and a small letter: no blank in
+  // front and no opener, which is all in upper case.
+  if (asRead.size() >= 2 && isUpperWordStart(asRead[0]) && asRead[1] >= 'a' && asRead[1] <= 'z')
+    return;
   std::string_view line = withoutLeadingSpace(asRead);
   if (line.size() != asRead.size() && isEndLine(line)) {
     warnAt(c, currentLine(c),

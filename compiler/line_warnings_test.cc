@@ -34,5 +34,30 @@ TEST(LooksLikeOpener, TakesUpperCaseOpenersWithTheirNumbers) {
   for (const Case& k : cases) EXPECT_EQ(looksLikeOpener(k.line, k.openers), k.opener) << k.line;
 }
 
+// Openers are written in upper case: a small letter anywhere in the first
+// word makes the line text, whatever follows it.
+TEST(LooksLikeOpener, TakesNoFirstWordWithASmallLetter) {
+  struct Case {
+    std::string line;
+    Openers openers;
+    bool opener;
+  };
+  const Case cases[] = {
+      {"rOOM 3", Openers::DataFile, false},
+      {"ROOm 3", Openers::DataFile, false},
+      {"NOUN_descr 301", Openers::DataFile, false},
+      {"  CREATURe 500", Openers::DataFile, false},
+      {"ROOM 3 lies below", Openers::DataFile, true},
+      {"NOUN_DESCR 301 of the lamp", Openers::DataFile, true},
+      {"Message 7", Openers::MessageFile, false},
+      {"MESSAGe 7", Openers::MessageFile, false},
+      {"MESSAGE 7 is short", Openers::MessageFile, true},
+      {"COMMANd GET LAMP", Openers::CommandFile, false},
+      {"c_ LOOK", Openers::CommandFile, false},
+      {"COMMAND get lamp", Openers::CommandFile, true},
+  };
+  for (const Case& k : cases) EXPECT_EQ(looksLikeOpener(k.line, k.openers), k.opener) << k.line;
+}
+
 }  // namespace
 }  // namespace zorq

@@ -29,15 +29,14 @@ void readMessages(Compilation& c) {
   if (!c.files.fileExists(c.names.messages)) return;  // no messages
   LineReader source = openLineReader(c.files, c.screen, c.names.messages);
   ReadingSource reading(c, source);
-  // A message's opening line is still needed while its lines are read, so
-  // the line is copied, into storage that serves every line.
-  std::string lineAsRead;
   while (!source.atEnd()) {
-    lineAsRead = source.readLineView();
-    warnIfLineCut(c, source, lineAsRead);
-    UpperLine current = trimmedUpper(lineAsRead);
+    // A message's opening line is still needed while its lines are read.
+    LineText lineAsRead = heldLine(source.readLineView());
+    warnIfLineCut(c, source, lineAsRead.view());
+    LineText current = trimmedUpper(lineAsRead.view());
     bool stop = firstWordView(current.view()) == "MESSAGE"
-                    ? contains(readMessage(c, source, lineAsRead, current.view()), STOP_TEXT)
+                    ? contains(readMessage(c, source, lineAsRead.view(), current.view()),
+                               STOP_TEXT)
                     : contains(current.view(), STOP_TEXT);
     if (stop) break;
   }

@@ -15,6 +15,8 @@ namespace zorq {
 
 namespace {
 
+constexpr auto NOUN_LETTERS = keywordLetters(NOUN_KEYWORDS);
+
 ThingText thingText(NounRecord& noun) {
   return {noun.name, noun.adjective, noun.shortDescription, noun.synonyms, noun.useSynonyms};
 }
@@ -23,7 +25,7 @@ LineUse applyNounKeyword(Compilation& c, const KeywordBlock& block, const Keywor
   std::int16_t n = block.number;
   std::string_view rawHeader = block.open.openingLine;
   NounRecord& noun = c.game.noun(n);
-  const PropertyKeyword<NounRecord>* row = findKeyword(NOUN_KEYWORDS, k.keyword, k.line);
+  const PropertyKeyword<NounRecord>* row = findLineKeyword(NOUN_KEYWORDS, NOUN_LETTERS, k);
   if (!row) return LineUse::Ignored;
   switch (row->setting) {
     case Setting::Flag:
@@ -88,12 +90,12 @@ void checkFixedLine(Compilation& c, std::string_view what, std::string_view uppe
 
 void readFixedLines(Compilation& c, LineReader& source, const ThingText& thing,
                     std::span<const std::string_view> keywords) {
-  UpperLine name = trimmedUpper(source.readLineView());
+  LineText name = trimmedUpper(source.readLineView());
   checkFixedLine(c, "name", name.view(), keywords);
   checkGameText(c, "name", WORD_CAPACITY, name.view(), source.lostText());
   thing.name = name.view();
   thing.synonyms = " " + std::string(name.view()) + " ";
-  UpperLine adjective = trimmedUpper(source.readLineView());
+  LineText adjective = trimmedUpper(source.readLineView());
   checkFixedLine(c, "adjective", adjective.view(), keywords);
   checkGameText(c, "adjective", WORD_CAPACITY, adjective.view(), source.lostText());
   thing.adjective = adjective.view();

@@ -5,6 +5,7 @@
 
 #include "common/data_keywords.h"
 #include "common/directions.h"
+#include "common/keyword_search.h"
 #include "common/line_reader.h"
 #include "common/text_utilities.h"
 #include "common/verb_table.h"
@@ -17,6 +18,11 @@ namespace zorq {
 namespace {
 
 constexpr std::size_t ROOM_NAME_CAPACITY = 30;
+
+constexpr auto EXIT_LETTERS = firstLetters(DIRECTIONS, [](const Direction& d) { return d.name; });
+constexpr auto EXIT_SHORT_LETTERS =
+    firstLetters(DIRECTIONS, [](const Direction& d) { return d.shortName; });
+constexpr auto ROOM_LETTERS = keywordLetters(ROOM_KEYWORDS);
 
 std::string withoutLeadingBlanks(std::string_view text) {
   while (!text.empty() && text.front() == ' ') text.remove_prefix(1);
@@ -47,13 +53,18 @@ int checkedValueOf(std::int16_t RoomRecord::*field) {
 LineUse applyRoomKeyword(Compilation& c, const KeywordBlock& block, const KeywordLine& k) {
   RoomRecord& room = c.game.room(block.number);
   auto& lines = c.valueLines.room(block.number);
-  for (std::size_t e = 0; e < DIRECTIONS.size(); ++e)
-    if (k.keyword == DIRECTIONS[e].name || k.keyword == DIRECTIONS[e].shortName) {
-      room.exits[e] = k.number;
-      lines[e] = currentLine(c);
-      return LineUse::UsedNumber;
-    }
-  const PropertyKeyword<RoomRecord>* row = findKeyword(ROOM_KEYWORDS, k.keyword, k.line);
+  std::uint64_t exits =
+      EXIT_LETTERS.startingLike(k.keyword) | EXIT_SHORT_LETTERS.startingLike(k.keyword);
+  const Direction* exit = firstMatch(DIRECTIONS, exits, [&](const Direction& d) {
+    return k.keyword == d.name || k.keyword == d.shortName;
+  });
+  if (exit) {
+    auto e = static_cast<std::size_t>(exit - DIRECTIONS.data());
+    room.exits[e] = k.number;
+    lines[e] = currentLine(c);
+    return LineUse::UsedNumber;
+  }
+  const PropertyKeyword<RoomRecord>* row = findLineKeyword(ROOM_KEYWORDS, ROOM_LETTERS, k);
   if (!row) return LineUse::Ignored;
   if (row->setting == Setting::Number || row->setting == Setting::Quantity) {
     room.*row->number = k.number;

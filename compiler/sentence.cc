@@ -1,5 +1,7 @@
 #include "compiler/sentence.h"
 
+#include <array>
+
 #include "common/text_utilities.h"
 #include "common/verb_table.h"
 #include "compiler/source_reports.h"
@@ -28,6 +30,51 @@ std::size_t findPattern(std::string_view text, std::string_view pattern) {
        at = text.find(rest, at + 1))
     if (text[at - 1] == ' ') return at - 1;
   return std::string_view::npos;
+}
+
+// The characters that begin a pattern.
+constexpr std::array<bool, 256> PATTERN_STARTS = [] {
+  std::array<bool, 256> starts{};
+  for (const Replacement& r : REPLACEMENTS) starts[static_cast<unsigned char>(r.pattern[0])] = true;
+  return starts;
+}();
+
+// The first two characters of a text (the second 0 when there is one), as
+// one number.
+constexpr unsigned pairAt(std::string_view text) {
+  auto first = static_cast<unsigned char>(text[0]);
+  return text.size() > 1 ? first << 8 | static_cast<unsigned char>(text[1]) : first << 8;
+}
+
+// Each pattern's first two characters; a pattern of one character matches
+// whatever follows it.
+struct PatternStart {
+  unsigned pair;
+  unsigned mask;
+};
+constexpr std::array<PatternStart, std::size(REPLACEMENTS)> PATTERN_PAIRS = [] {
+  std::array<PatternStart, std::size(REPLACEMENTS)> pairs{};
+  for (std::size_t i = 0; i < pairs.size(); ++i) {
+    std::string_view p = REPLACEMENTS[i].pattern;
+    pairs[i] = {pairAt(p), p.size() > 1 ? 0xFFFFu : 0xFF00u};
+  }
+  return pairs;
+}();
+
+// True when some pattern occurs in the text: most sentences hold none, and
+// one pass over them, comparing the first two characters of each pattern
+// before the rest, costs less than a search for each pattern.
+bool holdsAPattern(std::string_view text) {
+  for (std::size_t at = 0; at < text.size(); ++at) {
+    if (!PATTERN_STARTS[static_cast<unsigned char>(text[at])]) continue;
+    std::string_view rest = text.substr(at);
+    unsigned pair = pairAt(rest);
+    for (std::size_t i = 0; i < PATTERN_PAIRS.size(); ++i)
+      if ((pair & PATTERN_PAIRS[i].mask) == PATTERN_PAIRS[i].pair &&
+          rest.starts_with(REPLACEMENTS[i].pattern))
+        return true;
+  }
+  return false;
 }
 
 // Codes "0" .. "z" make words; an apostrophe or a hyphen continues one.
@@ -119,6 +166,7 @@ void useCanonicalName(const GameDatabase& game, Str22& word, int thing) {
 
 void replacePhrases(std::string& sentence) {
   if (sentence.size() > LINE_CAPACITY) sentence.resize(LINE_CAPACITY);
+  if (!holdsAPattern(sentence)) return;
   for (const Replacement& r : REPLACEMENTS) {
     for (std::size_t at; (at = findPattern(sentence, r.pattern)) != std::string::npos;) {
       sentence.replace(at, r.pattern.size(), r.text);
@@ -130,7 +178,7 @@ void replacePhrases(std::string& sentence) {
 void detectAddressee(Compilation& c, std::string& sentence) {
   WordLookup lookup = lookupOf(c);
   const Edition& edition = c.game.edition;
-  std::string first = firstWord(sentence);
+  std::string_view first = firstWordView(sentence);
   // Only a creature can be addressed; most sentences name none first.
   int code = isCreatureWord(lookup, first)
                  ? findThing(lookup, first, c.sentence.lookupAdjective.view())
@@ -140,8 +188,8 @@ void detectAddressee(Compilation& c, std::string& sentence) {
   if (first == "EVERYBODY" || first == "EVERYONE") code = EVERYBODY_CODE;
   c.sentence.addresseeCode = static_cast<std::int16_t>(code);
   if (code == 0) return;
-  sentence = restOfLine(sentence);
-  if (firstWord(sentence) == "AND") sentence = restOfLine(sentence);
+  dropFirstWord(sentence);
+  if (firstWordView(sentence) == "AND") dropFirstWord(sentence);
 }
 
 WordList splitWords(Compilation& c, std::string_view sentence, bool& error) {
@@ -182,6 +230,18 @@ Str22 mergeAdjective(const WordLookup& lookup, WordList& words, int k) {
   Str22 adjective = words[k];
   words.remove(k);
   return adjective;
+}
+
+void dropFirstWord(std::string& text) {
+  std::string_view rest = afterFirstWord(text);
+  if (rest.empty()) {
+    text.clear();
+  } else {
+    auto from = static_cast<std::size_t>(rest.data() - text.data());
+    text.erase(from + rest.size());
+    text.erase(0, from);
+  }
+  if (text.size() < LINE_CAPACITY) text += ' ';
 }
 
 SentenceParts analyseSentence(Compilation& c, std::string_view sentence) {

@@ -146,6 +146,30 @@ TEST_F(SentenceTest, DetectAddresseeTakesTheCreatureOffTheSentence) {
   }
 }
 
+// The addressee and an AND after it go as restOfLine takes a first word off,
+// each leaving a blank at the end while the sentence is under 80 characters.
+TEST_F(SentenceTest, DetectAddresseeLeavesWhatRestOfLineLeaves) {
+  const std::string sentences[] = {
+      " BOB AND NORTH ",
+      "BOB NORTH",
+      "BOB",
+      " BOB ",
+      "..BOB..AND..GET LAMP",
+      "BOB AND",
+      "EVERYONE " + std::string(71, 'X'),
+      "BOB " + std::string(76, 'X'),
+      "BOB AND " + std::string(72, 'X'),
+  };
+  for (const std::string& before : sentences) {
+    std::string expected = restOfLine(before);
+    if (firstWord(expected) == "AND") expected = restOfLine(expected);
+    std::string sentence = before;
+    detectAddressee(c, sentence);
+    EXPECT_NE(c.sentence.addresseeCode, 0) << before;
+    EXPECT_EQ(sentence, expected) << before;
+  }
+}
+
 TEST_F(SentenceTest, DetectAddresseeLeavesAnUnaddressedSentenceAsItIs) {
   std::string sentence = " GET LAMP ";
   c.sentence.addresseeCode = 501;

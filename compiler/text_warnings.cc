@@ -25,16 +25,24 @@ std::size_t sequenceLength(std::uint8_t b) {
   return 0;
 }
 
+std::uint64_t eightAt(std::string_view text, std::size_t i) {
+  std::uint64_t eight;
+  std::memcpy(&eight, text.data() + i, 8);
+  return eight;
+}
+
+// Every text line is tested, so its bytes are gathered eight at a time and
+// tested once; a last part shorter than eight is read in one eight that
+// overlaps the one before.
 bool hasHighByte(std::string_view text) {
-  std::size_t i = 0;
-  for (; i + 8 <= text.size(); i += 8) {
-    std::uint64_t eight;
-    std::memcpy(&eight, text.data() + i, 8);
-    if ((eight & 0x8080808080808080) != 0) return true;
+  if (text.size() < 8) {
+    for (std::size_t i = 0; i < text.size(); ++i)
+      if (byteAt(text, i) >= 0x80) return true;
+    return false;
   }
-  for (; i < text.size(); ++i)
-    if (byteAt(text, i) >= 0x80) return true;
-  return false;
+  std::uint64_t all = eightAt(text, text.size() - 8);
+  for (std::size_t i = 0; i + 8 <= text.size(); i += 8) all |= eightAt(text, i);
+  return (all & 0x8080808080808080) != 0;
 }
 
 // The first whole UTF-8 sequence in the text, or an empty view.
@@ -90,6 +98,8 @@ void warnIfUtf8(Compilation& c, std::string_view text) {
 
 void checkGameText(Compilation& c, std::string_view what, std::size_t limit,
                    std::string_view text, std::string_view lostByReader) {
+  // Nearly every text is whole and plain: one test of its bytes settles it.
+  if (text.size() <= limit && lostByReader.empty() && !hasHighByte(text)) return;
   if (text.size() > limit || !lostByReader.empty()) {
     std::string lost(text.substr(std::min(limit, text.size())));
     lost += lostByReader;

@@ -2,11 +2,11 @@
 
 #include <algorithm>
 #include <string>
-#include <unordered_map>
 #include <vector>
 
 #include "common/text_utilities.h"
 #include "common/verb_table.h"
+#include "common/word_map.h"
 
 namespace zorq {
 
@@ -41,6 +41,28 @@ constexpr std::string_view SPECIAL_NOUN_WORDS =
     " ALL EXITS DOORS GAME IT THEM HIM HER VERB NAME NOUN OBJECT ANY DOOR ";
 constexpr std::string_view PRONOUNS = " IT THEM HIM HER ";
 
+// The words of a list in a map: the fixed lists are looked up with every
+// word of every sentence. A word with a blank is looked for in the list.
+class ListedWords {
+ public:
+  explicit ListedWords(std::string_view list) : list_(list) {
+    forEachListedWord(list, [&](std::string_view w) { words_.insert(w, 0); });
+  }
+  bool has(std::string_view word) const {
+    if (words_.contains(word)) return true;
+    return !word.empty() && !WordIndex::covers(word) && listHasWord(list_, word);
+  }
+
+ private:
+  std::string_view list_;
+  WordMap words_;
+};
+
+const ListedWords& specialNounWords() {
+  static const ListedWords words(SPECIAL_NOUN_WORDS);
+  return words;
+}
+
 // The defined numbers of each kind, never beyond the kind's range.
 int lastDefinedNoun(const GameDatabase& game) {
   return std::min<int>(game.maxNoun, game.edition.maxNoun);
@@ -50,6 +72,21 @@ int lastDefinedCreature(const GameDatabase& game) {
 }
 bool isDefinedNoun(const GameDatabase& game, int n) {
   return n >= game.edition.firstNoun && n <= lastDefinedNoun(game);
+}
+
+// A word as trimUpper gives it: the words of a sentence come so, and need
+// no string of their own for a lookup.
+bool isTrimmedUpper(std::string_view word) {
+  if (word.size() > LINE_CAPACITY) return false;
+  if (!word.empty() && (word.front() == ' ' || word.back() == ' ')) return false;
+  return std::none_of(word.begin(), word.end(), [](char c) { return c >= 'a' && c <= 'z'; });
+}
+
+template <typename Use>
+auto withTrimmedUpper(std::string_view word, Use use) {
+  if (isTrimmedUpper(word)) return use(word);
+  std::string upper = trimUpper(word);
+  return use(std::string_view(upper));
 }
 
 bool isNumber(std::string_view word) {
@@ -99,12 +136,14 @@ constexpr PhraseRule PHRASE_RULES[] = {
 };
 
 void expandAbbreviation(WordList& words) {
-  for (const Abbreviation& a : ABBREVIATIONS) {
-    if (words[1] == a.shortForm) {
-      words.set(1, a.verb);
-      return;
-    }
-  }
+  // Word 1 of every sentence is looked up here.
+  static const WordMap rows = [] {
+    WordMap byShortForm;
+    for (std::size_t i = 0; i < std::size(ABBREVIATIONS); ++i)
+      byShortForm.insert(ABBREVIATIONS[i].shortForm, static_cast<int>(i));
+    return byShortForm;
+  }();
+  if (const int* row = rows.find(words[1].view())) words.set(1, ABBREVIATIONS[*row].verb);
 }
 
 // Applies the rule when word 2 fits it (word 1 is in its first words).
@@ -118,22 +157,32 @@ bool appliedPhraseRule(const PhraseRule& rule, WordList& words) {
 
 // The rules whose first words hold a word without a blank, in table order:
 // word 1 of every sentence is looked up here.
-const std::unordered_map<std::string_view, std::vector<const PhraseRule*>>& rulesByFirstWord() {
-  static const auto rules = [] {
-    std::unordered_map<std::string_view, std::vector<const PhraseRule*>> byWord;
+struct RulesByFirstWord {
+  WordMap numbers;  // a word's place in rules
+  std::vector<std::vector<const PhraseRule*>> rules;
+};
+
+const RulesByFirstWord& rulesByFirstWord() {
+  static const RulesByFirstWord byWord = [] {
+    RulesByFirstWord r;
     for (const PhraseRule& rule : PHRASE_RULES)
-      forEachListedWord(rule.firstWords, [&](std::string_view w) { byWord[w].push_back(&rule); });
-    return byWord;
+      forEachListedWord(rule.firstWords, [&](std::string_view w) {
+        int number = r.numbers.insert(w, static_cast<int>(r.rules.size()));
+        if (number == static_cast<int>(r.rules.size())) r.rules.emplace_back();
+        r.rules[static_cast<std::size_t>(number)].push_back(&rule);
+      });
+    return r;
   }();
-  return rules;
+  return byWord;
 }
 
 void applyPhraseRule(WordList& words) {
   std::string_view first = words[1].view();
   if (WordIndex::covers(first)) {
-    auto found = rulesByFirstWord().find(first);
-    if (found == rulesByFirstWord().end()) return;
-    for (const PhraseRule* rule : found->second)
+    const RulesByFirstWord& byWord = rulesByFirstWord();
+    const int* number = byWord.numbers.find(first);
+    if (number == nullptr) return;
+    for (const PhraseRule* rule : byWord.rules[static_cast<std::size_t>(*number)])
       if (appliedPhraseRule(*rule, words)) return;
     return;
   }
@@ -144,13 +193,15 @@ void applyPhraseRule(WordList& words) {
 // The author's synonym lists: the highest verb index whose list holds the
 // word gives the verb.
 void applyAuthorSynonyms(const WordLookup& lookup, WordList& words) {
-  std::string typed = words[1].str();
-  if (lookup.index != nullptr && WordIndex::covers(typed)) {
-    if (int index = lookup.index->synonymVerb(typed); index != 0) words.set(1, verbName(index));
+  const Str22 typed = words[1];  // kept while word 1 changes
+  if (lookup.index != nullptr && WordIndex::covers(typed.view())) {
+    if (int index = lookup.index->synonymVerb(typed.view()); index != 0)
+      words.set(1, verbName(index));
     return;
   }
   for (int index = 1; index <= LAST_VERB; ++index)
-    if (listHasWord(lookup.game.verbSynonyms[index].view(), typed)) words.set(1, verbName(index));
+    if (listHasWord(lookup.game.verbSynonyms[index].view(), typed.view()))
+      words.set(1, verbName(index));
 }
 
 }  // namespace
@@ -167,9 +218,18 @@ bool isDefinedThing(const GameDatabase& game, int n) {
          (n >= game.edition.firstCreature && n <= lastDefinedCreature(game));
 }
 
-bool isNoiseWord(std::string_view word) { return listHasWord(NOISE_WORDS, word); }
-bool isPreposition(std::string_view word) { return listHasWord(PREPOSITIONS, word); }
-bool isPronoun(std::string_view word) { return listHasWord(PRONOUNS, word); }
+bool isNoiseWord(std::string_view word) {
+  static const ListedWords words(NOISE_WORDS);
+  return words.has(word);
+}
+bool isPreposition(std::string_view word) {
+  static const ListedWords words(PREPOSITIONS);
+  return words.has(word);
+}
+bool isPronoun(std::string_view word) {
+  static const ListedWords words(PRONOUNS);
+  return words.has(word);
+}
 
 bool matchesThing(const GameDatabase& game, int thing, std::string_view word) {
   if (word.empty()) return false;
@@ -178,17 +238,19 @@ bool matchesThing(const GameDatabase& game, int thing, std::string_view word) {
 }
 
 bool isNounWord(const WordLookup& lookup, std::string_view word) {
-  std::string w = trimUpper(word);
-  if (isNumber(w)) return true;
-  auto isNoun = [&](int t) { return isDefinedNoun(lookup.game, t); };
-  if (findMatchingThing(lookup, w, isNoun) != 0) return true;
-  return listHasWord(SPECIAL_NOUN_WORDS, w);
+  return withTrimmedUpper(word, [&](std::string_view w) {
+    if (isNumber(w)) return true;
+    auto isNoun = [&](int t) { return isDefinedNoun(lookup.game, t); };
+    if (findMatchingThing(lookup, w, isNoun) != 0) return true;
+    return specialNounWords().has(w);
+  });
 }
 
 bool isCreatureWord(const WordLookup& lookup, std::string_view word) {
-  std::string w = trimUpper(word);
-  auto isCreature = [&](int t) { return !isDefinedNoun(lookup.game, t); };
-  return findMatchingThing(lookup, w, isCreature) != 0;
+  return withTrimmedUpper(word, [&](std::string_view w) {
+    auto isCreature = [&](int t) { return !isDefinedNoun(lookup.game, t); };
+    return findMatchingThing(lookup, w, isCreature) != 0;
+  });
 }
 
 bool isThingWord(const WordLookup& lookup, std::string_view word) {
@@ -205,18 +267,21 @@ bool foldVerb(const WordLookup& lookup, WordList& words) {
 
 int findThing(const WordLookup& lookup, std::string_view word, std::string_view adjective) {
   const GameDatabase& game = lookup.game;
-  std::string w = trimUpper(word);
-  int firstMatch = 0;
-  int answer = 0;
-  int withAdjective = findMatchingThing(lookup, w, [&](int t) {
-    if (thingRecord(game, t).adjective == adjective) return true;
-    if (firstMatch == 0)
-      firstMatch = answer = t;
-    else if (isPresentAtStart(game, t))
-      answer = t;
-    return false;
+  return withTrimmedUpper(word, [&](std::string_view w) {
+    if (lookup.index != nullptr && WordIndex::covers(w))
+      return lookup.index->chooseThing(w, adjective);
+    int firstMatch = 0;
+    int answer = 0;
+    int withAdjective = findMatchingThing(lookup, w, [&](int t) {
+      if (thingRecord(game, t).adjective == adjective) return true;
+      if (firstMatch == 0)
+        firstMatch = answer = t;
+      else if (isPresentAtStart(game, t))
+        answer = t;
+      return false;
+    });
+    return withAdjective != 0 ? withAdjective : answer;
   });
-  return withAdjective != 0 ? withAdjective : answer;
 }
 
 std::int16_t visibleLocation(const GameDatabase& game, int thing) {

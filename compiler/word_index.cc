@@ -1,46 +1,85 @@
 #include "compiler/word_index.h"
 
+#include <utility>
+
 #include "common/verb_table.h"
 #include "compiler/word_classes.h"
 
 namespace zorq {
 
+// The words of the things are gathered with their things in the order of the
+// scan, then the things are laid out word by word in one vector, each word's
+// in that order; a list may name its thing twice, which counts once.
 WordIndex::WordIndex(const GameDatabase& game) {
+  std::vector<std::pair<int, std::int16_t>> named;  // an entry and a thing of it
+  auto add = [&](std::string_view word, int t) {
+    int e = entryOf(word);
+    if (entries_[e].count > 0 && named[entries_[e].first].second == t) return;
+    entries_[e].first = static_cast<std::uint32_t>(named.size());  // its last thing, for now
+    ++entries_[e].count;
+    named.emplace_back(e, static_cast<std::int16_t>(t));
+  };
   scanDefinedThings(game, [&](int t) {
     ThingView thing = thingRecord(game, t);
     if (!thing.useSynonyms) {
-      if (!thing.name.empty() && covers(thing.name.view())) addThing(thing.name.view(), t);
+      if (!thing.name.empty() && covers(thing.name.view())) add(thing.name.view(), t);
     } else {
-      forEachListedWord(thing.synonyms.view(), [&](std::string_view word) { addThing(word, t); });
+      forEachListedWord(thing.synonyms.view(), [&](std::string_view word) { add(word, t); });
     }
     return false;
   });
+  std::uint32_t first = 0;
+  for (Entry& entry : entries_) {
+    entry.first = first;
+    first += entry.count;
+    entry.count = 0;
+  }
+  things_.resize(named.size());
+  adjectiveOf_.resize(named.size());
+  presentAtStart_.resize(named.size());
+  for (auto [e, t] : named) {
+    Entry& entry = entries_[e];
+    std::uint32_t at = entry.first + entry.count++;
+    things_[at] = t;
+    std::string_view adjective = thingRecord(game, t).adjective.view();
+    adjectiveOf_[at] = adjectives_.insert(adjective, static_cast<int>(adjectives_.size()));
+    presentAtStart_[at] = isPresentAtStart(game, t);
+  }
   for (int index = 1; index <= LAST_VERB; ++index)
     forEachListedWord(game.verbSynonyms[index].view(),
-                      [&](std::string_view word) { entry(word).verb = index; });
+                      [&](std::string_view word) { entries_[entryOf(word)].verb = index; });
 }
 
-WordIndex::Entry& WordIndex::entry(std::string_view word) {
-  auto found = entries_.find(word);
-  if (found != entries_.end()) return found->second;
-  return entries_.emplace(std::string(word), Entry{}).first->second;
-}
-
-// Things come in the order of the scan; a list may name its thing twice.
-void WordIndex::addThing(std::string_view word, int thing) {
-  std::vector<std::int16_t>& things = entry(word).things;
-  if (things.empty() || things.back() != thing) things.push_back(static_cast<std::int16_t>(thing));
+int WordIndex::entryOf(std::string_view word) {
+  int& number = numbers_.insert(word, static_cast<int>(entries_.size()));
+  if (number == static_cast<int>(entries_.size())) entries_.emplace_back();
+  return number;
 }
 
 const WordIndex::Entry* WordIndex::find(std::string_view word) const {
-  auto found = entries_.find(word);
-  return found == entries_.end() ? nullptr : &found->second;
+  const int* number = numbers_.find(word);
+  return number == nullptr ? nullptr : &entries_[static_cast<std::size_t>(*number)];
 }
 
 std::span<const std::int16_t> WordIndex::things(std::string_view word) const {
   const Entry* e = find(word);
   if (e == nullptr) return {};
-  return e->things;
+  return std::span(things_).subspan(e->first, e->count);
+}
+
+int WordIndex::chooseThing(std::string_view word, std::string_view adjective) const {
+  const Entry* e = find(word);
+  if (e == nullptr || e->count == 0) return 0;
+  std::size_t first = e->first;
+  std::size_t end = first + e->count;
+  if (const int* wanted = adjectives_.find(adjective)) {
+    for (std::size_t at = first; at < end; ++at)
+      if (adjectiveOf_[at] == *wanted) return things_[at];
+  }
+  // The later things are tried from the last backwards: the last present one wins.
+  for (std::size_t at = end - 1; at > first; --at)
+    if (presentAtStart_[at]) return things_[at];
+  return things_[first];
 }
 
 int WordIndex::synonymVerb(std::string_view word) const {

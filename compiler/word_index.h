@@ -6,13 +6,11 @@
 #pragma once
 
 #include <cstdint>
-#include <functional>
 #include <span>
-#include <string>
 #include <string_view>
-#include <unordered_map>
 #include <vector>
 
+#include "common/word_map.h"
 #include "compiler/game_database.h"
 
 namespace zorq {
@@ -34,24 +32,31 @@ class WordIndex {
   // The highest verb index whose synonym list holds a covered word between
   // blanks; 0 for none.
   int synonymVerb(std::string_view word) const;
+  // What findThing answers for a covered word: the first thing it matches
+  // with the adjective, else the last present at the start after the first,
+  // else the first; 0 for none. Each thing's adjective and presence are
+  // taken with the index, so that the lookup reads no record.
+  int chooseThing(std::string_view word, std::string_view adjective) const;
 
  private:
+  // The things of a word stand in things_ from first on.
   struct Entry {
-    std::vector<std::int16_t> things;
+    std::uint32_t first = 0;
+    std::uint32_t count = 0;
     int verb = 0;
   };
-  struct Hash {
-    using is_transparent = void;
-    std::size_t operator()(std::string_view word) const {
-      return std::hash<std::string_view>{}(word);
-    }
-  };
 
-  Entry& entry(std::string_view word);
-  void addThing(std::string_view word, int thing);
+  int entryOf(std::string_view word);
   const Entry* find(std::string_view word) const;
 
-  std::unordered_map<std::string, Entry, Hash, std::equal_to<>> entries_;
+  WordMap numbers_;  // a word's entry
+  std::vector<Entry> entries_;
+  std::vector<std::int16_t> things_;
+  // Beside things_: the number of each thing's adjective in adjectives_, and
+  // whether it is present at the start.
+  std::vector<int> adjectiveOf_;
+  std::vector<bool> presentAtStart_;
+  WordMap adjectives_;
 };
 
 }  // namespace zorq

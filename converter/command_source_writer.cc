@@ -11,6 +11,7 @@
 #include "common/token_table.h"
 #include "common/verb_table.h"
 #include "converter/header_planner.h"
+#include "converter/joined_line.h"
 #include "converter/labels.h"
 #include "converter/not_carried_over.h"
 #include "converter/source_file.h"
@@ -104,29 +105,29 @@ bool onlyEndMarksFrom(const CommandRecord& record, int k) {
   return true;
 }
 
-// The token's name and its arguments (renumbered where the token table says
-// so) in the form that wraps back to the same 16 bits, without a comment.
-std::string plainTokenLine(int code, const TokenArgs& t) {
+// Appends the token's name and its arguments (renumbered where the token
+// table says so) in the form that wraps back to the same 16 bits, without a
+// comment.
+void appendPlainTokenLine(std::string& line, int code, const TokenArgs& t) {
   std::span<const TokenArgument> arguments = tokenArguments(code);
-  std::string line(tokenRow(code).displayName);
+  line.append(tokenRow(code).displayName);
   for (std::size_t k = 0; k < arguments.size(); ++k) {
     std::int16_t value = k == 0 ? t.a : t.b;
     if (arguments[k].renumbered) value = bigNumber(t.conversion.game, value);
-    line += " " + wrappedNumber(value);
+    line.append(" ").append(wrappedNumber(value));
   }
-  return line;
 }
 
-// A token line that stores its arguments as they are: the documented line
-// when it shows them so (none is negative), else the plain line.
-std::string exactTokenLine(int code, const TokenArgs& t, const std::string& documented) {
+// The documented line shows an argument that is negative as written, which
+// does not store back as it is: the plain line does.
+bool showsNegativeArgument(int code, const TokenArgs& t) {
   std::span<const TokenArgument> arguments = tokenArguments(code);
   for (std::size_t k = 0; k < arguments.size(); ++k) {
     std::int16_t value = k == 0 ? t.a : t.b;
     if (arguments[k].renumbered) value = bigNumber(t.conversion.game, value);
-    if (value < 0) return plainTokenLine(code, t);
+    if (value < 0) return true;
   }
-  return documented;
+  return false;
 }
 
 // The lossless command: the planned sentence, every token of the record and
@@ -144,11 +145,12 @@ void writeLosslessCommand(Conversion& conversion, const std::vector<PlannedSente
                                    game(conversion).command(r).verb.str() + " " +
                                    game(conversion).command(r).noun.str() + " " +
                                    game(conversion).command(r).object.str() + ")");
-    out.writeLine(std::string(keyword) + s.text);
+    writeJoined(out, {keyword, s.text});
   };
   sentenceLine("COMMAND ", i);
   CommandRecord record = commandAt(game(conversion), i);
   TokenArgs t{conversion, 0, 0, "", "", ""};
+  std::string line;  // kept from token to token
   for (int k = 1; k <= COMMAND_WORDS;) {
     if (onlyEndMarksFrom(record, k)) break;
     std::string prefix;
@@ -191,14 +193,18 @@ void writeLosslessCommand(Conversion& conversion, const std::vector<PlannedSente
     }
     t.a = word(record, k + 1);
     t.b = word(record, k + 2);
-    std::optional<std::string> line;
+    line.assign(prefix);
+    bool documented = true;
     if (code == TOKEN_QUITTHISCMD || code == TOKEN_OR || code == TOKEN_REDIRECTTO)
-      line = std::string(tokenRow(code).displayName);
+      line.append(tokenRow(code).displayName);
     else
-      line = tokenLine(code, t);
+      documented = appendTokenLine(line, code, t);
     // RELOCATEALL has no line of the documented form, but a name.
-    if (!line) line = plainTokenLine(code, t);
-    out.writeLine(prefix + exactTokenLine(code, t, *line));
+    if (!documented || showsNegativeArgument(code, t)) {
+      line.assign(prefix);
+      appendPlainTokenLine(line, code, t);
+    }
+    out.writeLine(line);
     markUses(conversion.marks, code, t);
     k += arguments + 1;
   }
@@ -215,6 +221,7 @@ void writeCommandSource(Conversion& conversion, int& i, OutputWriter& out) {
   out.writeLine("COMMAND " + sentenceText(header));
 
   TokenArgs t{conversion, 0, 0, "", header.noun, header.object};
+  std::string line;  // kept from token to token
   for (int k = 1; k <= COMMAND_WORDS;) {
     t.negation.clear();
     int code = codeOf(word(record, k));
@@ -233,9 +240,9 @@ void writeCommandSource(Conversion& conversion, int& i, OutputWriter& out) {
     t.a = word(record, k + 1);
     t.b = word(record, k + 2);
     if (code != TOKEN_NOT) {
-      std::optional<std::string> line = tokenLine(code, t);
-      if (!line) illegalToken(conversion, out, word(record, k), i);
-      out.writeLine(*line);
+      line.clear();
+      if (!appendTokenLine(line, code, t)) illegalToken(conversion, out, word(record, k), i);
+      out.writeLine(line);
       markUses(conversion.marks, code, t);
     }
     k += argCount(code) + 1;
@@ -255,7 +262,7 @@ void writeCommandFile(Conversion& conversion, const std::vector<PlannedSentence>
       writeCommandSource(conversion, i, out);
     else
       writeLosslessCommand(conversion, sentences, i, out);
-    conversion.screen.writeLine("Meta-command " + std::to_string(i));
+    writeJoined(conversion.screen, {"Meta-command ", Decimal(i)});
   }
   writeUseLists(conversion.marks, out);
   out.commit();

@@ -151,7 +151,8 @@ void writeTextBlock(DataSourceWriter& w, const StoredText& text, std::string_vie
 void writeStoredText(DataSourceWriter& w, DescriptionKind kind, std::int16_t number,
                      std::string_view comment) {
   int key = textKey(kind, number);
-  auto found = std::lower_bound(w.textIndex.begin(), w.textIndex.end(), std::pair(key, std::size_t{0}));
+  auto found =
+      std::lower_bound(w.textIndex.begin(), w.textIndex.end(), std::pair(key, std::size_t{0}));
   if (found == w.textIndex.end() || found->first != key || w.textWritten[found->second]) return;
   std::size_t at = found->second;
   for (; w.nextText < at; ++w.nextText)
@@ -379,8 +380,9 @@ void writeNumberLine(const Form& form, std::string_view keyword, std::int16_t va
 // A keyword, the number of a noun or creature, and the thing's label.
 void writeThingLine(const NormalGame& game, const Form& form, std::string_view keyword,
                     std::int16_t thing) {
-  writeJoined(form.out,
-              {keyword, " ", form.mapped(thing), SEPARATOR, locationLabel(game, thing)});
+  LabelPieces label = locationLabelPieces(game, thing);
+  writeJoined(form.out, {keyword, " ", form.mapped(thing), SEPARATOR, label.first, label.blank,
+                         label.second});
 }
 
 void writeNounProperties(const NormalGame& game, const NounRecord& noun, const Form& form) {
@@ -476,7 +478,7 @@ std::string writeThingHead(DataSourceWriter& w, std::string_view shown, std::str
   Form form = formOf(w, {keyword, bigNumber(game, n)});
   std::string label = locationLabel(game, n);
   Decimal number(bigNumber(game, n));
-  w.conversion.screen.writeLine(std::string(shown) + " " + std::string(number));
+  writeJoined(w.conversion.screen, {shown, " ", number});
   w.written[n - game.edition.firstNoun] = true;
   // The REM lines of the name, adjective and short description stand above
   // the keyword line.
@@ -582,7 +584,7 @@ void writeRoomBlock(DataSourceWriter& w, std::int16_t r) {
   Form form = formOf(w, {"room", r});
   OutputWriter& out = w.out;
   std::string_view name = room.name.view();
-  w.conversion.screen.writeLine("Room " + str(r));
+  writeJoined(w.conversion.screen, {"Room ", Decimal(r)});
   writeDescriptionBlock(w, {DescriptionKind::Special, descr.special}, r, name);
   // The compiler reads the name line, the line after ROOM, without its
   // leading blanks; a REM line can only stand above the ROOM line.

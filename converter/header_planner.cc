@@ -1,6 +1,8 @@
 #include "converter/header_planner.h"
 
+#include <algorithm>
 #include <memory>
+#include <span>
 #include <optional>
 #include <string_view>
 #include <unordered_map>
@@ -86,17 +88,62 @@ Target targetOf(const NormalGame& game, const CommandRecord& record, const Editi
 // How near a sentence comes to its target.
 enum class Fit { Rejected, Accepted, SameWords, Exact };
 
+Fit fitOf(const CommandSentence& s, const Target& t) {
+  if (s.error) return Fit::Rejected;
+  if (s.verb != t.verb || s.noun != t.noun || s.object != t.object) return Fit::Accepted;
+  return s.verbCode == t.verbCode ? Fit::Exact : Fit::SameWords;
+}
+
+// The words to try in one place of a sentence, each with the place of its
+// first occurrence in the list.
+struct Words {
+  std::vector<std::string> words;
+  std::vector<int> first;
+};
+
+Words listed(std::vector<std::string> words) {
+  Words list{std::move(words), {}};
+  list.first.reserve(list.words.size());
+  for (const std::string& w : list.words) {
+    int i = 0;
+    while (list.words[i] != w) ++i;
+    list.first.push_back(i);
+  }
+  return list;
+}
+
+int count(const Words& list) { return static_cast<int>(list.words.size()); }
+
+// A candidate's place in the order the candidates are made: by addressee,
+// verb, noun and object word.
+int place(int a, int v, int n, int o, const Words& verbs, const Words& nouns,
+          const Words& objects) {
+  return ((a * count(verbs) + v) * count(nouns) + n) * count(objects) + o;
+}
+
+// A defined thing and its name, as the planner's database holds it.
+struct Named {
+  std::string_view name;
+  int thing;
+};
+
+bool byName(const Named& a, const Named& b) { return a.name < b.name; }
+
 class Planner {
  public:
-  explicit Planner(const Conversion& conversion)
-      : game_(conversion.game), screen_(console_), c_(screen_, conversion.files) {
+  Planner(const Conversion& conversion, Repeats repeats)
+      : game_(conversion.game),
+        reuse_(repeats == Repeats::Reused),
+        screen_(console_),
+        c_(screen_, conversion.files) {
     fillDatabase(game_, c_.game);
     c_.wordIndex.emplace(c_.game);
     const GameDatabase& g = c_.game;
     scanDefinedThings(g, [&](int t) {
-      byName_[thingRecord(g, t).name.str()].push_back(t);
+      byName_.push_back({thingRecord(g, t).name.view(), t});
       return false;
     });
+    std::stable_sort(byName_.begin(), byName_.end(), byName);
   }
 
   std::vector<PlannedSentence> plan() {
@@ -109,12 +156,16 @@ class Planner {
  private:
   Target target(int r) const { return targetOf(game_, game_.command(r), c_.game.edition); }
 
-  Fit fit(const std::string& text, const Target& t) {
-    std::string sentence = text;
-    CommandSentence s = analyseCommandSentence(c_, sentence);
-    if (s.error) return Fit::Rejected;
-    if (s.verb != t.verb || s.noun != t.noun || s.object != t.object) return Fit::Accepted;
-    return s.verbCode == t.verbCode ? Fit::Exact : Fit::SameWords;
+  struct Analysis {
+    CommandSentence sentence;
+    SentenceMemory after;
+  };
+  // The compiler's analysis of text from the memory as it stands.
+  Analysis analyse(std::string_view text) {
+    c_.sentence = memory_;
+    sentence_.assign(text);
+    Analysis a{analyseCommandSentence(c_, sentence_), c_.sentence};
+    return a;
   }
 
   // The exact candidates of record r from the memory as it stands, each with
@@ -126,19 +177,37 @@ class Planner {
   std::vector<Choice> exactChoices(int r, std::size_t wanted, PlannedSentence* nearest) {
     Target t = target(r);
     std::size_t room = t.redirect ? REDIRECT_ROOM : HEADER_ROOM;
-    SentenceMemory before = c_.sentence;
     std::vector<Choice> choices;
+    choices.reserve(wanted);
     Fit best = Fit::Rejected;
     int tried = 0;
-    forEachCandidate(t, [&](const std::string& text) {
-      if (text.size() > room) return true;
-      Fit f = fit(text, t);
-      if (f == Fit::Exact) choices.push_back({text, c_.sentence});
-      if (nearest != nullptr && f > best) {
-        best = f;
-        *nearest = {text, false};
+    outcomes_.clear();
+    forEachCandidate(t, [&](std::string_view text, int sameAs) {
+      if (text.size() > room) {
+        outcomes_.push_back({});
+        return true;
       }
-      c_.sentence = before;
+      Outcome o;
+      if (reuse_ && sameAs >= 0) {
+        // The same text from the same memory: the first one's analysis holds.
+        o = outcomes_[sameAs];
+        if (o.fit == Fit::Exact) {
+          Choice again = choices[o.choice];
+          choices.push_back(std::move(again));
+        }
+      } else {
+        Analysis a = analyse(text);
+        o.fit = fitOf(a.sentence, t);
+        if (o.fit == Fit::Exact) {
+          o.choice = static_cast<int>(choices.size());
+          choices.push_back({std::string(text), a.after});
+        }
+      }
+      outcomes_.push_back(o);
+      if (nearest != nullptr && o.fit > best) {
+        best = o.fit;
+        *nearest = {std::string(text), false};
+      }
       return choices.size() < wanted && ++tried < MAX_CANDIDATES;
     });
     return choices;
@@ -146,36 +215,35 @@ class Planner {
 
   PlannedSentence choose(int r) {
     PlannedSentence nearest{record(r).verb.str(), false};
-    SentenceMemory before = c_.sentence;
+    SentenceMemory before = memory_;
     std::vector<Choice> first = lookedAhead(r) ? std::move(lookahead_.choices)
                                                : exactChoices(r, 1, &nearest);
     if (first.empty()) {
-      std::string text = nearest.text;
-      fit(text, target(r));  // the memory the nearest sentence leaves
+      memory_ = analyse(nearest.text).after;
       return nearest;
     }
     // Look one sentence ahead: the first choice stays unless the next record
     // has no exact sentence after it; then the first other choice after
     // which it has one is taken.
     if (r < game_.commandCount && !nextFits(r, first.front().after)) {
-      c_.sentence = before;
+      memory_ = before;
       for (const Choice& choice : exactChoices(r, 8, nullptr))
         if (nextFits(r, choice.after)) {
-          c_.sentence = choice.after;
+          memory_ = choice.after;
           return {choice.text, true};
         }
     }
-    c_.sentence = first.front().after;
+    memory_ = first.front().after;
     return {first.front().text, true};
   }
 
   // Record r + 1 has an exact sentence after the memory given. The choices
   // found are kept for when record r + 1 is planned from that memory.
   bool nextFits(int r, const SentenceMemory& after) {
-    SentenceMemory saved = c_.sentence;
-    c_.sentence = after;
+    SentenceMemory saved = memory_;
+    memory_ = after;
     std::vector<Choice> choices = exactChoices(r + 1, 1, nullptr);
-    c_.sentence = saved;
+    memory_ = saved;
     if (choices.empty()) return false;
     lookahead_ = {r + 1, after, std::move(choices)};
     return true;
@@ -185,7 +253,7 @@ class Planner {
   // stands, so the analysis need not run again.
   bool lookedAhead(int r) const {
     const SentenceMemory& a = lookahead_.before;
-    const SentenceMemory& b = c_.sentence;
+    const SentenceMemory& b = memory_;
     return lookahead_.record == r && a.lastNoun == b.lastNoun &&
            a.lastNounAdjective == b.lastNounAdjective && a.lookupAdjective == b.lookupAdjective &&
            a.addresseeCode == b.addresseeCode;
@@ -193,53 +261,76 @@ class Planner {
 
   const CommandRecord& record(int r) const { return game_.command(r); }
 
-  // The words that name a thing: its synonyms when it uses them, else its
-  // name when that is one word.
-  std::vector<std::string> thingWords(int thing) const {
+  // Calls word(w) for the words that name a thing: its synonyms when it uses
+  // them, else its name when that is one word.
+  template <typename Word>
+  void forEachThingWord(int thing, Word word) const {
     ThingView view = thingRecord(c_.game, thing);
-    std::vector<std::string> words;
     if (view.useSynonyms)
-      forEachListedWord(view.synonyms.view(), [&](std::string_view w) { words.emplace_back(w); });
+      forEachListedWord(view.synonyms.view(), word);
     else if (view.name.view().find(' ') == std::string_view::npos)
-      words.push_back(view.name.str());
-    return words;
+      word(view.name.view());
   }
 
   // The ways to write a noun or object word that resolves to a thing of the
   // stored name: the name's words alone and after the thing's adjective, a
-  // pronoun, and the stored word itself.
-  std::vector<std::string> nounWords(const Str22& stored) const {
-    std::vector<std::string> words;
+  // pronoun, and the stored word itself. Made once for each name.
+  const Words& nounWords(const Str22& stored) {
+    auto [at, added] = nounWords_.try_emplace(stored.str());
+    if (added) at->second = listed(newNounWords(stored));
+    return at->second;
+  }
+
+  std::vector<std::string> newNounWords(const Str22& stored) const {
     if (stored == "ANY") return {"", "ANY"};
+    std::vector<std::string> words;
+    words.reserve(16);
     words.push_back(stored.str());
-    for (int thing : thingsNamed(stored))
-      for (const std::string& w : thingWords(thing)) {
-        words.push_back(w);
-        std::string_view adjective = thingRecord(c_.game, thing).adjective.view();
-        if (!adjective.empty()) words.push_back(std::string(adjective) + " " + w);
-      }
+    for (const Named& named : thingsNamed(stored.view())) {
+      std::string_view adjective = thingRecord(c_.game, named.thing).adjective.view();
+      forEachThingWord(named.thing, [&](std::string_view w) {
+        words.emplace_back(w);
+        if (adjective.empty()) return;
+        std::string& withAdjective = words.emplace_back(adjective);
+        withAdjective += ' ';
+        withAdjective += w;
+      });
+    }
     words.push_back("IT");
     return words;
   }
 
-  const std::vector<int>& thingsNamed(const Str22& name) const {
-    static const std::vector<int> none;
-    auto found = byName_.find(name.str());
-    return found == byName_.end() ? none : found->second;
+  // The defined things of that name, in the order of scanDefinedThings.
+  std::span<const Named> thingsNamed(std::string_view name) const {
+    auto [from, to] = std::equal_range(byName_.begin(), byName_.end(), Named{name, 0}, byName);
+    return {from, to};
   }
 
-  std::vector<std::string> addresseeWords(const Target& t) const {
+  // Made once for each addressee.
+  const Words& addresseeWords(const Target& t) {
+    auto [at, added] = addresseeWords_.try_emplace(t.addressee);
+    if (added) at->second = listed(newAddresseeWords(t));
+    return at->second;
+  }
+
+  std::vector<std::string> newAddresseeWords(const Target& t) const {
     if (t.addressee == 0) return {""};
     if (t.addressee == ANYBODY_CODE) return {"ANYBODY "};
     if (t.addressee == EVERYBODY_CODE) return {"EVERYBODY "};
     std::vector<std::string> words;
-    for (const std::string& w : thingWords(t.addressee)) words.push_back(w + " ");
+    forEachThingWord(t.addressee, [&](std::string_view w) { words.push_back(std::string(w) + " "); });
     return words;
   }
 
   // The stored verb, then the words of its synonym list (a reserved verb
-  // is reached through them).
-  std::vector<std::string> verbWords(const Target& t) const {
+  // is reached through them). Made once for each verb.
+  const Words& verbWords(const Target& t) {
+    auto [at, added] = verbWords_.try_emplace(t.verb.str());
+    if (added) at->second = listed(newVerbWords(t));
+    return at->second;
+  }
+
+  std::vector<std::string> newVerbWords(const Target& t) const {
     std::vector<std::string> words{t.verb.str()};
     int v = verbNumber(t.verb.view());
     if (v > 0 && game_.verbSynonyms[v] != "none")
@@ -249,22 +340,41 @@ class Planner {
     return words;
   }
 
-  // Calls try(text) for candidate sentences, most natural first, until it
-  // answers false.
+  // Calls try(text, sameAs) for candidate sentences, most natural first,
+  // until it answers false; sameAs is the place among the calls of an
+  // earlier candidate made from the same words, else -1. Each text is built
+  // in one string that the next reuses.
   template <typename Try>
   void forEachCandidate(const Target& t, Try tryText) {
-    if (t.verb == "ANY" && t.noun == "ANY" && t.object == "ANY" && !tryText("")) return;
-    std::vector<std::string> objects =
-        t.object == "ANY" ? std::vector<std::string>{""} : nounWords(t.object);
-    std::vector<std::string> nouns = nounWords(t.noun);
-    for (const std::string& addressee : addresseeWords(t))
-      for (const std::string& verb : verbWords(t))
-        for (const std::string& noun : nouns)
-          for (const std::string& object : objects) {
-            std::string text = addressee + verb;
-            if (!noun.empty()) text += " " + noun;
-            if (!object.empty()) text += " IN " + object;
-            if (!tryText(text)) return;
+    int offset = 0;
+    if (t.verb == "ANY" && t.noun == "ANY" && t.object == "ANY") {
+      if (!tryText("", -1)) return;
+      offset = 1;
+    }
+    static const Words noObject = listed({""});
+    const Words& objects = t.object == "ANY" ? noObject : nounWords(t.object);
+    const Words& nouns = nounWords(t.noun);
+    const Words& addressees = addresseeWords(t);
+    const Words& verbs = verbWords(t);
+    std::string& text = text_;
+    for (int a = 0; a < count(addressees); ++a)
+      for (int v = 0; v < count(verbs); ++v)
+        for (int n = 0; n < count(nouns); ++n)
+          for (int o = 0; o < count(objects); ++o) {
+            text.assign(addressees.words[a]);
+            text += verbs.words[v];
+            if (const std::string& noun = nouns.words[n]; !noun.empty()) {
+              text += ' ';
+              text += noun;
+            }
+            if (const std::string& object = objects.words[o]; !object.empty()) {
+              text += " IN ";
+              text += object;
+            }
+            int at = place(a, v, n, o, verbs, nouns, objects);
+            int first = place(addressees.first[a], verbs.first[v], nouns.first[n],
+                              objects.first[o], verbs, nouns, objects);
+            if (!tryText(std::string_view(text), first == at ? -1 : offset + first)) return;
           }
   }
 
@@ -275,17 +385,37 @@ class Planner {
   };
   Lookahead lookahead_;
   const NormalGame& game_;
-  // The defined things by name, in the order of scanDefinedThings.
-  std::unordered_map<std::string, std::vector<int>> byName_;
+  // The defined things sorted by name, in the order of scanDefinedThings
+  // within one name.
+  std::vector<Named> byName_;
+  std::unordered_map<std::string, Words> nounWords_;
+  std::unordered_map<std::string, Words> verbWords_;
+  std::unordered_map<std::int16_t, Words> addresseeWords_;
+  // What each candidate of the record being planned came to, by place.
+  struct Outcome {
+    Fit fit = Fit::Rejected;
+    int choice = -1;  // its place among the exact choices
+  };
+  std::vector<Outcome> outcomes_;
+  bool reuse_;
+  // The candidate being made, and the copy the analysis edits in place.
+  std::string text_;
+  std::string sentence_;
   SilentConsole console_;
   Screen screen_;
   Compilation c_;
+  // The pronoun memory and lookup adjective the next sentence is analysed with.
+  SentenceMemory memory_;
 };
 
 }  // namespace
 
 std::vector<PlannedSentence> planSentences(const Conversion& conversion) {
-  auto planner = std::make_unique<Planner>(conversion);
+  return planSentencesWith(conversion, Repeats::Reused);
+}
+
+std::vector<PlannedSentence> planSentencesWith(const Conversion& conversion, Repeats repeats) {
+  auto planner = std::make_unique<Planner>(conversion, repeats);
   return planner->plan();
 }
 

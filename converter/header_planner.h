@@ -25,4 +25,10 @@ struct PlannedSentence {
 // have after another.
 std::vector<PlannedSentence> planSentences(const Conversion& conversion);
 
+// A candidate sentence made again from the same words (a name listed twice)
+// takes the analysis of the first (Reused, as planSentences does), or is
+// analysed again (Analysed): the reference the reuse is tested against.
+enum class Repeats { Reused, Analysed };
+std::vector<PlannedSentence> planSentencesWith(const Conversion& conversion, Repeats repeats);
+
 }  // namespace zorq

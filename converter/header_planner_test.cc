@@ -2,6 +2,7 @@
 
 #include <gtest/gtest.h>
 
+#include <random>
 #include <string>
 #include <vector>
 
@@ -106,6 +107,88 @@ TEST_F(HeaderPlannerTest, AChoiceLeavesTheLookupAdjectiveTheNextSentenceNeeds) {
   EXPECT_TRUE(sentences[1].exact);
   EXPECT_EQ(sentences[2].text, "TROLL GET LAMP");
   EXPECT_TRUE(sentences[2].exact);
+}
+
+// Random games of a few words, so that names are listed twice, things share
+// words and adjectives, words are pronouns, prepositions or verbs, and
+// records repeat: a candidate made again from the same words must plan as if
+// it were analysed again.
+class RandomGame {
+ public:
+  explicit RandomGame(std::uint32_t seed) : random_(seed) {}
+
+  void fill(NormalGame& game) {
+    game.maxRoom = 3;
+    game.startingRoom = 2;
+    game.maxNoun = static_cast<std::int16_t>(200 + below(8));
+    for (int n = 200; n <= game.maxNoun; ++n) name(game.noun(n));
+    game.maxCreature = static_cast<std::int16_t>(300 + below(4));
+    for (int c = 300; c <= game.maxCreature; ++c) name(game.creature(c));
+    for (Str80& synonyms : game.verbSynonyms) synonyms = "none";
+    for (int k = 0; k < 6; ++k)
+      game.verbSynonyms[1 + below(LAST_VERB)] = " " + pick(kWords) + " " + pick(kWords) + "  * ";
+    game.commandCount = 0;
+    int count = 10 + below(30);
+    for (int k = 0; k < count; ++k) command(game);
+  }
+
+ private:
+  static inline const std::vector<std::string> kWords = {
+      "LAMP", "KEY", "BOX", "TROLL", "RED", "OLD", "IT", "HIM", "IN", "UP", "GET", "NORTH", "ANY"};
+  static inline const std::vector<std::string> kAdjectives = {"", "", "RED", "OLD", "GREEN"};
+
+  int below(int n) { return static_cast<int>(random_() % static_cast<std::uint32_t>(n)); }
+  std::string pick(const std::vector<std::string>& words) { return words[below(words.size())]; }
+
+  template <typename Thing>
+  void name(Thing& thing) {
+    std::string name = below(4) == 0 ? pick(kWords) + " " + pick(kWords) : pick(kWords);
+    thing.name = name;
+    thing.adjective = pick(kAdjectives);
+    thing.useSynonyms = below(2) == 0;
+    thing.synonyms = thing.useSynonyms ? " " + pick(kWords) + " " + pick(kWords) + " "
+                                       : " " + name + " ";
+    static constexpr std::int16_t kPlaces[] = {0, 1, 2, 3, 200};
+    thing.location = kPlaces[below(5)];
+    names_.push_back(name);
+  }
+
+  std::string nounOrAny() { return below(3) == 0 ? "ANY" : pick(names_); }
+
+  void command(NormalGame& game) {
+    CommandRecord& c = game.command(++game.commandCount);
+    int v = 1 + below(LAST_VERB);
+    c.verb = below(8) == 0 ? std::string("ANY") : std::string(verbName(v));
+    c.noun = nounOrAny();
+    c.object = nounOrAny();
+    switch (below(5)) {
+      case 0:
+        c.verbCode = static_cast<std::int16_t>(300 + below(game.maxCreature - 299));
+        break;
+      case 1:
+        c.verbCode = below(2) == 0 ? 106 : 107;
+        break;
+      default:
+        c.verbCode = c.verb == "ANY" ? 0 : static_cast<std::int16_t>(v);
+    }
+    if (below(6) == 0) c.verbCode = static_cast<std::int16_t>(c.verbCode + 2000);
+  }
+
+  std::mt19937 random_;
+  std::vector<std::string> names_;
+};
+
+TEST_F(HeaderPlannerTest, ReusedAnalysesPlanAsAnalysingEveryCandidate) {
+  for (std::uint32_t seed = 1; seed <= 300; ++seed) {
+    RandomGame(seed).fill(game);
+    std::vector<PlannedSentence> reused = planSentencesWith(conversion, Repeats::Reused);
+    std::vector<PlannedSentence> analysed = planSentencesWith(conversion, Repeats::Analysed);
+    ASSERT_EQ(reused.size(), analysed.size());
+    for (std::size_t r = 1; r < reused.size(); ++r) {
+      EXPECT_EQ(reused[r].text, analysed[r].text) << "seed " << seed << " record " << r;
+      EXPECT_EQ(reused[r].exact, analysed[r].exact) << "seed " << seed << " record " << r;
+    }
+  }
 }
 
 }  // namespace

@@ -6,30 +6,46 @@
 
 namespace zorq {
 
+namespace {
+
+// Hands the pieces and then `end` to `write` as one text. A text of the usual
+// length is joined on the stack: lines are written by the thousand and a
+// string for each cost an allocation.
+template <typename Write>
+void writeAsOne(std::initializer_list<std::string_view> pieces, std::string_view end,
+                Write write) {
+  std::array<char, 256> buffer;
+  std::size_t size = end.size();
+  for (std::string_view piece : pieces) size += piece.size();
+  if (size > buffer.size()) {
+    std::string text;
+    text.reserve(size);
+    for (std::string_view piece : pieces) text.append(piece);
+    write(std::string_view(text.append(end)));
+    return;
+  }
+  size = 0;
+  for (std::string_view piece : pieces) {
+    if (!piece.empty()) std::memcpy(buffer.data() + size, piece.data(), piece.size());
+    size += piece.size();
+  }
+  if (!end.empty()) std::memcpy(buffer.data() + size, end.data(), end.size());
+  write(std::string_view(buffer.data(), size + end.size()));
+}
+
+}  // namespace
+
 Decimal::Decimal(long value)
     : size_(static_cast<std::size_t>(
           std::to_chars(digits_.data(), digits_.data() + digits_.size(), value).ptr -
           digits_.data())) {}
 
-// A line of the usual length is joined on the stack: the lines of a source
-// file are written by the thousand and a string for each cost an allocation.
 void writeJoined(OutputWriter& out, std::initializer_list<std::string_view> pieces) {
-  std::array<char, 256> line;
-  std::size_t size = 0;
-  for (std::string_view piece : pieces) size += piece.size();
-  if (size > line.size()) {
-    std::string text;
-    text.reserve(size);
-    for (std::string_view piece : pieces) text.append(piece);
-    out.writeLine(text);
-    return;
-  }
-  size = 0;
-  for (std::string_view piece : pieces) {
-    if (!piece.empty()) std::memcpy(line.data() + size, piece.data(), piece.size());
-    size += piece.size();
-  }
-  out.writeLine({line.data(), size});
+  writeAsOne(pieces, "", [&](std::string_view line) { out.writeLine(line); });
+}
+
+void writeJoined(Screen& screen, std::initializer_list<std::string_view> pieces) {
+  writeAsOne(pieces, "\n", [&](std::string_view line) { screen.write(line); });
 }
 
 }  // namespace zorq

@@ -7,6 +7,7 @@
 #include <string_view>
 
 #include "common/output_writer.h"
+#include "common/screen.h"
 
 namespace zorq {
 
@@ -23,5 +24,7 @@ class Decimal {
 
 // Writes the pieces, one after another, as one line.
 void writeJoined(OutputWriter& out, std::initializer_list<std::string_view> pieces);
+// The same on the screen, the line end with them in one write.
+void writeJoined(Screen& screen, std::initializer_list<std::string_view> pieces);
 
 }  // namespace zorq

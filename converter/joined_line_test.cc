@@ -38,5 +38,13 @@ TEST(WriteJoined, WritesThePiecesAsOneLineOfAnyLength) {
                                        "\r\n");
 }
 
+TEST(WriteJoined, WritesAScreenLineInOneWrite) {
+  CapturedConsole console;
+  Screen screen(console);
+  writeJoined(screen, {"Noun", " ", Decimal(305)});
+  writeJoined(screen, {std::string(300, 'n')});
+  EXPECT_EQ(console.text(), "Noun 305\n" + std::string(300, 'n') + "\n");
+}
+
 }  // namespace
 }  // namespace zorq

@@ -1,5 +1,8 @@
 #include "converter/labels.h"
 
+#include <cstring>
+#include <initializer_list>
+
 #include "common/text_utilities.h"
 
 namespace zorq {
@@ -16,44 +19,53 @@ std::int16_t bigNumber(const NormalGame& game, std::int16_t x) {
 
 namespace {
 
-// The adjective, a blank and the name, made in one string.
-std::string adjectiveAndName(const Str22& adjective, const Str22& name) {
-  std::string text;
-  text.reserve(adjective.size() + 1 + name.size());
-  text.append(adjective.view()).append(" ").append(name.view());
-  return text;
+// The label's pieces before the test for "none".
+LabelPieces labelPieces(const NormalGame& game, std::int16_t x, std::string_view nowhere,
+                        std::string_view carried, std::string_view worn) {
+  if (x == LOC_NOWHERE) return {nowhere, "", ""};
+  if (x == LOC_CARRIED) return {carried, "", ""};
+  if (x == LOC_WORN) return {worn, "", ""};
+  if (x >= game.edition.firstNoun && x <= game.maxNoun)
+    return {game.noun(x).adjective.view(), " ", game.noun(x).name.view()};
+  if (x >= game.edition.firstCreature && x <= game.maxCreature)
+    return {game.creature(x).adjective.view(), " ", game.creature(x).name.view()};
+  if (x >= FIRST_ROOM && x <= game.maxRoom) return {game.room(x).name.view(), "", ""};
+  return {"Location Error ***", "", ""};
 }
 
-std::string label(const NormalGame& game, std::int16_t x, const char* nowhere,
-                  const char* carried, const char* worn) {
-  std::string text;
-  if (x == LOC_NOWHERE) {
-    text = nowhere;
-  } else if (x == LOC_CARRIED) {
-    text = carried;
-  } else if (x == LOC_WORN) {
-    text = worn;
-  } else if (x >= game.edition.firstNoun && x <= game.maxNoun) {
-    text = adjectiveAndName(game.noun(x).adjective, game.noun(x).name);
-  } else if (x >= game.edition.firstCreature && x <= game.maxCreature) {
-    text = adjectiveAndName(game.creature(x).adjective, game.creature(x).name);
-  } else if (x >= FIRST_ROOM && x <= game.maxRoom) {
-    text = game.room(x).name.str();
-  } else {
-    text = "Location Error ***";
-  }
-  if (contains(text, "none")) return "none";
+constexpr std::string_view NONE = "none";
+
+std::string labelText(const LabelPieces& pieces) {
+  std::string text = pieces.text();
+  if (contains(text, NONE)) return std::string(NONE);
   return text;
 }
 
 }  // namespace
 
+std::string LabelPieces::text() const {
+  std::string text(first.size() + blank.size() + second.size(), ' ');
+  char* at = text.data();
+  for (std::string_view piece : {first, blank, second}) {
+    if (!piece.empty()) std::memcpy(at, piece.data(), piece.size());
+    at += piece.size();
+  }
+  return text;
+}
+
+LabelPieces locationLabelPieces(const NormalGame& game, std::int16_t x) {
+  LabelPieces pieces = labelPieces(game, x, "Nowhere", "Carrying it", "Wearing it");
+  // "none" holds no blank: when the whole text holds it, one piece does.
+  if (contains(pieces.first, NONE) || contains(pieces.second, NONE)) return {NONE, "", ""};
+  return pieces;
+}
+
 std::string locationLabel(const NormalGame& game, std::int16_t x) {
-  return label(game, x, "Nowhere", "Carrying it", "Wearing it");
+  return labelText(labelPieces(game, x, "Nowhere", "Carrying it", "Wearing it"));
 }
 
 std::string ownerLabel(const NormalGame& game, std::int16_t x) {
-  return label(game, x, "Nowhere", "Player", "Worn by Player");
+  return labelText(labelPieces(game, x, "Nowhere", "Player", "Worn by Player"));
 }
 
 }  // namespace zorq

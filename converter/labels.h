@@ -4,6 +4,7 @@
 
 #include <cstdint>
 #include <string>
+#include <string_view>
 
 #include "converter/conversion.h"
 
@@ -21,5 +22,18 @@ std::int16_t bigNumber(const NormalGame& game, std::int16_t number);
 std::string locationLabel(const NormalGame& game, std::int16_t number);
 // The same with "Nowhere", "Player" and "Worn by Player" for 0, 1 and 1000.
 std::string ownerLabel(const NormalGame& game, std::int16_t number);
+
+// A label in pieces, views of the game's records and of fixed texts, for a
+// line written with it without a string of its own.
+struct LabelPieces {
+  std::string_view first;
+  std::string_view blank;  // between a thing's adjective and name
+  std::string_view second;
+
+  std::string text() const;
+};
+
+// The pieces of locationLabel's text.
+LabelPieces locationLabelPieces(const NormalGame& game, std::int16_t number);
 
 }  // namespace zorq

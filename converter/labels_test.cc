@@ -55,5 +55,32 @@ TEST(Labels, AnUndefinedThingInRangeIsNone) {
   EXPECT_EQ(locationLabel(game, 201), "NONESUCH BIRD");
 }
 
+// "none" is looked for in the adjective and the name apart: the blank
+// between them is no part of it.
+TEST(Labels, InPiecesHoldNoneOnlyWhenAPieceHoldsIt) {
+  NormalGame game;
+  game.maxRoom = 2;
+  game.room(2).name = "nonexistent";
+  game.maxNoun = 202;
+  game.noun(200).adjective = "NO";
+  game.noun(200).name = "NE";
+  game.noun(201).adjective = "non";
+  game.noun(201).name = "e";
+  game.noun(202).adjective = "OLD";
+  game.noun(202).name = "nonesuch";
+  struct Case {
+    std::int16_t number;
+    const char* label;
+  };
+  for (Case c : {Case{2, "none"}, Case{200, "NO NE"}, Case{201, "non e"}, Case{202, "none"},
+                 Case{0, "Nowhere"}, Case{3, "Location Error ***"}}) {
+    LabelPieces pieces = locationLabelPieces(game, c.number);
+    EXPECT_EQ(std::string(pieces.first) + std::string(pieces.blank) + std::string(pieces.second),
+              c.label)
+        << c.number;
+    EXPECT_EQ(pieces.text(), c.label) << c.number;
+  }
+}
+
 }  // namespace
 }  // namespace zorq

@@ -5,6 +5,7 @@
 #include <vector>
 
 #include "converter/descriptions.h"
+#include "converter/joined_line.h"
 #include "converter/not_carried_over.h"
 #include "converter/source_file.h"
 #include "converter/source_forms.h"
@@ -56,7 +57,7 @@ void writeMessageSource(Conversion& conversion) {
   const DescriptionKindRow& message = descriptionKind(DescriptionKind::Message);
   DescriptionLines buffer;
   for (int m : messagesToWrite(conversion)) {
-    conversion.screen.writeLine("Message " + std::to_string(m));
+    writeJoined(conversion.screen, {"Message ", Decimal(m)});
     std::string opening = std::string(message.keyword) + " " + std::to_string(m) + "  ; " +
                           messageHeadline(conversion, m);
     auto number = static_cast<std::int16_t>(m);

@@ -1,20 +1,22 @@
 #include "converter/token_line.h"
 
 #include <array>
+#include <initializer_list>
 #include <span>
 #include <type_traits>
 
 #include "common/directions.h"
 #include "common/token_table.h"
 #include "converter/descriptions.h"
+#include "converter/joined_line.h"
 #include "converter/labels.h"
 
 namespace zorq {
 
 namespace {
 
-std::string number(std::int16_t x) { return std::to_string(x); }
-std::string mapped(const TokenArgs& t, std::int16_t x) {
+Decimal number(std::int16_t x) { return Decimal(x); }
+Decimal mapped(const TokenArgs& t, std::int16_t x) {
   return number(bigNumber(t.conversion.game, x));
 }
 std::string location(const TokenArgs& t, std::int16_t x) {
@@ -25,7 +27,13 @@ std::string headline(const TokenArgs& t, std::int16_t x) {
   return messageHeadline(t.conversion, x);
 }
 
-using Comment = std::string (*)(const TokenArgs&);
+// Appends the pieces to the line: a token's line is made in one string.
+void join(std::string& line, std::initializer_list<std::string_view> pieces) {
+  for (std::string_view piece : pieces) line.append(piece);
+}
+
+// Appends a piece of a token's line made from its arguments.
+using Comment = void (*)(std::string&, const TokenArgs&);
 
 // A token whose comment is made by a function of its arguments.
 struct CommentRow {
@@ -100,289 +108,356 @@ struct ComparisonGroup {
 const ComparisonGroup kComparisons[] = {
     {0,
      {"located at ", "at location greater than ", "at location less than "},
-     [](const TokenArgs&) { return std::string(" ; Player is "); },
-     [](const TokenArgs& t) { return location(t, t.a); }},
+     [](std::string& line, const TokenArgs&) { join(line, {" ; Player is "}); },
+     [](std::string& line, const TokenArgs& t) { join(line, {location(t, t.a)}); }},
     {10,
      {"carrying load of ", "carrying load more than ", "carrying load less than "},
-     [](const TokenArgs&) { return std::string(" ; Playing is "); },
-     [](const TokenArgs& t) { return number(t.a) + " pounds?"; }},
+     [](std::string& line, const TokenArgs&) { join(line, {" ; Playing is "}); },
+     [](std::string& line, const TokenArgs& t) { join(line, {number(t.a), " pounds?"}); }},
     {49,
      {"worth ", "worth more than ", "worth less than "},
-     [](const TokenArgs&) { return std::string(" ; $NOUN$ is "); },
-     [](const TokenArgs& t) { return number(t.a) + " points?"; }},
+     [](std::string& line, const TokenArgs&) { join(line, {" ; $NOUN$ is "}); },
+     [](std::string& line, const TokenArgs& t) { join(line, {number(t.a), " points?"}); }},
     {52,
      {"equal to", "more than ", "less than "},
-     [](const TokenArgs&) { return std::string(" ; $NOUN$ is "); },
-     [](const TokenArgs& t) { return number(t.a) + " pounds in weight?"; }},
+     [](std::string& line, const TokenArgs&) { join(line, {" ; $NOUN$ is "}); },
+     [](std::string& line, const TokenArgs& t) {
+       join(line, {number(t.a), " pounds in weight?"});
+     }},
     {59,
      {"equal to ", "greater than ", "less than "},
-     [](const TokenArgs&) { return std::string(" ; Score of game is "); },
-     [](const TokenArgs& t) { return number(t.a) + " points?"; }},
+     [](std::string& line, const TokenArgs&) { join(line, {" ; Score of game is "}); },
+     [](std::string& line, const TokenArgs& t) { join(line, {number(t.a), " points?"}); }},
     {62,
      {"equal to ", "greater than ", "less than "},
-     [](const TokenArgs&) { return std::string(" ; Input number is "); },
-     [](const TokenArgs& t) { return number(t.a) + "?"; }},
+     [](std::string& line, const TokenArgs&) { join(line, {" ; Input number is "}); },
+     [](std::string& line, const TokenArgs& t) { join(line, {number(t.a), "?"}); }},
     {67,
      {"equal to ", "greater than ", "less than "},
-     [](const TokenArgs&) { return std::string(" ; Number of game turns is "); },
-     [](const TokenArgs& t) { return number(t.a) + "?"; }},
+     [](std::string& line, const TokenArgs&) { join(line, {" ; Number of game turns is "}); },
+     [](std::string& line, const TokenArgs& t) { join(line, {number(t.a), "?"}); }},
     {70,
      {"equal to ", "greater than ", "less than "},
-     [](const TokenArgs& t) { return " ; Counter number " + number(t.a) + " is "; },
-     [](const TokenArgs& t) { return number(t.b) + "?"; }},
+     [](std::string& line, const TokenArgs& t) {
+       join(line, {" ; Counter number ", number(t.a), " is "});
+     },
+     [](std::string& line, const TokenArgs& t) { join(line, {number(t.b), "?"}); }},
     {73,
      {"equal to ", "greater than ", "less than "},
-     [](const TokenArgs& t) { return " ; Variable number " + number(t.a) + " is "; },
-     [](const TokenArgs& t) { return number(t.b) + "?"; }},
+     [](std::string& line, const TokenArgs& t) {
+       join(line, {" ; Variable number ", number(t.a), " is "});
+     },
+     [](std::string& line, const TokenArgs& t) { join(line, {number(t.b), "?"}); }},
 };
 
 const CommentRow kOtherConditions[] = {
     {3,
-     [](const TokenArgs& t) {
-       return " ; is " + t.negation + "Player's first visit to current location?";
+     [](std::string& line, const TokenArgs& t) {
+       join(line, {" ; is ", t.negation, "Player's first visit to current location?"});
      }},
     {8,
-     [](const TokenArgs& t) {
-       return " ; Player is " + t.negation + "carrying treasure worth at least " + number(t.a) +
-              " points?";
+     [](std::string& line, const TokenArgs& t) {
+       join(line, {" ; Player is ", t.negation, "carrying treasure worth at least ", number(t.a),
+                   " points?"});
      }},
     {19,
-     [](const TokenArgs& t) {
-       return " ; " + owner(t, t.a) + " is " + t.negation + "located at " + location(t, t.b) + "?";
+     [](std::string& line, const TokenArgs& t) {
+       join(line, {" ; ", owner(t, t.a), " is ", t.negation, "located at ", location(t, t.b), "?"});
      }},
     {20,
-     [](const TokenArgs& t) {
-       return " ; " + owner(t, t.a) + " is " + t.negation + "with " + owner(t, t.b) + "?";
+     [](std::string& line, const TokenArgs& t) {
+       join(line, {" ; ", owner(t, t.a), " is ", t.negation, "with ", owner(t, t.b), "?"});
      }},
     {38,
-     [](const TokenArgs& t) {
-       return " ; $NOUN$ is " + t.negation + "in/at " + location(t, t.a) + "?";
+     [](std::string& line, const TokenArgs& t) {
+       join(line, {" ; $NOUN$ is ", t.negation, "in/at ", location(t, t.a), "?"});
      }},
     {55,
-     [](const TokenArgs& t) { return " ; current location is " + t.negation + "lighted?"; }},
+     [](std::string& line, const TokenArgs& t) {
+       join(line, {" ; current location is ", t.negation, "lighted?"});
+     }},
     {56,
-     [](const TokenArgs& t) { return " ; current location does " + t.negation + "need a light?"; }},
+     [](std::string& line, const TokenArgs& t) {
+       join(line, {" ; current location does ", t.negation, "need a light?"});
+     }},
     {57,
-     [](const TokenArgs& t) {
-       return " ; Flag number " + number(t.a) + " is " + t.negation + "ON?";
+     [](std::string& line, const TokenArgs& t) {
+       join(line, {" ; Flag number ", number(t.a), " is ", t.negation, "ON?"});
      }},
     {58,
-     [](const TokenArgs& t) {
-       return " ; Flag number " + number(t.a) + " is " + t.negation + "OFF?";
+     [](std::string& line, const TokenArgs& t) {
+       join(line, {" ; Flag number ", number(t.a), " is ", t.negation, "OFF?"});
      }},
     {65,
-     [](const TokenArgs& t) { return " ; last answer to question is " + t.negation + "correct?"; }},
+     [](std::string& line, const TokenArgs& t) {
+       join(line, {" ; last answer to question is ", t.negation, "correct?"});
+     }},
     {66,
-     [](const TokenArgs& t) {
-       return " ; last answer to question is " + t.negation + "incorrect?";
+     [](std::string& line, const TokenArgs& t) {
+       join(line, {" ; last answer to question is ", t.negation, "incorrect?"});
      }},
     {76,
-     [](const TokenArgs& t) {
-       return " ; TRUE if variable number " + number(t.a) + " is less than variable number " +
-              number(t.b) + "?";
+     [](std::string& line, const TokenArgs& t) {
+       join(line, {" ; TRUE if variable number ", number(t.a), " is less than variable number ",
+                   number(t.b), "?"});
      }},
     {77,
-     [](const TokenArgs& t) {
-       return " ; TRUE if variable number " + number(t.a) + " is " + t.negation +
-              "less than RANDOM[1.." + number(t.b) + "]?";
+     [](std::string& line, const TokenArgs& t) {
+       join(line, {" ; TRUE if variable number ", number(t.a), " is ", t.negation,
+                   "less than RANDOM[1..", number(t.b), "]?"});
      }},
     {78,
-     [](const TokenArgs& t) {
-       return " ; TRUE if Name being addressed is " + t.negation + "at current location?";
+     [](std::string& line, const TokenArgs& t) {
+       join(line, {" ; TRUE if Name being addressed is ", t.negation, "at current location?"});
      }},
     {79,
-     [](const TokenArgs& t) {
-       return " ; TRUE if Name being addressed is " + t.negation + "NOUN/CREATURE number " +
-              mapped(t, t.a) + "?";
+     [](std::string& line, const TokenArgs& t) {
+       join(line, {" ; TRUE if Name being addressed is ", t.negation, "NOUN/CREATURE number ",
+                   mapped(t, t.a), "?"});
      }},
     {80,
-     [](const TokenArgs& t) {
-       return " ; TRUE if $NOUN$ is " + t.negation + "NOUN/CREATURE number " + mapped(t, t.a) + "?";
+     [](std::string& line, const TokenArgs& t) {
+       join(line, {" ; TRUE if $NOUN$ is ", t.negation, "NOUN/CREATURE number ", mapped(t, t.a),
+                   "?"});
      }},
     {81,
-     [](const TokenArgs& t) {
-       return " ; TRUE if $OBJECT$ is " + t.negation + "NOUN/CREATURE number " + mapped(t, t.a) + "?";
+     [](std::string& line, const TokenArgs& t) {
+       join(line, {" ; TRUE if $OBJECT$ is ", t.negation, "NOUN/CREATURE number ", mapped(t, t.a),
+                   "?"});
      }},
     {82,
-     [](const TokenArgs& t) {
-       return " ; TRUE if there is " + t.negation + "something inside Noun number " + mapped(t, t.a) +
-              "?";
+     [](std::string& line, const TokenArgs& t) {
+       join(line, {" ; TRUE if there is ", t.negation, "something inside Noun number ",
+                   mapped(t, t.a), "?"});
      }},
     {83,
-     [](const TokenArgs& t) { return " ; " + number(t.a) + "% of returning TRUE?"; }},
+     [](std::string& line, const TokenArgs& t) {
+       join(line, {" ; ", number(t.a), "% of returning TRUE?"});
+     }},
     {84,
-     [](const TokenArgs& t) {
-       return " ; Prompts of Y or N, return TRUE if reply is " + t.negation + "Y?";
+     [](std::string& line, const TokenArgs& t) {
+       join(line, {" ; Prompts of Y or N, return TRUE if reply is ", t.negation, "Y?"});
      }},
     {85,
-     [](const TokenArgs& t) {
-       return " ; Prompts of Y or N, return TRUE if reply is " + t.negation + "N?";
+     [](std::string& line, const TokenArgs& t) {
+       join(line, {" ; Prompts of Y or N, return TRUE if reply is ", t.negation, "N?"});
      }},
     {86,
-     [](const TokenArgs& t) { return " ; is " + t.negation + "trying to leave?"; }},
+     [](std::string& line, const TokenArgs& t) {
+       join(line, {" ; is ", t.negation, "trying to leave?"});
+     }},
     {87,
-     [](const TokenArgs& t) { return " ; " + t.headerNoun + " is " + t.negation + "a creature?"; }},
+     [](std::string& line, const TokenArgs& t) {
+       join(line, {" ; ", t.headerNoun, " is ", t.negation, "a creature?"});
+     }},
     {88,
-     [](const TokenArgs& t) {
-       return " ; " + t.headerObject + " is " + t.negation + "a creature?";
+     [](std::string& line, const TokenArgs& t) {
+       join(line, {" ; ", t.headerObject, " is ", t.negation, "a creature?"});
      }},
     {89,
-     [](const TokenArgs& t) { return " ; " + t.headerObject + " is " + t.negation + "here?"; }},
+     [](std::string& line, const TokenArgs& t) {
+       join(line, {" ; ", t.headerObject, " is ", t.negation, "here?"});
+     }},
 };
 
 const CommentRow kActions[] = {
     {92,
-     [](const TokenArgs& t) {
-       return " ; Go to location " + number(t.a) + " -- " + location(t, t.a);
+     [](std::string& line, const TokenArgs& t) {
+       join(line, {" ; Go to location ", number(t.a), " -- ", location(t, t.a)});
      }},
     {93,
-     [](const TokenArgs& t) {
-       return " ; Go to random location between " + location(t, t.a) + " and " + location(t, t.b);
+     [](std::string& line, const TokenArgs& t) {
+       join(line, {" ; Go to random location between ", location(t, t.a), " and ",
+                   location(t, t.b)});
      }},
     {94,
-     [](const TokenArgs& t) {
-       return " ; Set variable number " + number(t.a) + " to current room number";
+     [](std::string& line, const TokenArgs& t) {
+       join(line, {" ; Set variable number ", number(t.a), " to current room number"});
      }},
     {95,
-     [](const TokenArgs& t) {
-       return " ; Set variable number " + number(t.a) + " to current $NOUN$ number";
+     [](std::string& line, const TokenArgs& t) {
+       join(line, {" ; Set variable number ", number(t.a), " to current $NOUN$ number"});
      }},
     {96,
-     [](const TokenArgs& t) {
-       return " ; Set variable number " + number(t.a) + " to current $OBJECT$ number";
+     [](std::string& line, const TokenArgs& t) {
+       join(line, {" ; Set variable number ", number(t.a), " to current $OBJECT$ number"});
      }},
     {97,
-     [](const TokenArgs& t) {
-       return " ; Send Player to room number given by variable number " + number(t.a);
+     [](std::string& line, const TokenArgs& t) {
+       join(line, {" ; Send Player to room number given by variable number ", number(t.a)});
      }},
     {98,
-     [](const TokenArgs& t) {
-       return " ; Send item (" + owner(t, t.a) + ") to Room number given by Variable number " +
-              number(t.b);
+     [](std::string& line, const TokenArgs& t) {
+       join(line, {" ; Send item (", owner(t, t.a), ") to Room number given by Variable number ",
+                   number(t.b)});
      }},
     {101,
-     [](const TokenArgs& t) { return " ; Get noun " + mapped(t, t.a) + " -- " + owner(t, t.a); }},
+     [](std::string& line, const TokenArgs& t) {
+       join(line, {" ; Get noun ", mapped(t, t.a), " -- ", owner(t, t.a)});
+     }},
     {102,
-     [](const TokenArgs& t) { return " ; Wear noun " + mapped(t, t.a) + " -- " + owner(t, t.a); }},
+     [](std::string& line, const TokenArgs& t) {
+       join(line, {" ; Wear noun ", mapped(t, t.a), " -- ", owner(t, t.a)});
+     }},
     {103,
-     [](const TokenArgs& t) { return " ; Drop noun " + mapped(t, t.a) + " -- " + owner(t, t.a); }},
+     [](std::string& line, const TokenArgs& t) {
+       join(line, {" ; Drop noun ", mapped(t, t.a), " -- ", owner(t, t.a)});
+     }},
     {104,
-     [](const TokenArgs& t) { return " ; Remove noun " + mapped(t, t.a) + " -- " + owner(t, t.a); }},
+     [](std::string& line, const TokenArgs& t) {
+       join(line, {" ; Remove noun ", mapped(t, t.a), " -- ", owner(t, t.a)});
+     }},
     {112,
-     [](const TokenArgs& t) { return " ; Put noun (" + owner(t, t.a) + ") in current room"; }},
+     [](std::string& line, const TokenArgs& t) {
+       join(line, {" ; Put noun (", owner(t, t.a), ") in current room"});
+     }},
     {113,
-     [](const TokenArgs& t) {
-       return " ; Put item (" + owner(t, t.a) + ") in room " + mapped(t, t.b) + " (" +
-              location(t, t.b) + ")";
+     [](std::string& line, const TokenArgs& t) {
+       join(line, {" ; Put item (", owner(t, t.a), ") in room ", mapped(t, t.b), " (",
+                   location(t, t.b), ")"});
      }},
     {115,
-     [](const TokenArgs& t) {
-       return " ; Send $NOUN$ to room " + mapped(t, t.a) + " (" + location(t, t.a) + ")";
+     [](std::string& line, const TokenArgs& t) {
+       join(line, {" ; Send $NOUN$ to room ", mapped(t, t.a), " (", location(t, t.a), ")"});
      }},
     {116,
-     [](const TokenArgs& t) {
-       return " ; Send everything to room " + mapped(t, t.a) + " (" + location(t, t.a) + ")";
+     [](std::string& line, const TokenArgs& t) {
+       join(line, {" ; Send everything to room ", mapped(t, t.a), " (", location(t, t.a), ")"});
      }},
     {117,
-     [](const TokenArgs& t) {
-       return " ; Send treasures worth more than " + number(t.b) + " to room " + mapped(t, t.a) +
-              " (" + location(t, t.a) + ")";
+     [](std::string& line, const TokenArgs& t) {
+       join(line, {" ; Send treasures worth more than ", number(t.b), " to room ", mapped(t, t.a),
+                   " (", location(t, t.a), ")"});
      }},
     {119,
-     [](const TokenArgs& t) { return " ; Destroy noun (" + owner(t, t.a) + ")"; }},
+     [](std::string& line, const TokenArgs& t) {
+       join(line, {" ; Destroy noun (", owner(t, t.a), ")"});
+     }},
     {121,
-     [](const TokenArgs& t) {
-       return std::string(" ; Swap locations of nouns ") + " (" + owner(t, t.a) + ") and (" +
-              owner(t, t.b) + ")";
+     [](std::string& line, const TokenArgs& t) {
+       join(line, {" ; Swap locations of nouns ", " (", owner(t, t.a), ") and (", owner(t, t.b),
+                   ")"});
      }},
     {122,
-     [](const TokenArgs& t) {
-       return " ; Send item (" + owner(t, t.a) + ") to location of (" + owner(t, t.b) + ")";
+     [](std::string& line, const TokenArgs& t) {
+       join(line, {" ; Send item (", owner(t, t.a), ") to location of (", owner(t, t.b), ")"});
      }},
     {123,
-     [](const TokenArgs& t) { return " ; Send $NOUN$ to location of (" + owner(t, t.a) + ")"; }},
+     [](std::string& line, const TokenArgs& t) {
+       join(line, {" ; Send $NOUN$ to location of (", owner(t, t.a), ")"});
+     }},
     {124,
-     [](const TokenArgs& t) {
-       return " ; Add item " + mapped(t, t.a) + " (" + owner(t, t.a) + ") to group";
+     [](std::string& line, const TokenArgs& t) {
+       join(line, {" ; Add item ", mapped(t, t.a), " (", owner(t, t.a), ") to group"});
      }},
     {125,
-     [](const TokenArgs& t) {
-       return " ; Remove item " + mapped(t, t.a) + " (" + owner(t, t.a) + ") from group";
+     [](std::string& line, const TokenArgs& t) {
+       join(line, {" ; Remove item ", mapped(t, t.a), " (", owner(t, t.a), ") from group"});
      }},
     {126,
-     [](const TokenArgs& t) {
-       return " ; Move the groupt to location " + number(t.a) + " (" + location(t, t.a) + ")";
+     [](std::string& line, const TokenArgs& t) {
+       join(line, {" ; Move the groupt to location ", number(t.a), " (", location(t, t.a), ")"});
      }},
     {128,
-     [](const TokenArgs& t) {
-       return " ; Print random message between " + number(t.a) + " and " + number(t.b);
+     [](std::string& line, const TokenArgs& t) {
+       join(line, {" ; Print random message between ", number(t.a), " and ", number(t.b)});
      }},
     {129,
-     [](const TokenArgs& t) { return " ; Show contents of noun (" + owner(t, t.a) + ")"; }},
+     [](std::string& line, const TokenArgs& t) {
+       join(line, {" ; Show contents of noun (", owner(t, t.a), ")"});
+     }},
     {130,
-     [](const TokenArgs& t) { return " ; Open noun (" + owner(t, t.a) + ")"; }},
+     [](std::string& line, const TokenArgs& t) {
+       join(line, {" ; Open noun (", owner(t, t.a), ")"});
+     }},
     {131,
-     [](const TokenArgs& t) { return " ; Close noun (" + owner(t, t.a) + ")"; }},
+     [](std::string& line, const TokenArgs& t) {
+       join(line, {" ; Close noun (", owner(t, t.a), ")"});
+     }},
     {132,
-     [](const TokenArgs& t) { return " ; Lock noun (" + owner(t, t.a) + ")"; }},
+     [](std::string& line, const TokenArgs& t) {
+       join(line, {" ; Lock noun (", owner(t, t.a), ")"});
+     }},
     {133,
-     [](const TokenArgs& t) { return " ; Unlock noun (" + owner(t, t.a) + ")"; }},
+     [](std::string& line, const TokenArgs& t) {
+       join(line, {" ; Unlock noun (", owner(t, t.a), ")"});
+     }},
     {139,
-     [](const TokenArgs& t) { return " ; Add " + number(t.a) + " to game score"; }},
+     [](std::string& line, const TokenArgs& t) {
+       join(line, {" ; Add ", number(t.a), " to game score"});
+     }},
     {140,
-     [](const TokenArgs& t) { return " ; Subtract " + number(t.a) + " from game score"; }},
+     [](std::string& line, const TokenArgs& t) {
+       join(line, {" ; Subtract ", number(t.a), " from game score"});
+     }},
     {144,
-     [](const TokenArgs& t) { return " ; wait for " + number(t.a) + " seconds"; }},
+     [](std::string& line, const TokenArgs& t) {
+       join(line, {" ; wait for ", number(t.a), " seconds"});
+     }},
     {146,
-     [](const TokenArgs& t) {
-       return " ; Describe item " + mapped(t, t.a) + " (" + owner(t, t.a) + ")";
+     [](std::string& line, const TokenArgs& t) {
+       join(line, {" ; Describe item ", mapped(t, t.a), " (", owner(t, t.a), ")"});
      }},
     {148,
-     [](const TokenArgs& t) { return " ; " + headline(t, t.a); }},
+     [](std::string& line, const TokenArgs& t) { join(line, {" ; ", headline(t, t.a)}); }},
     {150,
-     [](const TokenArgs& t) {
-       return " ; make a sount of " + number(t.a) + " hertz for " + number(t.b) + " milliseconds";
+     [](std::string& line, const TokenArgs& t) {
+       join(line, {" ; make a sount of ", number(t.a), " hertz for ", number(t.b),
+                   " milliseconds"});
      }},
     {151,
-     [](const TokenArgs& t) {
-       return " ; input number >= " + number(t.a) + " and <= " + number(t.b);
+     [](std::string& line, const TokenArgs& t) {
+       join(line, {" ; input number >= ", number(t.a), " and <= ", number(t.b)});
      }},
     {152,
-     [](const TokenArgs& t) { return " ; Ask question number " + number(t.a); }},
+     [](std::string& line, const TokenArgs& t) {
+       join(line, {" ; Ask question number ", number(t.a)});
+     }},
     {154,
-     [](const TokenArgs& t) { return " ; Turn flag number " + number(t.a) + " ON"; }},
+     [](std::string& line, const TokenArgs& t) {
+       join(line, {" ; Turn flag number ", number(t.a), " ON"});
+     }},
     {155,
-     [](const TokenArgs& t) { return " ; Turn flag number " + number(t.a) + " OFF"; }},
+     [](std::string& line, const TokenArgs& t) {
+       join(line, {" ; Turn flag number ", number(t.a), " OFF"});
+     }},
     {156,
-     [](const TokenArgs& t) { return " ; Toggle flag number " + number(t.a); }},
+     [](std::string& line, const TokenArgs& t) {
+       join(line, {" ; Toggle flag number ", number(t.a)});
+     }},
     {157,
-     [](const TokenArgs& t) { return " ; Turn counter number " + number(t.a) + " ON"; }},
+     [](std::string& line, const TokenArgs& t) {
+       join(line, {" ; Turn counter number ", number(t.a), " ON"});
+     }},
     {158,
-     [](const TokenArgs& t) { return " ; Turn counter number " + number(t.a) + " OFF"; }},
+     [](std::string& line, const TokenArgs& t) {
+       join(line, {" ; Turn counter number ", number(t.a), " OFF"});
+     }},
     {159,
-     [](const TokenArgs& t) {
-       return " ; Set variable number " + number(t.a) + " to " + number(t.b);
+     [](std::string& line, const TokenArgs& t) {
+       join(line, {" ; Set variable number ", number(t.a), " to ", number(t.b)});
      }},
     {160,
-     [](const TokenArgs& t) {
-       return " ; Increase variable number " + number(t.a) + " by " + number(t.b);
+     [](std::string& line, const TokenArgs& t) {
+       join(line, {" ; Increase variable number ", number(t.a), " by ", number(t.b)});
      }},
     {161,
-     [](const TokenArgs& t) {
-       return " ; Decrease variable number " + number(t.a) + " by " + number(t.b);
+     [](std::string& line, const TokenArgs& t) {
+       join(line, {" ; Decrease variable number ", number(t.a), " by ", number(t.b)});
      }},
     {162,
-     [](const TokenArgs& t) {
-       return " ; Add variable number " + number(t.b) + " to variable number " + number(t.a);
+     [](std::string& line, const TokenArgs& t) {
+       join(line, {" ; Add variable number ", number(t.b), " to variable number ", number(t.a)});
      }},
     {163,
-     [](const TokenArgs& t) {
-       return " ; Subtract variable number " + number(t.b) + " from variable number " + number(t.a);
+     [](std::string& line, const TokenArgs& t) {
+       join(line, {" ; Subtract variable number ", number(t.b), " from variable number ",
+                   number(t.a)});
      }},
     {164,
-     [](const TokenArgs& t) {
-       return " ; Set variable number " + number(t.a) + " to a random number from 1 to " +
-              number(t.b);
+     [](std::string& line, const TokenArgs& t) {
+       join(line, {" ; Set variable number ", number(t.a), " to a random number from 1 to ",
+                   number(t.b)});
      }},
 };
 
@@ -418,40 +493,41 @@ constexpr FixedRow kFixedActions[] = {
 // each argument and no blank before the comment's semicolon.
 const CommentRow kSpacedActions[] = {
     {99,
-     [](const TokenArgs& t) { return "; Get item number given by Variable number " + number(t.a); }},
+     [](std::string& line, const TokenArgs& t) {
+       join(line, {"; Get item number given by Variable number ", number(t.a)});
+     }},
     {100,
-     [](const TokenArgs& t) {
-       return "; Print message number given by Variable number " + number(t.a);
+     [](std::string& line, const TokenArgs& t) {
+       join(line, {"; Print message number given by Variable number ", number(t.a)});
      }},
     {153,
-     [](const TokenArgs& t) {
-       return "; Change " + std::string(passageName(t.a)) + " passage TO Room number " + number(t.b) + " (" +
-              location(t, t.b) + ")";
+     [](std::string& line, const TokenArgs& t) {
+       join(line, {"; Change ", std::string(passageName(t.a)), " passage TO Room number ",
+                   number(t.b), " (", location(t, t.b), ")"});
      }},
     {165,
-     [](const TokenArgs& t) {
-       return "; SET Variable number " + number(t.a) + " TO Value OF $NOUN$ ";
+     [](std::string& line, const TokenArgs& t) {
+       join(line, {"; SET Variable number ", number(t.a), " TO Value OF $NOUN$ "});
      }},
     {166,
-     [](const TokenArgs& t) {
-       return "; SET Variable number " + number(t.a) + " TO Value OF $OBJECT$ ";
+     [](std::string& line, const TokenArgs& t) {
+       join(line, {"; SET Variable number ", number(t.a), " TO Value OF $OBJECT$ "});
      }},
 };
 
-// The token's name followed by its arguments, each after the separator.
-std::string withArguments(std::string_view name, int code, const TokenArgs& t,
-                          std::string_view separator = " ") {
-  std::string text(name);
+// Appends the token's name and its arguments, each after the separator.
+void appendWithArguments(std::string& line, std::string_view name, int code, const TokenArgs& t,
+                         std::string_view separator = " ") {
+  line.append(name);
   std::span<const TokenArgument> arguments = tokenArguments(code);
   for (std::size_t k = 0; k < arguments.size(); ++k) {
     std::int16_t x = k == 0 ? t.a : t.b;
-    text.append(separator).append(arguments[k].renumbered ? mapped(t, x) : number(x));
+    join(line, {separator, arguments[k].renumbered ? mapped(t, x) : number(x)});
   }
-  return text;
 }
 
-std::string withArguments(int code, const TokenArgs& t) {
-  return withArguments(tokenRow(code).displayName, code, t);
+void appendWithArguments(std::string& line, int code, const TokenArgs& t) {
+  appendWithArguments(line, tokenRow(code).displayName, code, t);
 }
 
 // The first row of a table with the code, or nullptr. Every token of every
@@ -471,49 +547,61 @@ const auto* findRow(int code) {
 
 // A condition of one of the three families whose comment is a subject, " is ",
 // the negation and the row's ending.
-std::optional<std::string> endingLine(int code, const TokenArgs& t) {
+bool endingLine(std::string& line, int code, const TokenArgs& t) {
   const FixedRow* row = findRow<kThingRows>(code);
-  std::string subject;
+  std::string owned;
+  std::string_view subject;
   if (row != nullptr) {
-    subject = owner(t, t.a);
+    owned = owner(t, t.a);
+    subject = owned;
   } else if ((row = findRow<kPlayerRows>(code)) != nullptr) {
     subject = "Player";
   } else if ((row = findRow<kNounRows>(code)) != nullptr) {
     subject = "$NOUN$";
   } else {
-    return std::nullopt;
+    return false;
   }
-  return withArguments(code, t) + " ; " + subject + " is " + t.negation + std::string(row->text);
+  appendWithArguments(line, code, t);
+  join(line, {" ; ", subject, " is ", t.negation, row->text});
+  return true;
 }
 
-std::optional<std::string> commentLine(int code, const TokenArgs& t) {
+bool commentLine(std::string& line, int code, const TokenArgs& t) {
   const CommentRow* row = findRow<kOtherConditions>(code);
   if (row == nullptr) row = findRow<kActions>(code);
-  if (row == nullptr) return std::nullopt;
-  return withArguments(code, t) + row->comment(t);
+  if (row == nullptr) return false;
+  appendWithArguments(line, code, t);
+  row->comment(line, t);
+  return true;
 }
 
-std::optional<std::string> fixedActionLine(int code) {
+bool fixedActionLine(std::string& line, int code) {
   const FixedRow* row = findRow<kFixedActions>(code);
-  if (row == nullptr) return std::nullopt;
-  return std::string(tokenRow(code).displayName) + std::string(row->text);
+  if (row == nullptr) return false;
+  join(line, {tokenRow(code).displayName, row->text});
+  return true;
 }
 
-std::optional<std::string> spacedActionLine(int code, const TokenArgs& t) {
+bool spacedActionLine(std::string& line, int code, const TokenArgs& t) {
   const CommentRow* row = findRow<kSpacedActions>(code);
-  if (row == nullptr) return std::nullopt;
+  if (row == nullptr) return false;
   std::string name = " " + std::string(tokenRow(code).displayName) + " ";
-  return withArguments(name, code, t, "   ") + row->comment(t);
+  appendWithArguments(line, name, code, t, "   ");
+  row->comment(line, t);
+  return true;
 }
 
-std::optional<std::string> comparisonLine(int code, const TokenArgs& t) {
+bool comparisonLine(std::string& line, int code, const TokenArgs& t) {
   for (const ComparisonGroup& group : kComparisons) {
     int position = code - group.firstCode;
     if (position < 0 || position > 2) continue;
-    return withArguments(code, t) + group.head(t) + t.negation +
-           std::string(group.pieces[position]) + group.tail(t);
+    appendWithArguments(line, code, t);
+    group.head(line, t);
+    join(line, {t.negation, group.pieces[position]});
+    group.tail(line, t);
+    return true;
   }
-  return std::nullopt;
+  return false;
 }
 
 void setMark(std::span<bool> marks, std::int16_t x) {
@@ -522,12 +610,16 @@ void setMark(std::span<bool> marks, std::int16_t x) {
 
 }  // namespace
 
+bool appendTokenLine(std::string& line, int code, const TokenArgs& t) {
+  return endingLine(line, code, t) || comparisonLine(line, code, t) ||
+         commentLine(line, code, t) || fixedActionLine(line, code) ||
+         spacedActionLine(line, code, t);
+}
+
 std::optional<std::string> tokenLine(int code, const TokenArgs& t) {
-  if (auto line = endingLine(code, t)) return line;
-  if (auto line = comparisonLine(code, t)) return line;
-  if (auto line = commentLine(code, t)) return line;
-  if (auto line = fixedActionLine(code)) return line;
-  return spacedActionLine(code, t);
+  std::string line;
+  if (!appendTokenLine(line, code, t)) return std::nullopt;
+  return line;
 }
 
 void markUses(UseMarks& marks, int code, const TokenArgs& t) {

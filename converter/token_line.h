@@ -24,6 +24,8 @@ struct TokenArgs {
 // The line of a token code, or nullopt when the converter has none for it
 // (RELOCATEALL, the connectives, the redirect and the end mark, 172..255).
 std::optional<std::string> tokenLine(int code, const TokenArgs& t);
+// The same appended to `line`; false, with nothing appended, when there is none.
+bool appendTokenLine(std::string& line, int code, const TokenArgs& t);
 
 // Marks the flags, counters and variables among the token's arguments as used.
 void markUses(UseMarks& marks, int code, const TokenArgs& t);
