@@ -2,9 +2,11 @@
 // word of a sentence. Open addressing with a hash of a word's length and its
 // first and last eight bytes: the standard map's byte hash, its bucket
 // division and its nodes cost several times as much for words this short.
+// The lookup is inline, as it is the whole work of its callers.
 #pragma once
 
 #include <cstdint>
+#include <cstring>
 #include <string>
 #include <string_view>
 #include <vector>
@@ -17,7 +19,14 @@ class WordMap {
   // the map keeps for it (valid until the next insert).
   int& insert(std::string_view word, int value);
   // The value of the word, or nullptr.
-  const int* find(std::string_view word) const;
+  [[gnu::always_inline]] const int* find(std::string_view word) const {
+    if (slots_.empty()) return nullptr;
+    std::uint64_t hash = hashOf(word);
+    std::size_t mask = slots_.size() - 1;
+    for (std::size_t at = home(hash); slots_[at].used; at = (at + 1) & mask)
+      if (holds(slots_[at], hash, word)) return &slots_[at].value;
+    return nullptr;
+  }
   bool contains(std::string_view word) const { return find(word) != nullptr; }
   std::size_t size() const { return count_; }
 
@@ -30,9 +39,52 @@ class WordMap {
     bool used = false;
   };
 
-  static std::uint64_t hashOf(std::string_view word);
+  static constexpr std::uint64_t MULTIPLIER = 0x9E3779B97F4A7C15;
+  // Below this length a word's hash and length tell the word whole.
+  static constexpr std::size_t PACKED_LENGTH = 8;
+
+  static std::uint64_t load8(const char* p) {
+    std::uint64_t bytes;
+    std::memcpy(&bytes, p, 8);
+    return bytes;
+  }
+
+  // A word of fewer than eight bytes is packed whole (its first and last
+  // four bytes, or its first, middle and last byte), and multiplying by an
+  // odd number loses nothing of it; a longer one mixes its first and last
+  // eight. The multiplications carry every bit into the top bits, which
+  // choose the slot.
+  static std::uint64_t hashOf(std::string_view word) {
+    const char* p = word.data();
+    std::size_t n = word.size();
+    if (n >= PACKED_LENGTH) return ((n ^ load8(p)) * MULTIPLIER ^ load8(p + n - 8)) * MULTIPLIER;
+    std::uint64_t packed = 0;
+    if (n >= 4) {
+      std::uint32_t first;
+      std::uint32_t last;
+      std::memcpy(&first, p, 4);
+      std::memcpy(&last, p + n - 4, 4);
+      packed = first | std::uint64_t{last} << 32;
+    } else if (n > 0) {
+      auto byte = [&](std::size_t i) { return std::uint64_t{static_cast<unsigned char>(p[i])}; };
+      packed = byte(0) | byte(n / 2) << 8 | byte(n - 1) << 16;
+    }
+    return packed * MULTIPLIER;
+  }
+
+  // A word of the same length and hash as the slot's; one of up to 16 bytes
+  // is compared by its first and last eight.
+  bool holds(const Slot& slot, std::uint64_t hash, std::string_view word) const {
+    if (slot.hash != hash || slot.length != word.size()) return false;
+    std::size_t n = word.size();
+    if (n < PACKED_LENGTH) return true;
+    const char* kept = chars_.data() + slot.offset;
+    if (n <= 16)
+      return load8(kept) == load8(word.data()) && load8(kept + n - 8) == load8(word.data() + n - 8);
+    return std::memcmp(kept, word.data(), n) == 0;
+  }
+
   std::size_t home(std::uint64_t hash) const { return hash >> shift_; }
-  bool holds(const Slot& slot, std::uint64_t hash, std::string_view word) const;
   void grow();
 
   std::vector<Slot> slots_;

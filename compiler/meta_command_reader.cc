@@ -75,19 +75,26 @@ void redirect(Compilation& c, CommandInProgress& command) {
   command.current = t;
 }
 
+// What follows the first word of a token line (of at most 80 characters),
+// as afterFirstWord gives it, from the word found.
+std::string_view afterWord(std::string_view line, std::string_view word) {
+  if (word.empty()) return {};
+  return line.substr(static_cast<std::size_t>(word.data() - line.data()) + word.size());
+}
+
 // One token line. Returns true at the command's END_ line.
 bool readTokenLine(Compilation& c, CommandInProgress& command) {
   std::string_view word = firstWordView(command.line);
   if (word == "NOT") {
-    storeToken(c, command, TOKEN_NOT);
-    command.line = restOfLine(command.line);
+    storeTokenWith(c, command, TOKEN_NOT, afterWord(command.line, word));
+    dropFirstWord(command.line);
     word = firstWordView(command.line);
   }
   if (std::optional<int> code = tokenCode(word)) {
     if (*code == TOKEN_REDIRECTTO)
       redirect(c, command);
     else
-      storeToken(c, command, *code);
+      storeTokenWith(c, command, *code, afterWord(command.line, word));
     return false;
   }
   if (word.starts_with("END_")) return true;
@@ -105,9 +112,9 @@ void noteCommandSource(Compilation& c, const CommandInProgress& command) {
 }
 
 // A command from its header line to its END_ line (or the end of the file).
-// Returns the last line read, trimmed and upper-cased.
-std::string readCommand(Compilation& c, LineReader& source, std::string_view headerLine,
-                        const std::string& header) {
+// True when the last line read holds the text that ends the file.
+bool readCommand(Compilation& c, LineReader& source, std::string_view headerLine,
+                 std::string_view header) {
   GameDatabase& game = c.game;
   CommandInProgress command;
   command.header = headerLine;
@@ -133,7 +140,9 @@ std::string readCommand(Compilation& c, LineReader& source, std::string_view hea
     warnIfLineCut(c, source, asRead);
     if (looksLikeOpener(asRead, Openers::CommandFile))
       warnOpenerInBlock(c, asRead, {command.header, command.headerLine, "END_COMMAND"});
-    command.line = trimUpper(asRead);
+    // Taken into the storage of the line before: no string is made per line.
+    command.line.clear();
+    command.line.append(trimmedUpper(asRead).view());
     ended = readTokenLine(c, command);
     if (!ended && source.atEnd()) {
       reportMissingEnd(c, headerLine, command.headerLine);
@@ -146,7 +155,7 @@ std::string readCommand(Compilation& c, LineReader& source, std::string_view hea
     game.commandCount = static_cast<std::int16_t>(command.current);
     if (c.writeReport) noteCommandSource(c, command);
   }
-  return command.line;
+  return contains(command.line, STOP_TEXT);
 }
 
 // A plain number of the token table may be negative; the other kinds name
@@ -174,6 +183,11 @@ CommandSentence analyseCommandSentence(Compilation& c, std::string& text) {
 }
 
 void storeToken(Compilation& c, CommandInProgress& command, int code) {
+  storeTokenWith(c, command, code, afterFirstWord(command.line));
+}
+
+void storeTokenWith(Compilation& c, CommandInProgress& command, int code,
+                    std::string_view arguments) {
   if (command.inError) return;
   int k = argCount(code);
   if (command.position + k > COMMAND_WORDS) {
@@ -185,10 +199,9 @@ void storeToken(Compilation& c, CommandInProgress& command, int code) {
   int p = command.position;
   words[p - 1] = static_cast<std::int16_t>(code);
   // The arguments follow the token word, each after the word before it.
-  std::string_view rest = command.line;
+  std::string_view rest = arguments;
   NumberFit fit = NumberFit::Fits;
   if (k >= 1) {
-    rest = afterFirstWord(rest);
     words[p] = numberInText(rest, fit);
     warnWrappedNumber(c, rest, words[p], fit, argumentMeaning(code, 0));
     if (words[p] == 0 && code == TOKEN_PRINTMESSAGE) {
@@ -234,13 +247,15 @@ void readMetaCommands(Compilation& c) {
   c.wordIndex.emplace(game);
 
   for (;;) {
-    std::string asRead = source.readLine();
-    warnIfLineCut(c, source, asRead);
+    LineText asRead = heldLine(source.readLineView());  // kept while its command is read
+    warnIfLineCut(c, source, asRead.view());
     if (source.atEnd()) break;
-    std::string line = trimUpper(asRead);
-    std::string word = firstWord(line);
-    if (word == "COMMAND" || word == "C_") line = readCommand(c, source, asRead, line);
-    if (contains(line, STOP_TEXT) || source.atEnd()) break;
+    LineText line = trimmedUpper(asRead.view());
+    std::string_view word = firstWordView(line.view());
+    bool stop = word == "COMMAND" || word == "C_"
+                    ? readCommand(c, source, asRead.view(), line.view())
+                    : contains(line.view(), STOP_TEXT);
+    if (stop || source.atEnd()) break;
   }
   buildVerbIndex(game);
 }

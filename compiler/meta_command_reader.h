@@ -24,8 +24,9 @@ struct CommandInProgress {
   Str22 object{"ANY"};
   // The token line, after a leading NOT: its arguments are taken from here.
   std::string line;
-  // The header line as written and its line number, for the notes of reports.
-  std::string header;
+  // The header line as written (held by the reader while the command is
+  // read) and its line number, for the notes of reports.
+  std::string_view header;
   int headerLine = 0;
 };
 
@@ -50,6 +51,9 @@ void readMetaCommands(Compilation& compilation);
 // current line) to the current record; reports a command that would need
 // more than 30 words, or PRINTMESSAGE without a message number.
 void storeToken(Compilation& compilation, CommandInProgress& command, int code);
+// The same with the text after the token word, as afterFirstWord gives it.
+void storeTokenWith(Compilation& compilation, CommandInProgress& command, int code,
+                    std::string_view arguments);
 
 // First and last number of a kept command for every verb code; redirect
 // targets are not indexed.

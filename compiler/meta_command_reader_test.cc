@@ -8,6 +8,7 @@
 
 #include "common/console.h"
 #include "common/file_system.h"
+#include "common/text_utilities.h"
 #include "common/token_table.h"
 #include "testing/captured_console.h"
 #include "testing/in_memory_file_system.h"
@@ -438,6 +439,37 @@ TEST_F(MetaCommandReaderTest, StoreTokenPacksCodeAndArguments) {
   storeToken(c, command, 149);
   EXPECT_EQ(command.position, 5);
   EXPECT_EQ(usedWords(c.game.command(1)), (std::vector<int>{121, 301, 302, 149}));
+}
+
+// The reader takes a token's arguments from after the token word it found;
+// they are those storeToken takes from the whole line.
+TEST_F(MetaCommandReaderTest, TokenArgumentsAreThoseStoreTokenTakes) {
+  const std::string lines[] = {"*GOTOROOM 5", "GOTORANDOMROOM 4,3", "(CHANGEPASSAGEWAY)2 x 4",
+                               "NOT .ATLOCATION..3", "NOT  NOT SETVARIABLETO 7 65531",
+                               "SETVARIABLETO 3 -4", "SETVARIABLETO 6-7 8"};
+  std::string source = "COMMAND LOOK\n";
+  for (const std::string& line : lines) source += line + "\n";
+  source += "END_COMMAND\n";
+  compile(source);
+  CapturedConsole otherConsole;
+  Screen otherScreen{otherConsole};
+  Compilation other{otherScreen, files};
+  other.game = c.game;
+  other.game.command(1) = CommandRecord{};
+  CommandInProgress command;
+  command.number = command.current = 1;
+  for (const std::string& line : lines) {
+    command.line = line;
+    std::string_view word = firstWordView(command.line);
+    if (word == "NOT") {
+      storeToken(other, command, TOKEN_NOT);
+      command.line = restOfLine(command.line);
+      word = firstWordView(command.line);
+    }
+    storeToken(other, command, *tokenCode(word));
+  }
+  EXPECT_EQ(usedWords(this->command(1)), usedWords(other.game.command(1)));
+  EXPECT_EQ(usedWords(this->command(1)).size(), 19U);
 }
 
 }  // namespace

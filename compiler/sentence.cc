@@ -39,34 +39,42 @@ constexpr std::array<bool, 256> PATTERN_STARTS = [] {
   return starts;
 }();
 
+// The first two characters of a text (the second 0 when there is one), as
+// one number.
+constexpr unsigned pairAt(std::string_view text) {
+  auto first = static_cast<unsigned char>(text[0]);
+  return text.size() > 1 ? first << 8 | static_cast<unsigned char>(text[1]) : first << 8;
+}
+
+// Each pattern's first two characters; a pattern of one character matches
+// whatever follows it.
+struct PatternStart {
+  unsigned pair;
+  unsigned mask;
+};
+constexpr std::array<PatternStart, std::size(REPLACEMENTS)> PATTERN_PAIRS = [] {
+  std::array<PatternStart, std::size(REPLACEMENTS)> pairs{};
+  for (std::size_t i = 0; i < pairs.size(); ++i) {
+    std::string_view p = REPLACEMENTS[i].pattern;
+    pairs[i] = {pairAt(p), p.size() > 1 ? 0xFFFFu : 0xFF00u};
+  }
+  return pairs;
+}();
+
 // True when some pattern occurs in the text: most sentences hold none, and
-// one pass over them costs less than a search for each pattern. The first
-// two characters are compared before the rest.
+// one pass over them, comparing the first two characters of each pattern
+// before the rest, costs less than a search for each pattern.
 bool holdsAPattern(std::string_view text) {
   for (std::size_t at = 0; at < text.size(); ++at) {
     if (!PATTERN_STARTS[static_cast<unsigned char>(text[at])]) continue;
     std::string_view rest = text.substr(at);
-    for (const Replacement& r : REPLACEMENTS) {
-      std::string_view p = r.pattern;
-      if (p[0] == rest[0] && (p.size() == 1 || (rest.size() > 1 && p[1] == rest[1])) &&
-          rest.starts_with(p))
+    unsigned pair = pairAt(rest);
+    for (std::size_t i = 0; i < PATTERN_PAIRS.size(); ++i)
+      if ((pair & PATTERN_PAIRS[i].mask) == PATTERN_PAIRS[i].pair &&
+          rest.starts_with(REPLACEMENTS[i].pattern))
         return true;
-    }
   }
   return false;
-}
-
-// Takes the first word off the sentence as restOfLine does, in place.
-void dropFirstWord(std::string& sentence) {
-  std::string_view rest = afterFirstWord(sentence);
-  if (rest.empty()) {
-    sentence.clear();
-  } else {
-    auto from = static_cast<std::size_t>(rest.data() - sentence.data());
-    sentence.erase(from + rest.size());
-    sentence.erase(0, from);
-  }
-  if (sentence.size() < LINE_CAPACITY) sentence += ' ';
 }
 
 // Codes "0" .. "z" make words; an apostrophe or a hyphen continues one.
@@ -222,6 +230,18 @@ Str22 mergeAdjective(const WordLookup& lookup, WordList& words, int k) {
   Str22 adjective = words[k];
   words.remove(k);
   return adjective;
+}
+
+void dropFirstWord(std::string& text) {
+  std::string_view rest = afterFirstWord(text);
+  if (rest.empty()) {
+    text.clear();
+  } else {
+    auto from = static_cast<std::size_t>(rest.data() - text.data());
+    text.erase(from + rest.size());
+    text.erase(0, from);
+  }
+  if (text.size() < LINE_CAPACITY) text += ' ';
 }
 
 SentenceParts analyseSentence(Compilation& c, std::string_view sentence) {

@@ -47,4 +47,8 @@ struct SentenceParts {
 
 SentenceParts analyseSentence(Compilation& compilation, std::string_view sentence);
 
+// Takes the first word off a text as restOfLine does, in place: an addressee
+// off a sentence, a NOT off a token line.
+void dropFirstWord(std::string& text);
+
 }  // namespace zorq

@@ -57,21 +57,22 @@ std::string tokenText(int code, std::int16_t value) {
   return std::string(tokenName(code)) + " " + std::to_string(value);
 }
 
-// What a number in its range names that the game lacks, or "".
+// What a number in its range names that the game lacks, or "". The text is
+// made only for a warning: every argument of every token line comes here.
 std::string missing(const Compilation& c, ArgumentKind kind, std::int16_t value) {
   const GameDatabase& g = c.game;
-  std::string n = std::to_string(value);
+  auto n = [value] { return std::to_string(value); };
   switch (kind) {
     case ArgumentKind::Room:
     case ArgumentKind::Noun:
     case ArgumentKind::Thing:
     case ArgumentKind::Location:
       if (value < FIRST_ROOM || value == LOC_WORN || c.valueLines.defines(value)) return {};
-      return "no block defines " + n;
+      return "no block defines " + n();
     case ArgumentKind::Message:
-      return g.messageDescr(value).count < 1 ? "message " + n + " has no text" : std::string();
+      return g.messageDescr(value).count < 1 ? "message " + n() + " has no text" : std::string();
     case ArgumentKind::Question:
-      return g.questions[value].empty() ? "question " + n + " has no text" : std::string();
+      return g.questions[value].empty() ? "question " + n() + " has no text" : std::string();
     default:
       return {};
   }

@@ -1,7 +1,6 @@
 #include "compiler/word_classes.h"
 
 #include <algorithm>
-#include <span>
 #include <string>
 #include <vector>
 
@@ -50,7 +49,8 @@ class ListedWords {
     forEachListedWord(list, [&](std::string_view w) { words_.insert(w, 0); });
   }
   bool has(std::string_view word) const {
-    return WordIndex::covers(word) ? words_.contains(word) : listHasWord(list_, word);
+    if (words_.contains(word)) return true;
+    return !word.empty() && !WordIndex::covers(word) && listHasWord(list_, word);
   }
 
  private:
@@ -87,20 +87,6 @@ auto withTrimmedUpper(std::string_view word, Use use) {
   if (isTrimmedUpper(word)) return use(word);
   std::string upper = trimUpper(word);
   return use(std::string_view(upper));
-}
-
-// What findThing answers among the things that match its word: the first
-// with the adjective, else the last present at the start after the first,
-// else the first. The later things are tried from the last backwards, so
-// that the location of each is not followed.
-int chooseThing(const GameDatabase& game, std::span<const std::int16_t> things,
-                std::string_view adjective) {
-  for (int t : things)
-    if (thingRecord(game, t).adjective == adjective) return t;
-  if (things.empty()) return 0;
-  for (std::size_t i = things.size() - 1; i >= 1; --i)
-    if (isPresentAtStart(game, things[i])) return things[i];
-  return things[0];
 }
 
 bool isNumber(std::string_view word) {
@@ -283,7 +269,7 @@ int findThing(const WordLookup& lookup, std::string_view word, std::string_view 
   const GameDatabase& game = lookup.game;
   return withTrimmedUpper(word, [&](std::string_view w) {
     if (lookup.index != nullptr && WordIndex::covers(w))
-      return chooseThing(game, lookup.index->things(w), adjective);
+      return lookup.index->chooseThing(w, adjective);
     int firstMatch = 0;
     int answer = 0;
     int withAdjective = findMatchingThing(lookup, w, [&](int t) {

@@ -35,9 +35,15 @@ WordIndex::WordIndex(const GameDatabase& game) {
     entry.count = 0;
   }
   things_.resize(named.size());
+  adjectiveOf_.resize(named.size());
+  presentAtStart_.resize(named.size());
   for (auto [e, t] : named) {
     Entry& entry = entries_[e];
-    things_[entry.first + entry.count++] = t;
+    std::uint32_t at = entry.first + entry.count++;
+    things_[at] = t;
+    std::string_view adjective = thingRecord(game, t).adjective.view();
+    adjectiveOf_[at] = adjectives_.insert(adjective, static_cast<int>(adjectives_.size()));
+    presentAtStart_[at] = isPresentAtStart(game, t);
   }
   for (int index = 1; index <= LAST_VERB; ++index)
     forEachListedWord(game.verbSynonyms[index].view(),
@@ -59,6 +65,21 @@ std::span<const std::int16_t> WordIndex::things(std::string_view word) const {
   const Entry* e = find(word);
   if (e == nullptr) return {};
   return std::span(things_).subspan(e->first, e->count);
+}
+
+int WordIndex::chooseThing(std::string_view word, std::string_view adjective) const {
+  const Entry* e = find(word);
+  if (e == nullptr || e->count == 0) return 0;
+  std::size_t first = e->first;
+  std::size_t end = first + e->count;
+  if (const int* wanted = adjectives_.find(adjective)) {
+    for (std::size_t at = first; at < end; ++at)
+      if (adjectiveOf_[at] == *wanted) return things_[at];
+  }
+  // The later things are tried from the last backwards: the last present one wins.
+  for (std::size_t at = end - 1; at > first; --at)
+    if (presentAtStart_[at]) return things_[at];
+  return things_[first];
 }
 
 int WordIndex::synonymVerb(std::string_view word) const {

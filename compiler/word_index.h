@@ -32,6 +32,11 @@ class WordIndex {
   // The highest verb index whose synonym list holds a covered word between
   // blanks; 0 for none.
   int synonymVerb(std::string_view word) const;
+  // What findThing answers for a covered word: the first thing it matches
+  // with the adjective, else the last present at the start after the first,
+  // else the first; 0 for none. Each thing's adjective and presence are
+  // taken with the index, so that the lookup reads no record.
+  int chooseThing(std::string_view word, std::string_view adjective) const;
 
  private:
   // The things of a word stand in things_ from first on.
@@ -47,6 +52,11 @@ class WordIndex {
   WordMap numbers_;  // a word's entry
   std::vector<Entry> entries_;
   std::vector<std::int16_t> things_;
+  // Beside things_: the number of each thing's adjective in adjectives_, and
+  // whether it is present at the start.
+  std::vector<int> adjectiveOf_;
+  std::vector<bool> presentAtStart_;
+  WordMap adjectives_;
 };
 
 }  // namespace zorq
