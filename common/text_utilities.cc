@@ -24,6 +24,17 @@ std::string toLower(std::string_view text) {
 namespace {
 
 constexpr std::uint64_t ONES = 0x0101010101010101;
+constexpr std::uint64_t HIGH_BITS = ONES * 0x80;
+
+std::uint64_t eightAt(std::string_view text, std::size_t at) {
+  std::uint64_t eight;
+  std::memcpy(&eight, text.data() + at, 8);
+  return eight;
+}
+
+std::size_t firstMarked(std::uint64_t marks) {
+  return static_cast<std::size_t>(std::countr_zero(marks)) / 8;
+}
 
 // A high bit in every one of the eight bytes that lies in low .. high (both
 // from 1 to 126): each byte is tested without carries into its neighbours
@@ -31,7 +42,6 @@ constexpr std::uint64_t ONES = 0x0101010101010101;
 // 128 up are left out.
 std::uint64_t bytesBetween(std::uint64_t bytes, char low, char high) {
   constexpr std::uint64_t LOW_SEVEN = ONES * 0x7F;
-  constexpr std::uint64_t HIGH_BITS = ONES * 0x80;
   std::uint64_t seven = bytes & LOW_SEVEN;
   std::uint64_t atLeastLow = seven + ONES * static_cast<std::uint64_t>(0x80 - low);
   std::uint64_t aboveHigh = seven + ONES * static_cast<std::uint64_t>(0x80 - high - 1);
@@ -39,7 +49,9 @@ std::uint64_t bytesBetween(std::uint64_t bytes, char low, char high) {
 }
 
 // The eight bytes with a..z upper-cased and every other byte kept.
-std::uint64_t upperCased(std::uint64_t bytes) { return bytes ^ (bytesBetween(bytes, 'a', 'z') >> 2); }
+std::uint64_t upperCased(std::uint64_t bytes) {
+  return bytes ^ (bytesBetween(bytes, 'a', 'z') >> 2);
+}
 
 void upperCaseEight(const char* from, char* to) {
   std::uint64_t eight;
@@ -50,20 +62,27 @@ void upperCaseEight(const char* from, char* to) {
 
 bool isDigit(char c) { return c >= '0' && c <= '9'; }
 
-// The position of the first digit in the line, or its size. Most lines have
-// their number after a keyword, so the bytes are tested eight at a time.
+// The position of the first digit in the line, or its size. Every line is
+// searched for its number, so the bytes are tested eight at a time, the last
+// eight overlapping the ones before when the size is no multiple of eight.
 std::size_t firstDigit(std::string_view line) {
-  std::size_t i = 0;
   if constexpr (std::endian::native == std::endian::little) {
-    for (; i + 8 <= line.size(); i += 8) {
-      std::uint64_t eight;
-      std::memcpy(&eight, line.data() + i, 8);
-      if (std::uint64_t digits = bytesBetween(eight, '0', '9'); digits != 0)
-        return i + static_cast<std::size_t>(std::countr_zero(digits)) / 8;
+    if (line.size() >= 8) {
+      std::size_t at = 0;
+      for (; at + 8 <= line.size(); at += 8)
+        if (std::uint64_t digits = bytesBetween(eightAt(line, at), '0', '9'); digits != 0)
+          return at + firstMarked(digits);
+      if (at == line.size()) return at;
+      // The bytes of the last eight before "at" are tested already.
+      std::size_t last = line.size() - 8;
+      std::uint64_t fromAt = ~std::uint64_t{0} << (8 * (at - last));
+      std::uint64_t digits = bytesBetween(eightAt(line, last), '0', '9') & fromAt;
+      return digits != 0 ? last + firstMarked(digits) : line.size();
     }
   }
-  while (i < line.size() && !isDigit(line[i])) ++i;
-  return i;
+  std::size_t at = 0;
+  while (at < line.size() && !isDigit(line[at])) ++at;
+  return at;
 }
 
 }  // namespace
@@ -113,7 +132,8 @@ std::int16_t numberInText(std::string_view line, NumberFit& fit) {
   std::size_t i = firstDigit(line);
   if (i == line.size()) return 0;
   std::int64_t value = 0;
-  for (std::size_t digits = 0; digits < 10 && i < line.size() && isDigit(line[i]); ++digits, ++i)
+  // At most ten digits are read.
+  for (std::size_t end = std::min(line.size(), i + 10); i < end && isDigit(line[i]); ++i)
     value = value * 10 + (line[i] - '0');
   if (value > UINT16_MAX)
     fit = NumberFit::TooLarge;
@@ -138,7 +158,9 @@ std::string_view afterFirstWord(std::string_view line) {
   line = cut(line, LINE_CAPACITY);
   std::string_view word = firstWordView(line);
   if (word.empty()) return {};
-  return line.substr(line.find(word) + word.size());
+  // The word is the first text of its letters in the line: nothing before it
+  // is a word character.
+  return line.substr(static_cast<std::size_t>(word.data() - line.data()) + word.size());
 }
 
 // A line without a word gives one blank, as a word at its end does.
@@ -166,21 +188,14 @@ std::string padLine(std::string_view line) {
   return result;
 }
 
-// Trimmed and upper-cased, the first four characters give END_ only when
-// they are E, N, D and _ in either case; no string is made for the test.
-bool isEndLine(std::string_view line) {
-  constexpr std::string_view END = "END_";
-  if (line.size() < END.size()) return false;
-  for (std::size_t i = 0; i < END.size(); ++i) {
-    char c = line[i];
-    if (c >= 'a' && c <= 'z') c = static_cast<char>(c - 'a' + 'A');
-    if (c != END[i]) return false;
-  }
-  return true;
-}
-
+// Every line of the sources is searched for the stop text, and most lines
+// hold its first letter somewhere but not the rest: each place is tested by
+// its first character before the rest is compared.
 bool contains(std::string_view text, std::string_view part) {
-  return text.find(part) != std::string_view::npos;
+  if (part.empty()) return true;
+  for (std::size_t at = 0; at + part.size() <= text.size(); ++at)
+    if (text[at] == part.front() && text.substr(at, part.size()) == part) return true;
+  return false;
 }
 
 }  // namespace zorq

@@ -80,7 +80,17 @@ void skipSeparators(std::string_view line, std::size_t& position, std::size_t en
 std::string padLine(std::string_view line);
 
 // True when the first four characters, trimmed and upper-cased, are "END_".
-bool isEndLine(std::string_view line);
+// Every line of a block is tested, so in place and inline.
+constexpr bool isEndLine(std::string_view line) {
+  constexpr std::string_view END = "END_";
+  if (line.size() < END.size()) return false;
+  for (std::size_t i = 0; i < END.size(); ++i) {
+    char c = line[i];
+    if (c >= 'a' && c <= 'z') c = static_cast<char>(c - 'a' + 'A');
+    if (c != END[i]) return false;
+  }
+  return true;
+}
 
 // Keeps the first n characters.
 inline std::string_view cut(std::string_view text, std::size_t n) {

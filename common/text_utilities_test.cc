@@ -5,6 +5,7 @@
 #include <cstdint>
 #include <random>
 #include <string>
+#include <utility>
 
 namespace zorq {
 namespace {
@@ -296,6 +297,48 @@ TEST(NumberInText, GivesWhatTheRuleGivesByteByByteForRandomLines) {
     NumberFit fit = NumberFit::Fits;
     EXPECT_EQ(numberInText(line, fit), expected) << shown(line);
     EXPECT_EQ(fit, expectedFit) << shown(line);
+  }
+}
+
+// The rule of firstWordView and afterFirstWord, one byte at a time.
+bool isWordByte(char c) {
+  return c == '-' || c == '_' || (c >= '0' && c <= '9') || (c >= 'A' && c <= 'Z') ||
+         (c >= 'a' && c <= 'z');
+}
+
+std::pair<std::string, std::string> wordAndRestByBytes(std::string_view line) {
+  line = line.substr(0, std::min<std::size_t>(line.size(), 80));
+  std::size_t begin = 0;
+  while (begin < line.size() && !isWordByte(line[begin])) ++begin;
+  std::size_t end = begin;
+  while (end < line.size() && isWordByte(line[end])) ++end;
+  std::string word(line.substr(begin, std::min<std::size_t>(end - begin, 22)));
+  if (word.empty()) return {"", ""};
+  return {word, std::string(line.substr(begin + word.size()))};
+}
+
+TEST(FirstWord, GivesWhatTheRuleGivesByteByByteForRandomLines) {
+  std::mt19937 random(25122026);
+  for (int n = 0; n < 20000; ++n) {
+    std::string line = randomLine(random);
+    // Long runs of word characters now and then.
+    if (n % 4 == 0) line.replace(random() % (line.size() + 1), 0, repeat('W', random() % 30));
+    auto [word, rest] = wordAndRestByBytes(line);
+    EXPECT_EQ(firstWordView(line), word) << shown(line);
+    EXPECT_EQ(afterFirstWord(line), rest) << shown(line);
+  }
+}
+
+// Each byte value at each place of the groups of eight bytes tested together.
+TEST(FirstWord, EndsAtEveryByteValueThatIsNoWordCharacter) {
+  for (int code = 0; code < 256; ++code) {
+    for (std::size_t at = 0; at < 12; ++at) {
+      std::string line = "ABCDEFGHIJKLMNOP";
+      line[at] = static_cast<char>(code);
+      auto [word, rest] = wordAndRestByBytes(line);
+      EXPECT_EQ(firstWordView(line), word) << code << " at " << at;
+      EXPECT_EQ(afterFirstWord(line), rest) << code << " at " << at;
+    }
   }
 }
 

@@ -64,6 +64,10 @@ bool isDataDescription(DescriptionKind kind) {
 bool looksLikeOpener(std::string_view line, Openers openers) {
   line = withoutLeadingSpace(line);
   if (line.empty() || !isUpperWordStart(line.front())) return false;
+  // The openers of a message or command file all begin with one letter, so
+  // that every other line is settled without a look at its word.
+  if (openers == Openers::MessageFile && line.front() != 'M') return false;
+  if (openers == Openers::CommandFile && line.front() != 'C') return false;
   // Every opener is written in upper case, so a small letter in the first
   // word, as nearly every text line has, settles it at once.
   std::size_t end = 0;

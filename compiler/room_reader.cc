@@ -53,10 +53,11 @@ int checkedValueOf(std::int16_t RoomRecord::*field) {
 LineUse applyRoomKeyword(Compilation& c, const KeywordBlock& block, const KeywordLine& k) {
   RoomRecord& room = c.game.room(block.number);
   auto& lines = c.valueLines.room(block.number);
-  const Direction* exit =
-      firstMatch(DIRECTIONS,
-                 EXIT_LETTERS.startingLike(k.keyword) | EXIT_SHORT_LETTERS.startingLike(k.keyword),
-                 [&](const Direction& d) { return k.keyword == d.name || k.keyword == d.shortName; });
+  std::uint64_t exits =
+      EXIT_LETTERS.startingLike(k.keyword) | EXIT_SHORT_LETTERS.startingLike(k.keyword);
+  const Direction* exit = firstMatch(DIRECTIONS, exits, [&](const Direction& d) {
+    return k.keyword == d.name || k.keyword == d.shortName;
+  });
   if (exit) {
     auto e = static_cast<std::size_t>(exit - DIRECTIONS.data());
     room.exits[e] = k.number;

@@ -98,6 +98,8 @@ void warnIfUtf8(Compilation& c, std::string_view text) {
 
 void checkGameText(Compilation& c, std::string_view what, std::size_t limit,
                    std::string_view text, std::string_view lostByReader) {
+  // Nearly every text is whole and plain: one test of its bytes settles it.
+  if (text.size() <= limit && lostByReader.empty() && !hasHighByte(text)) return;
   if (text.size() > limit || !lostByReader.empty()) {
     std::string lost(text.substr(std::min(limit, text.size())));
     lost += lostByReader;

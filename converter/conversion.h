@@ -20,6 +20,19 @@ struct NormalGame : GameData {
   explicit NormalGame(const Edition& e = NORMAL_EDITION) : GameData(e) {}
 };
 
+// An allocator that leaves the elements it makes uninitialised: the string
+// file's bytes are read straight over them, and zeroing half a megabyte
+// first cost a third as much as all of its descriptions' conversion.
+template <typename T>
+struct UninitialisedAllocator : std::allocator<T> {
+  template <typename U>
+  void construct(U* at) {
+    ::new (static_cast<void*>(at)) U;
+  }
+};
+
+using StringBytes = std::vector<std::uint8_t, UninitialisedAllocator<std::uint8_t>>;
+
 // The flags, counters and variables the written meta-commands use.
 struct UseMarks {
   std::array<bool, 256> flags{};
@@ -53,7 +66,7 @@ struct Conversion {
   // Its bytes, read whole at the first description copied: descriptions are
   // copied in another order than they are stored, and every line cost a seek
   // and a read of the system.
-  std::optional<std::vector<std::uint8_t>> stringBytes;
+  std::optional<StringBytes> stringBytes;
   // Whole 81-byte records in the string file; every description lies within them.
   std::int32_t stringRecordCount = 0;
 };

@@ -107,18 +107,18 @@ int textKey(DescriptionKind kind, int number) {
 
 // The comment of a text's keyword line: the name of the room, the label of
 // the noun or creature.
-std::string textComment(const NormalGame& game, const StoredText& text) {
+LabelPieces textComment(const NormalGame& game, const StoredText& text) {
   switch (descriptionKind(text.kind).owner) {
     case DescriptionOwner::Room:
-      return game.room(text.number).name.str();
+      return {game.room(text.number).name.view(), "", ""};
     default:
-      return locationLabel(game, text.number);
+      return locationLabelPieces(game, text.number);
   }
 }
 
 // A text's block with its lines as the compiler stores them again; the
 // lines it cannot store as they are get a REM line above the block.
-void writeTextBlock(DataSourceWriter& w, const StoredText& text, std::string_view comment) {
+void writeTextBlock(DataSourceWriter& w, const StoredText& text, const LabelPieces& comment) {
   const DescriptionKindRow& row = descriptionKind(text.kind);
   bool intro = text.kind == DescriptionKind::Intro;
   Form form = formOf(w, intro ? Subject{"introduction", std::nullopt}
@@ -135,7 +135,8 @@ void writeTextBlock(DataSourceWriter& w, const StoredText& text, std::string_vie
   if (intro)
     w.out.writeLine(row.keyword);
   else
-    writeJoined(w.out, {row.keyword, " ", form.mapped(text.number), SEPARATOR, comment});
+    writeJoined(w.out, {row.keyword, " ", form.mapped(text.number), SEPARATOR, comment.first,
+                        comment.blank, comment.second});
   // Most lines store back, and each is tested only once then.
   for (std::string_view line : lines)
     if (allStoreBack || storesBack(line))
@@ -149,7 +150,7 @@ void writeTextBlock(DataSourceWriter& w, const StoredText& text, std::string_vie
 // Writes the texts stored before the given one that are not written yet,
 // then that one; nothing when it is written already.
 void writeStoredText(DataSourceWriter& w, DescriptionKind kind, std::int16_t number,
-                     std::string_view comment) {
+                     const LabelPieces& comment) {
   int key = textKey(kind, number);
   auto found =
       std::lower_bound(w.textIndex.begin(), w.textIndex.end(), std::pair(key, std::size_t{0}));
@@ -175,7 +176,7 @@ void writeDescriptionBlock(DataSourceWriter& w, const Block& block, std::int16_t
                            std::string_view comment) {
   if (block.descr.first <= 0) return;
   if (!w.conversion.originalForm) {
-    writeStoredText(w, block.kind, number, comment);
+    writeStoredText(w, block.kind, number, {comment, "", ""});
     return;
   }
   const DescriptionKindRow& row = descriptionKind(block.kind);
@@ -277,7 +278,7 @@ void writeVerbSynonyms(const NormalGame& game, Form form) {
 void writeIntroduction(DataSourceWriter& w) {
   if (w.game.introDescr.first <= 0) return;
   if (!w.conversion.originalForm) {
-    writeStoredText(w, DescriptionKind::Intro, 0, "");
+    writeStoredText(w, DescriptionKind::Intro, 0, {});
   } else {
     const DescriptionKindRow& intro = descriptionKind(DescriptionKind::Intro);
     w.out.writeLine(intro.keyword);

@@ -31,7 +31,7 @@ constexpr std::size_t ADDRESSABLE_RECORDS = 2 * 32767;
 
 // Reads up to count more bytes onto the end of bytes; false when the file
 // ended first or a read failed (the records after that cannot be read).
-bool readMore(InputFile& file, std::vector<std::uint8_t>& bytes, std::size_t count) {
+bool readMore(InputFile& file, StringBytes& bytes, std::size_t count) {
   std::size_t have = bytes.size();
   bytes.resize(have + count);
   std::size_t got = readFully(file, std::span(bytes).subspan(have));
@@ -42,14 +42,14 @@ bool readMore(InputFile& file, std::vector<std::uint8_t>& bytes, std::size_t cou
 // The string file's bytes up to the last record a description can reach:
 // the whole records the reader counted, read straight into their place, or
 // else (when they were not counted) block by block to the end of the file.
-const std::vector<std::uint8_t>& stringBytes(Conversion& conversion) {
+const StringBytes& stringBytes(Conversion& conversion) {
   if (conversion.stringBytes) return *conversion.stringBytes;
   InputFile* file = conversion.stringFile.get();
   if (file == nullptr || !file->seek(0)) cannotRead(conversion);
   constexpr std::size_t LIMIT = ADDRESSABLE_RECORDS * STRING_RECORD_SIZE;
   constexpr std::size_t BLOCK = 1 << 16;
   std::size_t counted = static_cast<std::size_t>(conversion.stringRecordCount) * STRING_RECORD_SIZE;
-  std::vector<std::uint8_t>& bytes = conversion.stringBytes.emplace();
+  StringBytes& bytes = conversion.stringBytes.emplace();
   if (counted > 0) {
     readMore(*file, bytes, std::min(counted, LIMIT));
   } else {
@@ -61,7 +61,7 @@ const std::vector<std::uint8_t>& stringBytes(Conversion& conversion) {
 
 // Record `record` of the string file, unscrambled into the buffer given.
 std::string_view readDescriptionLine(Conversion& conversion, int record, RecordText& text) {
-  const std::vector<std::uint8_t>& bytes = stringBytes(conversion);
+  const StringBytes& bytes = stringBytes(conversion);
   std::size_t offset = static_cast<std::size_t>(record) * STRING_RECORD_SIZE;
   if (record < 0 || offset + STRING_RECORD_SIZE > bytes.size()) cannotRead(conversion);
   return unscrambledText(

@@ -1,6 +1,8 @@
 #include "converter/header_planner.h"
 
+#include <algorithm>
 #include <memory>
+#include <span>
 #include <optional>
 #include <string_view>
 #include <unordered_map>
@@ -101,6 +103,7 @@ struct Words {
 
 Words listed(std::vector<std::string> words) {
   Words list{std::move(words), {}};
+  list.first.reserve(list.words.size());
   for (const std::string& w : list.words) {
     int i = 0;
     while (list.words[i] != w) ++i;
@@ -118,6 +121,14 @@ int place(int a, int v, int n, int o, const Words& verbs, const Words& nouns,
   return ((a * count(verbs) + v) * count(nouns) + n) * count(objects) + o;
 }
 
+// A defined thing and its name, as the planner's database holds it.
+struct Named {
+  std::string_view name;
+  int thing;
+};
+
+bool byName(const Named& a, const Named& b) { return a.name < b.name; }
+
 class Planner {
  public:
   Planner(const Conversion& conversion, Repeats repeats)
@@ -129,9 +140,10 @@ class Planner {
     c_.wordIndex.emplace(c_.game);
     const GameDatabase& g = c_.game;
     scanDefinedThings(g, [&](int t) {
-      byName_[thingRecord(g, t).name.str()].push_back(t);
+      byName_.push_back({thingRecord(g, t).name.view(), t});
       return false;
     });
+    std::stable_sort(byName_.begin(), byName_.end(), byName);
   }
 
   std::vector<PlannedSentence> plan() {
@@ -166,6 +178,7 @@ class Planner {
     Target t = target(r);
     std::size_t room = t.redirect ? REDIRECT_ROOM : HEADER_ROOM;
     std::vector<Choice> choices;
+    choices.reserve(wanted);
     Fit best = Fit::Rejected;
     int tried = 0;
     outcomes_.clear();
@@ -183,7 +196,7 @@ class Planner {
           choices.push_back(std::move(again));
         }
       } else {
-        const Analysis& a = analyse(text);
+        Analysis a = analyse(text);
         o.fit = fitOf(a.sentence, t);
         if (o.fit == Fit::Exact) {
           o.choice = static_cast<int>(choices.size());
@@ -248,16 +261,15 @@ class Planner {
 
   const CommandRecord& record(int r) const { return game_.command(r); }
 
-  // The words that name a thing: its synonyms when it uses them, else its
-  // name when that is one word.
-  std::vector<std::string> thingWords(int thing) const {
+  // Calls word(w) for the words that name a thing: its synonyms when it uses
+  // them, else its name when that is one word.
+  template <typename Word>
+  void forEachThingWord(int thing, Word word) const {
     ThingView view = thingRecord(c_.game, thing);
-    std::vector<std::string> words;
     if (view.useSynonyms)
-      forEachListedWord(view.synonyms.view(), [&](std::string_view w) { words.emplace_back(w); });
+      forEachListedWord(view.synonyms.view(), word);
     else if (view.name.view().find(' ') == std::string_view::npos)
-      words.push_back(view.name.str());
-    return words;
+      word(view.name.view());
   }
 
   // The ways to write a noun or object word that resolves to a thing of the
@@ -270,23 +282,28 @@ class Planner {
   }
 
   std::vector<std::string> newNounWords(const Str22& stored) const {
-    std::vector<std::string> words;
     if (stored == "ANY") return {"", "ANY"};
+    std::vector<std::string> words;
+    words.reserve(16);
     words.push_back(stored.str());
-    for (int thing : thingsNamed(stored))
-      for (const std::string& w : thingWords(thing)) {
-        words.push_back(w);
-        std::string_view adjective = thingRecord(c_.game, thing).adjective.view();
-        if (!adjective.empty()) words.push_back(std::string(adjective) + " " + w);
-      }
+    for (const Named& named : thingsNamed(stored.view())) {
+      std::string_view adjective = thingRecord(c_.game, named.thing).adjective.view();
+      forEachThingWord(named.thing, [&](std::string_view w) {
+        words.emplace_back(w);
+        if (adjective.empty()) return;
+        std::string& withAdjective = words.emplace_back(adjective);
+        withAdjective += ' ';
+        withAdjective += w;
+      });
+    }
     words.push_back("IT");
     return words;
   }
 
-  const std::vector<int>& thingsNamed(const Str22& name) const {
-    static const std::vector<int> none;
-    auto found = byName_.find(name.str());
-    return found == byName_.end() ? none : found->second;
+  // The defined things of that name, in the order of scanDefinedThings.
+  std::span<const Named> thingsNamed(std::string_view name) const {
+    auto [from, to] = std::equal_range(byName_.begin(), byName_.end(), Named{name, 0}, byName);
+    return {from, to};
   }
 
   // Made once for each addressee.
@@ -301,7 +318,7 @@ class Planner {
     if (t.addressee == ANYBODY_CODE) return {"ANYBODY "};
     if (t.addressee == EVERYBODY_CODE) return {"EVERYBODY "};
     std::vector<std::string> words;
-    for (const std::string& w : thingWords(t.addressee)) words.push_back(w + " ");
+    forEachThingWord(t.addressee, [&](std::string_view w) { words.push_back(std::string(w) + " "); });
     return words;
   }
 
@@ -368,8 +385,9 @@ class Planner {
   };
   Lookahead lookahead_;
   const NormalGame& game_;
-  // The defined things by name, in the order of scanDefinedThings.
-  std::unordered_map<std::string, std::vector<int>> byName_;
+  // The defined things sorted by name, in the order of scanDefinedThings
+  // within one name.
+  std::vector<Named> byName_;
   std::unordered_map<std::string, Words> nounWords_;
   std::unordered_map<std::string, Words> verbWords_;
   std::unordered_map<std::int16_t, Words> addresseeWords_;
