@@ -165,6 +165,8 @@ class Planner {
     c_.sentence = memory_;
     sentence_.assign(text);
     Analysis a{analyseCommandSentence(c_, sentence_), c_.sentence};
+    // Nobody reads the reports: dropped at once, they take no new memory.
+    screen_.diagnostics().list.clear();
     return a;
   }
 
@@ -283,10 +285,17 @@ class Planner {
 
   std::vector<std::string> newNounWords(const Str22& stored) const {
     if (stored == "ANY") return {"", "ANY"};
+    std::span<const Named> things = thingsNamed(stored.view());
+    // Counted first: the lists are kept, so each gets the room it needs and no more.
+    std::size_t count = 2;
+    for (const Named& named : things) {
+      std::size_t each = thingRecord(c_.game, named.thing).adjective.view().empty() ? 1 : 2;
+      forEachThingWord(named.thing, [&](std::string_view) { count += each; });
+    }
     std::vector<std::string> words;
-    words.reserve(16);
+    words.reserve(count);
     words.push_back(stored.str());
-    for (const Named& named : thingsNamed(stored.view())) {
+    for (const Named& named : things) {
       std::string_view adjective = thingRecord(c_.game, named.thing).adjective.view();
       forEachThingWord(named.thing, [&](std::string_view w) {
         words.emplace_back(w);
