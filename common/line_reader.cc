@@ -30,10 +30,43 @@ std::uint64_t controlBytes(std::uint64_t bytes) {
   return (bytes - ONES * 32) & ~bytes & HIGH_BITS;
 }
 
-// The first LF, CR or Ctrl-Z in bytes[from, to), or to. Lines are most of
-// the input, so the bytes are tested eight at a time, and the first control
-// byte among them is found from its mark.
-std::size_t findLineEnd(const std::uint8_t* bytes, std::size_t from, std::size_t to) {
+}  // namespace
+
+LineReader::LineReader(std::unique_ptr<InputFile> file, std::string name, Screen& screen)
+    : file_(std::move(file)), name_(std::move(name)), screen_(screen) {}
+
+int LineReader::peek() {
+  if (ended_) return -1;
+  if (position_ == filled_) {
+    filled_ = file_->read(buffer_);
+    position_ = 0;
+    if (file_->failed()) {
+      reportRunError(screen_, "Cannot read " + name_);
+      throw FatalStop{EXIT_STOPPED};
+    }
+    if (filled_ == 0) {
+      ended_ = true;
+      return -1;
+    }
+  }
+  int c = buffer_[position_];
+  if (c == CTRL_Z) {
+    ended_ = true;
+    return -1;
+  }
+  return c;
+}
+
+std::string LineReader::readLine(std::size_t capacity) {
+  return std::string(readLineView(capacity));
+}
+
+// Lines are most of the input, so the bytes are tested eight at a time, and
+// the first control byte among them is found from its mark.
+std::size_t LineReader::lineEnd() const {
+  const std::uint8_t* bytes = buffer_.data();
+  std::size_t from = position_;
+  std::size_t to = filled_;
 #if defined(__SSE2__)
   // Where the processor has them, sixteen bytes are tested at a time: a byte
   // is below 32 when the smaller of it and 31 is itself.
@@ -68,43 +101,11 @@ std::size_t findLineEnd(const std::uint8_t* bytes, std::size_t from, std::size_t
   return from;
 }
 
-}  // namespace
-
-LineReader::LineReader(std::unique_ptr<InputFile> file, std::string name, Screen& screen)
-    : file_(std::move(file)), name_(std::move(name)), screen_(screen) {}
-
-int LineReader::peek() {
-  if (ended_) return -1;
-  if (position_ == filled_) {
-    filled_ = file_->read(buffer_);
-    position_ = 0;
-    if (file_->failed()) {
-      reportRunError(screen_, "Cannot read " + name_);
-      throw FatalStop{EXIT_STOPPED};
-    }
-    if (filled_ == 0) {
-      ended_ = true;
-      return -1;
-    }
-  }
-  int c = buffer_[position_];
-  if (c == CTRL_Z) {
-    ended_ = true;
-    return -1;
-  }
-  return c;
-}
-
-std::string LineReader::readLine(std::size_t capacity) {
-  return std::string(readLineView(capacity));
-}
-
-std::string_view LineReader::readLineView(std::size_t capacity) {
-  // Most lines lie whole in the buffer with a byte after their line end:
-  // they are handed out from there, and nothing refills the buffer until
-  // the next line is read.
+std::string_view LineReader::readOtherLine(std::size_t capacity) {
+  // A line cut to its capacity that lies whole in the buffer is still handed
+  // out from there.
   if (!ended_ && position_ < filled_) {
-    std::size_t end = findLineEnd(buffer_.data(), position_, filled_);
+    std::size_t end = lineEnd();
     std::size_t next = end + 1;
     if (next < filled_ && buffer_[end] == '\r' && buffer_[next] == '\n') ++next;
     if (next < filled_ && buffer_[end] != CTRL_Z) {
@@ -120,18 +121,13 @@ std::string_view LineReader::readLineView(std::size_t capacity) {
       return line;
     }
   }
-  return readLineAcrossBuffers(capacity);
-}
-
-// Kept apart from the common case, which then needs little of a frame.
-std::string_view LineReader::readLineAcrossBuffers(std::size_t capacity) {
   line_.clear();
   cut_ = false;
   lost_.clear();
   if (peek() != -1) ++lineNumber_;
   for (int c = peek(); c != -1; c = peek()) {
     // The bytes before the next line end or Ctrl-Z in the buffer go at once.
-    std::size_t end = findLineEnd(buffer_.data(), position_, filled_);
+    std::size_t end = lineEnd();
     if (end > position_) {
       std::size_t room = line_.size() < capacity ? capacity - line_.size() : 0;
       std::size_t kept = std::min(room, end - position_);

@@ -24,7 +24,24 @@ class LineReader {
   std::string readLine(std::size_t capacity = 80);
   // The same, without a string of its own: the view holds until the next line
   // is read.
-  std::string_view readLineView(std::size_t capacity = 80);
+  std::string_view readLineView(std::size_t capacity = 80) {
+    // Most lines lie whole in the buffer with a byte after their line end and
+    // fit their capacity: they are handed out from there, and nothing refills
+    // the buffer until the next line is read. Every line comes here, so inline.
+    if (!ended_ && position_ < filled_) {
+      std::size_t end = lineEnd();
+      std::size_t next = end + 1;
+      if (next < filled_ && buffer_[end] == '\r' && buffer_[next] == '\n') ++next;
+      if (next < filled_ && buffer_[end] != CTRL_Z && end - position_ <= capacity) {
+        std::string_view line(reinterpret_cast<const char*>(&buffer_[position_]), end - position_);
+        cut_ = false;
+        position_ = next;
+        ++lineNumber_;
+        return line;
+      }
+    }
+    return readOtherLine(capacity);
+  }
   // True when no byte of another line is left. Asked before every line, so a
   // byte waiting in the buffer answers without a call.
   bool atEnd() {
@@ -46,8 +63,11 @@ class LineReader {
  private:
   // The next byte, or -1 at the end of the file (a Ctrl-Z is the end).
   int peek();
-  // readLineView for a line that does not lie whole in the buffer.
-  std::string_view readLineAcrossBuffers(std::size_t capacity);
+  // The position of the first LF, CR or Ctrl-Z from the read position on in
+  // the buffer, or the end of what it holds.
+  std::size_t lineEnd() const;
+  // readLineView for a line that is cut or does not lie whole in the buffer.
+  std::string_view readOtherLine(std::size_t capacity);
   void advance() { ++position_; }
 
   std::unique_ptr<InputFile> file_;

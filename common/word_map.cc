@@ -14,9 +14,8 @@ constexpr std::size_t FIRST_SIZE = 16;
 int& WordMap::insert(std::string_view word, int value) {
   if ((count_ + 1) * 2 > slots_.size()) grow();
   std::uint64_t hash = hashOf(word);
-  std::size_t mask = slots_.size() - 1;
   std::size_t at = home(hash);
-  for (; slots_[at].used; at = (at + 1) & mask)
+  for (; slots_[at].used; at = (at + 1) & mask_)
     if (holds(slots_[at], hash, word)) return slots_[at].value;
   Slot& slot = slots_[at];
   slot = {hash, static_cast<std::uint32_t>(chars_.size()), static_cast<std::uint32_t>(word.size()),
@@ -32,11 +31,11 @@ void WordMap::grow() {
   std::vector<Slot> old(size);
   old.swap(slots_);
   shift_ = 64 - std::countr_zero(size);
-  std::size_t mask = size - 1;
+  mask_ = size - 1;
   for (const Slot& slot : old) {
     if (!slot.used) continue;
     std::size_t at = home(slot.hash);
-    while (slots_[at].used) at = (at + 1) & mask;
+    while (slots_[at].used) at = (at + 1) & mask_;
     slots_[at] = slot;
   }
 }

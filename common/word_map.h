@@ -22,8 +22,7 @@ class WordMap {
   [[gnu::always_inline]] const int* find(std::string_view word) const {
     if (slots_.empty()) return nullptr;
     std::uint64_t hash = hashOf(word);
-    std::size_t mask = slots_.size() - 1;
-    for (std::size_t at = home(hash); slots_[at].used; at = (at + 1) & mask)
+    for (std::size_t at = home(hash); slots_[at].used; at = (at + 1) & mask_)
       if (holds(slots_[at], hash, word)) return &slots_[at].value;
     return nullptr;
   }
@@ -72,16 +71,17 @@ class WordMap {
     return packed * MULTIPLIER;
   }
 
-  // A word of the same length and hash as the slot's; one of up to 16 bytes
-  // is compared by its first and last eight.
+  // A word of the same length and hash as the slot's; one of up to 24 bytes
+  // is compared eight bytes at a time, the last eight ending with it.
   bool holds(const Slot& slot, std::uint64_t hash, std::string_view word) const {
     if (slot.hash != hash || slot.length != word.size()) return false;
     std::size_t n = word.size();
     if (n < PACKED_LENGTH) return true;
-    const char* kept = chars_.data() + slot.offset;
-    if (n <= 16)
-      return load8(kept) == load8(word.data()) && load8(kept + n - 8) == load8(word.data() + n - 8);
-    return std::memcmp(kept, word.data(), n) == 0;
+    const char* a = chars_.data() + slot.offset;
+    const char* b = word.data();
+    if (n > 24) return std::memcmp(a, b, n) == 0;
+    if (load8(a) != load8(b) || load8(a + n - 8) != load8(b + n - 8)) return false;
+    return n <= 16 || load8(a + 8) == load8(b + 8);
   }
 
   std::size_t home(std::uint64_t hash) const { return hash >> shift_; }
@@ -90,6 +90,7 @@ class WordMap {
   std::vector<Slot> slots_;
   std::string chars_;
   std::size_t count_ = 0;
+  std::size_t mask_ = 0;  // the number of slots less one
   int shift_ = 64;
 };
 

@@ -22,6 +22,21 @@ TEST(WordMap, KeepsTheFirstValueOfAWord) {
   EXPECT_EQ(map.size(), 2U);
 }
 
+TEST(WordMap, LongWordsAreToldByEveryByte) {
+  // Lengths about the steps of the comparison: 8, 16 and 24 bytes.
+  for (std::size_t n : {8U, 9U, 15U, 16U, 17U, 23U, 24U, 25U, 40U}) {
+    WordMap map;
+    std::string word(n, 'A');
+    map.insert(word, 1);
+    for (std::size_t i = 0; i < n; ++i) {
+      std::string other = word;
+      other[i] = 'B';
+      EXPECT_EQ(map.find(other), nullptr) << n << " " << i;
+    }
+    EXPECT_NE(map.find(word), nullptr) << n;
+  }
+}
+
 TEST(WordMap, AnEmptyMapHoldsNothing) {
   WordMap map;
   EXPECT_EQ(map.find(""), nullptr);

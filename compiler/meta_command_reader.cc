@@ -160,9 +160,8 @@ bool readCommand(Compilation& c, LineReader& source, std::string_view headerLine
 
 // A plain number of the token table may be negative; the other kinds name
 // something.
-NumberMeaning argumentMeaning(int code, std::size_t argument) {
-  return isPlainNumber(tokenArguments(code)[argument].kind) ? NumberMeaning::Quantity
-                                                             : NumberMeaning::Name;
+NumberMeaning meaningOf(const TokenArgument& argument) {
+  return isPlainNumber(argument.kind) ? NumberMeaning::Quantity : NumberMeaning::Name;
 }
 
 }  // namespace
@@ -189,7 +188,8 @@ void storeToken(Compilation& c, CommandInProgress& command, int code) {
 void storeTokenWith(Compilation& c, CommandInProgress& command, int code,
                     std::string_view arguments) {
   if (command.inError) return;
-  int k = argCount(code);
+  const TokenRow& row = tokenRow(code);
+  int k = row.argumentCount;
   if (command.position + k > COMMAND_WORDS) {
     reportCommandError(c, command, "Maximum DATA size exceeded");
     command.inError = true;
@@ -203,7 +203,7 @@ void storeTokenWith(Compilation& c, CommandInProgress& command, int code,
   NumberFit fit = NumberFit::Fits;
   if (k >= 1) {
     words[p] = numberInText(rest, fit);
-    warnWrappedNumber(c, rest, words[p], fit, argumentMeaning(code, 0));
+    warnWrappedNumber(c, rest, words[p], fit, meaningOf(row.arguments[0]));
     if (words[p] == 0 && code == TOKEN_PRINTMESSAGE) {
       reportCommandError(c, command, "PrintMessage 0");
       command.inError = true;
@@ -212,7 +212,7 @@ void storeTokenWith(Compilation& c, CommandInProgress& command, int code,
   if (k == 2) {
     std::string_view second = afterFirstWord(rest);
     words[p + 1] = numberInText(second, fit);
-    warnWrappedNumber(c, second, words[p + 1], fit, argumentMeaning(code, 1));
+    warnWrappedNumber(c, second, words[p + 1], fit, meaningOf(row.arguments[1]));
   }
   command.position = p + k + 1;
   if (!command.inError)

@@ -32,12 +32,43 @@ std::size_t findPattern(std::string_view text, std::string_view pattern) {
   return std::string_view::npos;
 }
 
-// The characters that begin a pattern.
-constexpr std::array<bool, 256> PATTERN_STARTS = [] {
-  std::array<bool, 256> starts{};
-  for (const Replacement& r : REPLACEMENTS) starts[static_cast<unsigned char>(r.pattern[0])] = true;
+// Whether a pattern may start with a pair of characters: for each first
+// character of a pattern, a row of the characters that may follow it (every
+// one after a pattern of one character, and the end of the text as code
+// 256); row 0, for the other characters, holds none.
+constexpr std::size_t TEXT_END = 256;
+using Followers = std::array<bool, TEXT_END + 1>;
+constexpr std::size_t FIRST_CHARACTERS = [] {
+  std::array<bool, 256> first{};
+  for (const Replacement& r : REPLACEMENTS) first[static_cast<unsigned char>(r.pattern[0])] = true;
+  std::size_t count = 0;
+  for (bool f : first) count += f ? 1 : 0;
+  return count;
+}();
+struct PatternStarts {
+  std::array<std::uint8_t, 256> row{};
+  std::array<Followers, FIRST_CHARACTERS + 1> follows{};
+};
+constexpr PatternStarts PATTERN_STARTS = [] {
+  PatternStarts starts;
+  std::uint8_t rows = 0;
+  for (const Replacement& r : REPLACEMENTS) {
+    std::uint8_t& row = starts.row[static_cast<unsigned char>(r.pattern[0])];
+    if (row == 0) row = ++rows;
+    Followers& follows = starts.follows[row];
+    if (r.pattern.size() == 1)
+      follows.fill(true);
+    else
+      follows[static_cast<unsigned char>(r.pattern[1])] = true;
+  }
   return starts;
 }();
+
+bool mayStartAPattern(std::string_view text, std::size_t at) {
+  const Followers& follows =
+      PATTERN_STARTS.follows[PATTERN_STARTS.row[static_cast<unsigned char>(text[at])]];
+  return follows[at + 1 < text.size() ? static_cast<unsigned char>(text[at + 1]) : TEXT_END];
+}
 
 // The first two characters of a text (the second 0 when there is one), as
 // one number.
@@ -66,7 +97,7 @@ constexpr std::array<PatternStart, std::size(REPLACEMENTS)> PATTERN_PAIRS = [] {
 // before the rest, costs less than a search for each pattern.
 bool holdsAPattern(std::string_view text) {
   for (std::size_t at = 0; at < text.size(); ++at) {
-    if (!PATTERN_STARTS[static_cast<unsigned char>(text[at])]) continue;
+    if (!mayStartAPattern(text, at)) continue;
     std::string_view rest = text.substr(at);
     unsigned pair = pairAt(rest);
     for (std::size_t i = 0; i < PATTERN_PAIRS.size(); ++i)
@@ -78,10 +109,20 @@ bool holdsAPattern(std::string_view text) {
 }
 
 // Codes "0" .. "z" make words; an apostrophe or a hyphen continues one.
-bool continuesWord(char c) {
-  unsigned char u = static_cast<unsigned char>(c);
-  return (u >= '0' && u <= 'z') || c == '\'' || c == '-';
-}
+// Tables, as every character of every sentence is tested.
+constexpr std::array<bool, 256> STARTS_WORD = [] {
+  std::array<bool, 256> starts{};
+  for (int c = '0'; c <= 'z'; ++c) starts[c] = true;
+  return starts;
+}();
+constexpr std::array<bool, 256> CONTINUES_WORD = [] {
+  std::array<bool, 256> continues = STARTS_WORD;
+  continues['\''] = continues['-'] = true;
+  return continues;
+}();
+
+bool startsWord(char c) { return STARTS_WORD[static_cast<unsigned char>(c)]; }
+bool continuesWord(char c) { return CONTINUES_WORD[static_cast<unsigned char>(c)]; }
 
 // Every sentence diagnostic is one line and counts once.
 void reportSentence(Compilation& c, std::string_view text) {
@@ -192,30 +233,30 @@ void detectAddressee(Compilation& c, std::string& sentence) {
   if (firstWordView(sentence) == "AND") dropFirstWord(sentence);
 }
 
+// The noise words are left out as they are split off; they count towards
+// the twelve words.
 WordList splitWords(Compilation& c, std::string_view sentence, bool& error) {
   WordList words;
   std::size_t position = 0;
   const std::size_t end = sentence.size();
-  skipSeparators(sentence, position, end);
-  while (words.count() < MAX_WORDS && position < end) {
+  auto skipSeparators = [&] {
+    while (position < end && !startsWord(sentence[position])) ++position;
+  };
+  skipSeparators();
+  for (int split = 0; split < MAX_WORDS && position < end; ++split) {
     std::size_t begin = position;
     while (position < end && continuesWord(sentence[position])) ++position;
     std::string_view word = sentence.substr(begin, position - begin);
     if (word.size() > WORD_CAPACITY)
       warnCut(c, "sentence word", WORD_CAPACITY, word.substr(0, WORD_CAPACITY),
               word.substr(WORD_CAPACITY));
-    words.append(cut(word, WORD_CAPACITY));
-    skipSeparators(sentence, position, end);
+    word = cut(word, WORD_CAPACITY);
+    if (!isNoiseWord(word)) words.append(word);
+    skipSeparators();
   }
   if (position < end) {
     reportSentence(c, "Too many words in sentence");
     error = true;
-  }
-  for (int k = 1; k <= words.count();) {
-    if (isNoiseWord(words[k].view()))
-      words.remove(k);
-    else
-      ++k;
   }
   return words;
 }

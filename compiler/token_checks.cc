@@ -57,22 +57,28 @@ std::string tokenText(int code, std::int16_t value) {
   return std::string(tokenName(code)) + " " + std::to_string(value);
 }
 
-// What a number in its range names that the game lacks, or "". The text is
-// made only for a warning: every argument of every token line comes here.
-std::string missing(const Compilation& c, ArgumentKind kind, std::int16_t value) {
+// The words around the number of what a number in its range names that the
+// game lacks; none when the game has it. The text is made only for a
+// warning: every argument of every token line comes here.
+struct Lack {
+  std::string_view before;
+  std::string_view after;
+  bool empty() const { return before.empty(); }
+};
+
+Lack missing(const Compilation& c, ArgumentKind kind, std::int16_t value) {
   const GameDatabase& g = c.game;
-  auto n = [value] { return std::to_string(value); };
   switch (kind) {
     case ArgumentKind::Room:
     case ArgumentKind::Noun:
     case ArgumentKind::Thing:
     case ArgumentKind::Location:
       if (value < FIRST_ROOM || value == LOC_WORN || c.valueLines.defines(value)) return {};
-      return "no block defines " + n();
+      return {"no block defines ", ""};
     case ArgumentKind::Message:
-      return g.messageDescr(value).count < 1 ? "message " + n() + " has no text" : std::string();
+      return g.messageDescr(value).count < 1 ? Lack{"message ", " has no text"} : Lack{};
     case ArgumentKind::Question:
-      return g.questions[value].empty() ? "question " + n() + " has no text" : std::string();
+      return g.questions[value].empty() ? Lack{"question ", " has no text"} : Lack{};
     default:
       return {};
   }
@@ -93,8 +99,10 @@ void checkArgument(Compilation& c, int code, ArgumentKind kind, std::int16_t val
       return;
     }
   }
-  if (std::string what = missing(c, kind, value); !what.empty())
-    warnAt(c, currentLine(c), tokenText(code, value) + ": " + what);
+  if (Lack lack = missing(c, kind, value); !lack.empty())
+    warnAt(c, currentLine(c),
+           tokenText(code, value) + ": " + std::string(lack.before) + std::to_string(value) +
+               std::string(lack.after));
 }
 
 }  // namespace
