@@ -35,9 +35,11 @@ struct DataSourceWriter {
   // before that one instead. nextText is the first one not yet passed.
   std::vector<StoredText> texts;
   std::vector<bool> textWritten;
-  // Kind and number with the place among texts, sorted: one allocation for
-  // all of them where a hash map made one for each.
-  std::vector<std::pair<int, std::size_t>> textIndex;
+  // The place among texts by kind and number (-1: none), in one table:
+  // kind * textNumbers + number.
+  std::vector<int> textIndex;
+  std::size_t textNumbers = 0;
+  int textAt(DescriptionKind kind, std::int16_t number) const;
   std::size_t nextText = 0;
   // The lines of the text being written.
   DescriptionLines description;
