@@ -1,12 +1,16 @@
 #include "common/command_line.h"
 #include "common/console.h"
 #include "common/file_system.h"
+#include "common/heap.h"
 #include "common/screen.h"
 #include "compiler/driver.h"
 
 int main(int argc, char** argv) {
-  bool noWait = zorq::scanArguments(argc, argv, zorq::COMPILER_SWITCHES).noWait;
-  zorq::TerminalConsole console(noWait);
+  zorq::Arguments arguments = zorq::scanArguments(argc, argv, zorq::COMPILER_SWITCHES);
+  // Only the game's page is drawn on several threads at once.
+  zorq::HugePageHeap heap(arguments.report ? zorq::HeapSharing::heapPerThread
+                                           : zorq::HeapSharing::oneHeap);
+  zorq::TerminalConsole console(arguments.noWait);
   zorq::RealFileSystem files;
   int status = zorq::runCompiler(argc, argv, console, files);
   console.flush();
