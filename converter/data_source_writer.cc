@@ -2,7 +2,9 @@
 
 #include <algorithm>
 #include <array>
+#include <limits>
 #include <optional>
+#include <span>
 #include <string>
 #include <string_view>
 #include <utility>
@@ -569,6 +571,12 @@ DataSourceWriter::DataSourceWriter(Conversion& c, OutputWriter& o)
       game(c.game),
       out(o),
       written(c.game.edition.maxCreature - c.game.edition.firstNoun + 1, false) {
+  for (std::int16_t n = game.edition.firstNoun; n <= game.maxNoun; ++n)
+    nounsByLocation.emplace_back(game.noun(n).location, n);
+  std::sort(nounsByLocation.begin(), nounsByLocation.end());
+  for (std::int16_t k = game.edition.firstCreature; k <= game.maxCreature; ++k)
+    creaturesByLocation.emplace_back(game.creature(k).location, k);
+  std::sort(creaturesByLocation.begin(), creaturesByLocation.end());
   if (c.originalForm) return;
   texts = textsInStringOrder(game);
   textWritten.assign(texts.size(), false);
@@ -646,19 +654,29 @@ void writeCreatureBlock(DataSourceWriter& w, std::int16_t c) {
   writeCreatureText(w, c, label);
 }
 
+namespace {
+
+// The numbers of the things at the location, in increasing order.
+std::span<const std::pair<std::int16_t, std::int16_t>> thingsAt(
+    const std::vector<std::pair<std::int16_t, std::int16_t>>& byLocation, std::int16_t location) {
+  auto first = std::lower_bound(byLocation.begin(), byLocation.end(),
+                                std::pair(location, std::numeric_limits<std::int16_t>::min()));
+  auto last = std::upper_bound(first, byLocation.end(),
+                               std::pair(location, std::numeric_limits<std::int16_t>::max()));
+  return {first, last};
+}
+
+}  // namespace
+
 void writeContents(DataSourceWriter& w, std::int16_t location) {
-  const NormalGame& game = w.game;
-  for (std::int16_t n = game.edition.firstNoun; n <= game.maxNoun; ++n)
-    if (game.noun(n).location == location) {
-      writeNounBlock(w, n);
-      writeContents(w, n);
-    }
+  for (auto [at, n] : thingsAt(w.nounsByLocation, location)) {
+    writeNounBlock(w, n);
+    writeContents(w, n);
+  }
 }
 
 void writeCreaturesAt(DataSourceWriter& w, std::int16_t location) {
-  const NormalGame& game = w.game;
-  for (std::int16_t c = game.edition.firstCreature; c <= game.maxCreature; ++c)
-    if (game.creature(c).location == location) writeCreatureBlock(w, c);
+  for (auto [at, c] : thingsAt(w.creaturesByLocation, location)) writeCreatureBlock(w, c);
 }
 
 void writeDataSource(Conversion& conversion) {

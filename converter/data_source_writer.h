@@ -26,6 +26,10 @@ struct DataSourceWriter {
   // By noun or creature number, from the edition's first noun.
   std::vector<bool> written;
   bool isWritten(int n) const { return written[n - game.edition.firstNoun]; }
+  // Location and number of every noun, and of every creature, sorted: the
+  // contents of each location are found without going through all of them.
+  std::vector<std::pair<std::int16_t, std::int16_t>> nounsByLocation;
+  std::vector<std::pair<std::int16_t, std::int16_t>> creaturesByLocation;
   // The lossless form writes the texts in string-file order: a text whose
   // place in the layout comes later than a text stored after it is written
   // before that one instead. nextText is the first one not yet passed.
