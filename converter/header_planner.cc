@@ -1,9 +1,10 @@
 #include "converter/header_planner.h"
 
 #include <algorithm>
+#include <cstdint>
 #include <memory>
-#include <span>
 #include <optional>
+#include <span>
 #include <string_view>
 
 #include "common/text_utilities.h"
@@ -135,9 +136,10 @@ void append(std::string& text, const Phrase& p) {
 }
 
 // A candidate's place in the order the candidates are made: by addressee,
-// verb, noun and object word.
-int place(int a, int v, int n, int o, const Phrases& verbs, const Phrases& nouns,
-          const Phrases& objects) {
+// verb, noun and object word (64 bits: hundreds of things of one name make
+// long lists).
+std::int64_t place(std::int64_t a, std::int64_t v, std::int64_t n, std::int64_t o,
+                   const Phrases& verbs, const Phrases& nouns, const Phrases& objects) {
   return ((a * verbs.count() + v) * nouns.count() + n) * objects.count() + o;
 }
 
@@ -208,7 +210,7 @@ class Planner {
     Fit best = Fit::Rejected;
     int tried = 0;
     outcomes_.clear();
-    forEachCandidate(t, [&](std::string_view text, int sameAs) {
+    forEachCandidate(t, [&](std::string_view text, std::int64_t sameAs) {
       if (text.size() > room) {
         outcomes_.push_back({});
         return true;
@@ -216,7 +218,7 @@ class Planner {
       Outcome o;
       if (reuse_ && sameAs >= 0) {
         // The same text from the same memory: the first one's analysis holds.
-        o = outcomes_[sameAs];
+        o = outcomes_[static_cast<std::size_t>(sameAs)];
         if (o.fit == Fit::Exact) {
           Choice again = choices[o.choice];
           choices.push_back(std::move(again));
@@ -355,7 +357,7 @@ class Planner {
   // in one string that the next reuses.
   template <typename Try>
   void forEachCandidate(const Target& t, Try tryText) {
-    int offset = 0;
+    std::int64_t offset = 0;
     if (t.verb == "ANY" && t.noun == "ANY" && t.object == "ANY") {
       if (!tryText("", -1)) return;
       offset = 1;
@@ -389,9 +391,9 @@ class Planner {
               text += " IN ";
               append(text, object);
             }
-            int at = place(a, v, n, o, verbs, nouns, objects);
-            int first = place(addressees.first[a], verbs.first[v], nouns.first[n],
-                              objects.first[o], verbs, nouns, objects);
+            std::int64_t at = place(a, v, n, o, verbs, nouns, objects);
+            std::int64_t first = place(addressees.first[a], verbs.first[v], nouns.first[n],
+                                       objects.first[o], verbs, nouns, objects);
             if (!tryText(std::string_view(text), first == at ? -1 : offset + first)) return;
           }
   }
