@@ -342,6 +342,28 @@ TEST(FirstWord, EndsAtEveryByteValueThatIsNoWordCharacter) {
   }
 }
 
+TEST(Contains, FindsThePartWhereverItStands) {
+  EXPECT_TRUE(contains("END OF FILE", STOP_TEXT));
+  EXPECT_TRUE(contains("REM END OF FILE", STOP_TEXT));
+  EXPECT_TRUE(contains("END END OF FILE!", STOP_TEXT));
+  EXPECT_TRUE(contains("EEND OF FILE", STOP_TEXT));
+  EXPECT_TRUE(contains("", ""));
+  EXPECT_TRUE(contains("ROOM", ""));
+  EXPECT_FALSE(contains("", STOP_TEXT));
+  EXPECT_FALSE(contains("END OF FIL", STOP_TEXT));
+  EXPECT_FALSE(contains("END_NOUN_DESCR", STOP_TEXT));
+  EXPECT_FALSE(contains("end of file", STOP_TEXT));
+  std::mt19937 random(11);
+  for (int n = 0; n < 5000; ++n) {
+    std::string text;
+    for (std::size_t k = random() % 40; k > 0; --k) text += "EN DOF"[random() % 6];
+    std::string part = text.substr(random() % (text.size() + 1));
+    part = part.substr(0, random() % (part.size() + 1));
+    for (const std::string& p : {part, std::string("END OF"), std::string("DE")})
+      EXPECT_EQ(contains(text, p), text.find(p) != std::string::npos) << text << " / " << p;
+  }
+}
+
 TEST(HeldLine, KeepsTheFirst80Characters) {
   EXPECT_EQ(heldLine("").view(), "");
   EXPECT_EQ(heldLine("  Room 2  ").view(), "  Room 2  ");

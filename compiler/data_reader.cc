@@ -125,11 +125,13 @@ bool readStatement(Compilation& c, LineReader& source, std::string_view line,
     if (isDataDescription(*kind))
       return contains(readDescriptionBlock(c, source, rawLine, *kind), STOP_TEXT);
   }
-  NumberFit fit = NumberFit::Fits;
-  std::int16_t n = numberInText(line, fit);
   if (!statement) {
-    warnIgnoredLine(c, rawLine, keyword, blockKeywords(DataBlock::TopLevel), nullptr);
+    // A line without a word (most are empty) is no slip.
+    if (!keyword.empty())
+      warnIgnoredLine(c, rawLine, keyword, blockKeywords(DataBlock::TopLevel), nullptr);
   } else {
+    NumberFit fit = NumberFit::Fits;
+    std::int16_t n = numberInText(line, fit);
     setGlobal(c, statement->number, n, rawLine);
     warnWrappedNumber(c, line, n, fit,
                       statement->quantity ? NumberMeaning::Quantity : NumberMeaning::Name);

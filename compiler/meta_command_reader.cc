@@ -1,6 +1,7 @@
 #include "compiler/meta_command_reader.h"
 
 #include <algorithm>
+#include <utility>
 
 #include "common/line_reader.h"
 #include "common/text_utilities.h"
@@ -111,20 +112,30 @@ void noteCommandSource(Compilation& c, const CommandInProgress& command) {
                                std::string(withoutOuterBlanks(command.header))};
 }
 
+// restOfLine's text of a line, in the storage of text.
+void takeRestOfLine(std::string& text, std::string_view line) {
+  text.clear();
+  text.append(afterFirstWord(line));
+  if (text.size() < LINE_CAPACITY) text += ' ';
+}
+
 // A command from its header line to its END_ line (or the end of the file).
-// True when the last line read holds the text that ends the file.
+// True when the last line read holds the text that ends the file. The
+// storage of the lines of the commands before serves this one's: its header
+// sentence, then its token lines.
 bool readCommand(Compilation& c, LineReader& source, std::string_view headerLine,
-                 std::string_view header) {
+                 std::string_view header, std::string& lines) {
   GameDatabase& game = c.game;
   CommandInProgress command;
+  command.line = std::move(lines);
   command.header = headerLine;
   command.headerLine = currentLine(c);
   command.number = nextRecord(c, game.commandCount + 1);
   command.current = command.number;
-  std::string text = restOfLine(header);
-  CommandSentence sentence = analyseCommandSentence(c, text);
+  takeRestOfLine(command.line, header);
+  CommandSentence sentence = analyseCommandSentence(c, command.line);
   if (sentence.error) {
-    c.screen.writeFromFile("in COMMAND " + text);
+    c.screen.writeFromFile("in COMMAND " + command.line);
     c.screen.endLine();
     c.screen.endLine();
     command.inError = true;
@@ -155,7 +166,9 @@ bool readCommand(Compilation& c, LineReader& source, std::string_view headerLine
     game.commandCount = static_cast<std::int16_t>(command.current);
     if (c.writeReport) noteCommandSource(c, command);
   }
-  return contains(command.line, STOP_TEXT);
+  bool stop = contains(command.line, STOP_TEXT);
+  lines = std::move(command.line);
+  return stop;
 }
 
 // A plain number of the token table may be negative; the other kinds name
@@ -246,6 +259,7 @@ void readMetaCommands(Compilation& c) {
   for (int r = 1; r <= game.edition.maxCommands; ++r) game.command(r) = CommandRecord{};
   c.wordIndex.emplace(game);
 
+  std::string lines;  // storage for the commands' lines
   for (;;) {
     LineText asRead = heldLine(source.readLineView());  // kept while its command is read
     warnIfLineCut(c, source, asRead.view());
@@ -253,7 +267,7 @@ void readMetaCommands(Compilation& c) {
     LineText line = trimmedUpper(asRead.view());
     std::string_view word = firstWordView(line.view());
     bool stop = word == "COMMAND" || word == "C_"
-                    ? readCommand(c, source, asRead.view(), line.view())
+                    ? readCommand(c, source, asRead.view(), line.view(), lines)
                     : contains(line.view(), STOP_TEXT);
     if (stop || source.atEnd()) break;
   }

@@ -129,10 +129,13 @@ void reportSentence(Compilation& c, std::string_view text) {
   reportError(c, std::string(text) + "\n");
 }
 
+// Made in one string: the header planner's rejected candidates come here.
 void reportWord(Compilation& c, const Str22& word, std::string_view role) {
-  std::string text = "I don't understand " + word.str();
-  text += role;
-  reportSentence(c, text);
+  constexpr std::string_view OPENING = "I don't understand ";
+  std::string text;
+  text.reserve(OPENING.size() + word.size() + role.size() + 1);
+  text.append(OPENING).append(word.view()).append(role) += '\n';
+  reportError(c, text);
 }
 
 struct Adjectives {

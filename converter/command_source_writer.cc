@@ -98,11 +98,12 @@ void writeUseLists(const UseMarks& marks, OutputWriter& out) {
   out.writeLine("");
 }
 
-// Every word of the record from word k on is the end mark.
-bool onlyEndMarksFrom(const CommandRecord& record, int k) {
-  for (; k <= COMMAND_WORDS; ++k)
-    if (word(record, k) != EMPTY_WORD) return false;
-  return true;
+// The last word of the record that is not the end mark; 0 when there is none.
+// Every word after it is the end mark.
+int lastWord(const CommandRecord& record) {
+  int k = COMMAND_WORDS;
+  while (k >= 1 && word(record, k) == EMPTY_WORD) --k;
+  return k;
 }
 
 // Appends the token's name and its arguments (renumbered where the token
@@ -149,10 +150,11 @@ void writeLosslessCommand(Conversion& conversion, const std::vector<PlannedSente
   };
   sentenceLine("COMMAND ", i);
   CommandRecord record = commandAt(game(conversion), i);
+  int last = lastWord(record);
   TokenArgs t{conversion, 0, 0, "", "", ""};
   std::string line;  // kept from token to token
   for (int k = 1; k <= COMMAND_WORDS;) {
-    if (onlyEndMarksFrom(record, k)) break;
+    if (k > last) break;
     std::string prefix;
     t.negation.clear();
     std::int16_t w = word(record, k);
@@ -188,6 +190,7 @@ void writeLosslessCommand(Conversion& conversion, const std::vector<PlannedSente
           writeNotCarriedOver(out, "word " + std::to_string(before) + " of record " +
                                        std::to_string(i) + " before its tokens");
       record = next;
+      last = lastWord(record);
       ++k;
       continue;
     }

@@ -2,7 +2,9 @@
 
 #include <algorithm>
 #include <array>
+#include <limits>
 #include <optional>
+#include <span>
 #include <string>
 #include <string_view>
 #include <utility>
@@ -101,9 +103,6 @@ struct Block {
   DescrPtr descr;
 };
 
-int textKey(DescriptionKind kind, int number) {
-  return static_cast<int>(kind) * 0x10000 + (number & 0xFFFF);
-}
 
 // The comment of a text's keyword line: the name of the room, the label of
 // the noun or creature.
@@ -151,11 +150,9 @@ void writeTextBlock(DataSourceWriter& w, const StoredText& text, const LabelPiec
 // then that one; nothing when it is written already.
 void writeStoredText(DataSourceWriter& w, DescriptionKind kind, std::int16_t number,
                      const LabelPieces& comment) {
-  int key = textKey(kind, number);
-  auto found =
-      std::lower_bound(w.textIndex.begin(), w.textIndex.end(), std::pair(key, std::size_t{0}));
-  if (found == w.textIndex.end() || found->first != key || w.textWritten[found->second]) return;
-  std::size_t at = found->second;
+  int found = w.textAt(kind, number);
+  if (found < 0 || w.textWritten[found]) return;
+  auto at = static_cast<std::size_t>(found);
   for (; w.nextText < at; ++w.nextText)
     if (!w.textWritten[w.nextText]) {
       const StoredText& earlier = w.texts[w.nextText];
@@ -569,13 +566,28 @@ DataSourceWriter::DataSourceWriter(Conversion& c, OutputWriter& o)
       game(c.game),
       out(o),
       written(c.game.edition.maxCreature - c.game.edition.firstNoun + 1, false) {
+  for (std::int16_t n = game.edition.firstNoun; n <= game.maxNoun; ++n)
+    nounsByLocation.emplace_back(game.noun(n).location, n);
+  std::sort(nounsByLocation.begin(), nounsByLocation.end());
+  for (std::int16_t k = game.edition.firstCreature; k <= game.maxCreature; ++k)
+    creaturesByLocation.emplace_back(game.creature(k).location, k);
+  std::sort(creaturesByLocation.begin(), creaturesByLocation.end());
   if (c.originalForm) return;
   texts = textsInStringOrder(game);
   textWritten.assign(texts.size(), false);
-  textIndex.reserve(texts.size());
-  for (std::size_t i = 0; i < texts.size(); ++i)
-    textIndex.emplace_back(textKey(texts[i].kind, texts[i].number), i);
-  std::sort(textIndex.begin(), textIndex.end());
+  for (const StoredText& text : texts)
+    textNumbers = std::max(textNumbers, static_cast<std::size_t>(text.number) + 1);
+  // The introduction is the last kind.
+  textIndex.assign((static_cast<std::size_t>(DescriptionKind::Intro) + 1) * textNumbers, -1);
+  // The first text of a kind and number is the one found.
+  for (std::size_t i = texts.size(); i-- > 0;)
+    textIndex[static_cast<std::size_t>(texts[i].kind) * textNumbers +
+              static_cast<std::size_t>(texts[i].number)] = static_cast<int>(i);
+}
+
+int DataSourceWriter::textAt(DescriptionKind kind, std::int16_t number) const {
+  if (number < 0 || static_cast<std::size_t>(number) >= textNumbers) return -1;
+  return textIndex[static_cast<std::size_t>(kind) * textNumbers + static_cast<std::size_t>(number)];
 }
 
 void writeRoomBlock(DataSourceWriter& w, std::int16_t r) {
@@ -646,19 +658,29 @@ void writeCreatureBlock(DataSourceWriter& w, std::int16_t c) {
   writeCreatureText(w, c, label);
 }
 
+namespace {
+
+// The numbers of the things at the location, in increasing order.
+std::span<const std::pair<std::int16_t, std::int16_t>> thingsAt(
+    const std::vector<std::pair<std::int16_t, std::int16_t>>& byLocation, std::int16_t location) {
+  auto first = std::lower_bound(byLocation.begin(), byLocation.end(),
+                                std::pair(location, std::numeric_limits<std::int16_t>::min()));
+  auto last = std::upper_bound(first, byLocation.end(),
+                               std::pair(location, std::numeric_limits<std::int16_t>::max()));
+  return {first, last};
+}
+
+}  // namespace
+
 void writeContents(DataSourceWriter& w, std::int16_t location) {
-  const NormalGame& game = w.game;
-  for (std::int16_t n = game.edition.firstNoun; n <= game.maxNoun; ++n)
-    if (game.noun(n).location == location) {
-      writeNounBlock(w, n);
-      writeContents(w, n);
-    }
+  for (auto [at, n] : thingsAt(w.nounsByLocation, location)) {
+    writeNounBlock(w, n);
+    writeContents(w, n);
+  }
 }
 
 void writeCreaturesAt(DataSourceWriter& w, std::int16_t location) {
-  const NormalGame& game = w.game;
-  for (std::int16_t c = game.edition.firstCreature; c <= game.maxCreature; ++c)
-    if (game.creature(c).location == location) writeCreatureBlock(w, c);
+  for (auto [at, c] : thingsAt(w.creaturesByLocation, location)) writeCreatureBlock(w, c);
 }
 
 void writeDataSource(Conversion& conversion) {

@@ -26,14 +26,20 @@ struct DataSourceWriter {
   // By noun or creature number, from the edition's first noun.
   std::vector<bool> written;
   bool isWritten(int n) const { return written[n - game.edition.firstNoun]; }
+  // Location and number of every noun, and of every creature, sorted: the
+  // contents of each location are found without going through all of them.
+  std::vector<std::pair<std::int16_t, std::int16_t>> nounsByLocation;
+  std::vector<std::pair<std::int16_t, std::int16_t>> creaturesByLocation;
   // The lossless form writes the texts in string-file order: a text whose
   // place in the layout comes later than a text stored after it is written
   // before that one instead. nextText is the first one not yet passed.
   std::vector<StoredText> texts;
   std::vector<bool> textWritten;
-  // Kind and number with the place among texts, sorted: one allocation for
-  // all of them where a hash map made one for each.
-  std::vector<std::pair<int, std::size_t>> textIndex;
+  // The place among texts by kind and number (-1: none), in one table:
+  // kind * textNumbers + number.
+  std::vector<int> textIndex;
+  std::size_t textNumbers = 0;
+  int textAt(DescriptionKind kind, std::int16_t number) const;
   std::size_t nextText = 0;
   // The lines of the text being written.
   DescriptionLines description;

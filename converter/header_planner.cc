@@ -1,11 +1,11 @@
 #include "converter/header_planner.h"
 
 #include <algorithm>
+#include <cstdint>
 #include <memory>
-#include <span>
 #include <optional>
+#include <span>
 #include <string_view>
-#include <unordered_map>
 
 #include "common/text_utilities.h"
 #include "common/verb_table.h"
@@ -94,31 +94,53 @@ Fit fitOf(const CommandSentence& s, const Target& t) {
   return s.verbCode == t.verbCode ? Fit::Exact : Fit::SameWords;
 }
 
-// The words to try in one place of a sentence, each with the place of its
-// first occurrence in the list.
-struct Words {
-  std::vector<std::string> words;
-  std::vector<int> first;
+// A word to try in one place of a sentence, as views of the game's records
+// and of the target: head, then sep and tail ("OLD" " " "LAMP", "TROLL" " ").
+struct Phrase {
+  std::string_view head = {};
+  std::string_view sep = {};
+  std::string_view tail = {};
+
+  bool empty() const { return head.empty() && sep.empty() && tail.empty(); }
+  // The lengths first: most phrases differ in them, and they cost no call.
+  bool operator==(const Phrase& p) const {
+    return head.size() == p.head.size() && sep.size() == p.sep.size() &&
+           tail.size() == p.tail.size() && head == p.head && sep == p.sep && tail == p.tail;
+  }
 };
 
-Words listed(std::vector<std::string> words) {
-  Words list{std::move(words), {}};
-  list.first.reserve(list.words.size());
-  for (const std::string& w : list.words) {
-    int i = 0;
-    while (list.words[i] != w) ++i;
-    list.first.push_back(i);
+// The phrases to try in one place, each with the place of its first
+// occurrence in the list (the same parts make the same text). Rebuilt for
+// every record in the same vectors, so that planning takes no new memory.
+struct Phrases {
+  std::vector<Phrase> list;
+  std::vector<int> first;
+
+  void clear() {
+    list.clear();
+    first.clear();
   }
-  return list;
+  void add(const Phrase& p) {
+    int i = 0;
+    while (i < count() && !(list[i] == p)) ++i;
+    first.push_back(i);
+    list.push_back(p);
+  }
+  int count() const { return static_cast<int>(list.size()); }
+};
+
+void append(std::string& text, const Phrase& p) {
+  text += p.head;
+  if (!p.sep.empty()) text += p.sep;
+  if (!p.tail.empty()) text += p.tail;
 }
 
-int count(const Words& list) { return static_cast<int>(list.words.size()); }
-
 // A candidate's place in the order the candidates are made: by addressee,
-// verb, noun and object word.
-int place(int a, int v, int n, int o, const Words& verbs, const Words& nouns,
-          const Words& objects) {
-  return ((a * count(verbs) + v) * count(nouns) + n) * count(objects) + o;
+// verb, noun and object word (64 bits: hundreds of things of one name make
+// long lists).
+std::int64_t place(std::int64_t a, std::int64_t v, std::int64_t n, std::int64_t o,
+                   const Phrases& verbs, const Phrases& nouns, const Phrases& objects) {
+  return ((a * verbs.count() + v) * nouns.count() + n) * objects.count() + o;
 }
 
 // A defined thing and its name, as the planner's database holds it.
@@ -127,7 +149,11 @@ struct Named {
   int thing;
 };
 
-bool byName(const Named& a, const Named& b) { return a.name < b.name; }
+// By length, then by the characters: a length decides most comparisons.
+bool byName(const Named& a, const Named& b) {
+  if (a.name.size() != b.name.size()) return a.name.size() < b.name.size();
+  return a.name < b.name;
+}
 
 class Planner {
  public:
@@ -184,7 +210,7 @@ class Planner {
     Fit best = Fit::Rejected;
     int tried = 0;
     outcomes_.clear();
-    forEachCandidate(t, [&](std::string_view text, int sameAs) {
+    forEachCandidate(t, [&](std::string_view text, std::int64_t sameAs) {
       if (text.size() > room) {
         outcomes_.push_back({});
         return true;
@@ -192,7 +218,7 @@ class Planner {
       Outcome o;
       if (reuse_ && sameAs >= 0) {
         // The same text from the same memory: the first one's analysis holds.
-        o = outcomes_[sameAs];
+        o = outcomes_[static_cast<std::size_t>(sameAs)];
         if (o.fit == Fit::Exact) {
           Choice again = choices[o.choice];
           choices.push_back(std::move(again));
@@ -275,38 +301,24 @@ class Planner {
   }
 
   // The ways to write a noun or object word that resolves to a thing of the
-  // stored name: the name's words alone and after the thing's adjective, a
-  // pronoun, and the stored word itself. Made once for each name.
-  const Words& nounWords(const Str22& stored) {
-    auto [at, added] = nounWords_.try_emplace(stored.str());
-    if (added) at->second = listed(newNounWords(stored));
-    return at->second;
-  }
-
-  std::vector<std::string> newNounWords(const Str22& stored) const {
-    if (stored == "ANY") return {"", "ANY"};
-    std::span<const Named> things = thingsNamed(stored.view());
-    // Counted first: the lists are kept, so each gets the room it needs and no more.
-    std::size_t count = 2;
-    for (const Named& named : things) {
-      std::size_t each = thingRecord(c_.game, named.thing).adjective.view().empty() ? 1 : 2;
-      forEachThingWord(named.thing, [&](std::string_view) { count += each; });
+  // stored name: the stored word itself, the name's words alone and after
+  // the thing's adjective, and a pronoun.
+  void nounWords(const Str22& stored, Phrases& words) const {
+    words.clear();
+    if (stored == "ANY") {
+      words.add({});
+      words.add({"ANY"});
+      return;
     }
-    std::vector<std::string> words;
-    words.reserve(count);
-    words.push_back(stored.str());
-    for (const Named& named : things) {
+    words.add({stored.view()});
+    for (const Named& named : thingsNamed(stored.view())) {
       std::string_view adjective = thingRecord(c_.game, named.thing).adjective.view();
       forEachThingWord(named.thing, [&](std::string_view w) {
-        words.emplace_back(w);
-        if (adjective.empty()) return;
-        std::string& withAdjective = words.emplace_back(adjective);
-        withAdjective += ' ';
-        withAdjective += w;
+        words.add({w});
+        if (!adjective.empty()) words.add({adjective, " ", w});
       });
     }
-    words.push_back("IT");
-    return words;
+    words.add({"IT"});
   }
 
   // The defined things of that name, in the order of scanDefinedThings.
@@ -315,38 +327,28 @@ class Planner {
     return {from, to};
   }
 
-  // Made once for each addressee.
-  const Words& addresseeWords(const Target& t) {
-    auto [at, added] = addresseeWords_.try_emplace(t.addressee);
-    if (added) at->second = listed(newAddresseeWords(t));
-    return at->second;
-  }
-
-  std::vector<std::string> newAddresseeWords(const Target& t) const {
-    if (t.addressee == 0) return {""};
-    if (t.addressee == ANYBODY_CODE) return {"ANYBODY "};
-    if (t.addressee == EVERYBODY_CODE) return {"EVERYBODY "};
-    std::vector<std::string> words;
-    forEachThingWord(t.addressee, [&](std::string_view w) { words.push_back(std::string(w) + " "); });
-    return words;
+  void addresseeWords(const Target& t, Phrases& words) const {
+    words.clear();
+    if (t.addressee == 0)
+      words.add({});
+    else if (t.addressee == ANYBODY_CODE)
+      words.add({"ANYBODY", " "});
+    else if (t.addressee == EVERYBODY_CODE)
+      words.add({"EVERYBODY", " "});
+    else
+      forEachThingWord(t.addressee, [&](std::string_view w) { words.add({w, " "}); });
   }
 
   // The stored verb, then the words of its synonym list (a reserved verb
-  // is reached through them). Made once for each verb.
-  const Words& verbWords(const Target& t) {
-    auto [at, added] = verbWords_.try_emplace(t.verb.str());
-    if (added) at->second = listed(newVerbWords(t));
-    return at->second;
-  }
-
-  std::vector<std::string> newVerbWords(const Target& t) const {
-    std::vector<std::string> words{t.verb.str()};
+  // is reached through them).
+  void verbWords(const Target& t, Phrases& words) const {
+    words.clear();
+    words.add({t.verb.view()});
     int v = verbNumber(t.verb.view());
     if (v > 0 && game_.verbSynonyms[v] != "none")
       forEachListedWord(game_.verbSynonyms[v].view(), [&](std::string_view w) {
-        if (w != "*") words.emplace_back(w);
+        if (w != "*") words.add({w});
       });
-    return words;
   }
 
   // Calls try(text, sameAs) for candidate sentences, most natural first,
@@ -355,34 +357,43 @@ class Planner {
   // in one string that the next reuses.
   template <typename Try>
   void forEachCandidate(const Target& t, Try tryText) {
-    int offset = 0;
+    std::int64_t offset = 0;
     if (t.verb == "ANY" && t.noun == "ANY" && t.object == "ANY") {
       if (!tryText("", -1)) return;
       offset = 1;
     }
-    static const Words noObject = listed({""});
-    const Words& objects = t.object == "ANY" ? noObject : nounWords(t.object);
-    const Words& nouns = nounWords(t.noun);
-    const Words& addressees = addresseeWords(t);
-    const Words& verbs = verbWords(t);
+    Phrases& addressees = addressees_;
+    Phrases& verbs = verbs_;
+    Phrases& nouns = nouns_;
+    Phrases& objects = objects_;
+    addresseeWords(t, addressees);
+    verbWords(t, verbs);
+    nounWords(t.noun, nouns);
+    if (t.object == "ANY") {
+      objects.clear();
+      objects.add({});
+    } else {
+      nounWords(t.object, objects);
+    }
     std::string& text = text_;
-    for (int a = 0; a < count(addressees); ++a)
-      for (int v = 0; v < count(verbs); ++v)
-        for (int n = 0; n < count(nouns); ++n)
-          for (int o = 0; o < count(objects); ++o) {
-            text.assign(addressees.words[a]);
-            text += verbs.words[v];
-            if (const std::string& noun = nouns.words[n]; !noun.empty()) {
+    for (int a = 0; a < addressees.count(); ++a)
+      for (int v = 0; v < verbs.count(); ++v)
+        for (int n = 0; n < nouns.count(); ++n)
+          for (int o = 0; o < objects.count(); ++o) {
+            text.clear();
+            append(text, addressees.list[a]);
+            append(text, verbs.list[v]);
+            if (const Phrase& noun = nouns.list[n]; !noun.empty()) {
               text += ' ';
-              text += noun;
+              append(text, noun);
             }
-            if (const std::string& object = objects.words[o]; !object.empty()) {
+            if (const Phrase& object = objects.list[o]; !object.empty()) {
               text += " IN ";
-              text += object;
+              append(text, object);
             }
-            int at = place(a, v, n, o, verbs, nouns, objects);
-            int first = place(addressees.first[a], verbs.first[v], nouns.first[n],
-                              objects.first[o], verbs, nouns, objects);
+            std::int64_t at = place(a, v, n, o, verbs, nouns, objects);
+            std::int64_t first = place(addressees.first[a], verbs.first[v], nouns.first[n],
+                                       objects.first[o], verbs, nouns, objects);
             if (!tryText(std::string_view(text), first == at ? -1 : offset + first)) return;
           }
   }
@@ -397,9 +408,8 @@ class Planner {
   // The defined things sorted by name, in the order of scanDefinedThings
   // within one name.
   std::vector<Named> byName_;
-  std::unordered_map<std::string, Words> nounWords_;
-  std::unordered_map<std::string, Words> verbWords_;
-  std::unordered_map<std::int16_t, Words> addresseeWords_;
+  // The phrases of the record being planned.
+  Phrases addressees_, verbs_, nouns_, objects_;
   // What each candidate of the record being planned came to, by place.
   struct Outcome {
     Fit fit = Fit::Rejected;

@@ -15,22 +15,22 @@ template <typename Write>
 void writeAsOne(std::initializer_list<std::string_view> pieces, std::string_view end,
                 Write write) {
   std::array<char, 256> buffer;
-  std::size_t size = end.size();
-  for (std::string_view piece : pieces) size += piece.size();
-  if (size > buffer.size()) {
-    std::string text;
-    text.reserve(size);
-    for (std::string_view piece : pieces) text.append(piece);
-    write(std::string_view(text.append(end)));
-    return;
-  }
-  size = 0;
-  for (std::string_view piece : pieces) {
+  std::size_t size = 0;
+  auto add = [&](std::string_view piece) {
+    if (piece.size() > buffer.size() - size) return false;
     if (!piece.empty()) std::memcpy(buffer.data() + size, piece.data(), piece.size());
     size += piece.size();
+    return true;
+  };
+  bool fits = true;
+  for (std::string_view piece : pieces) fits = fits && add(piece);
+  if (fits && add(end)) {
+    write(std::string_view(buffer.data(), size));
+    return;
   }
-  if (!end.empty()) std::memcpy(buffer.data() + size, end.data(), end.size());
-  write(std::string_view(buffer.data(), size + end.size()));
+  std::string text;
+  for (std::string_view piece : pieces) text.append(piece);
+  write(std::string_view(text.append(end)));
 }
 
 }  // namespace

@@ -1,6 +1,9 @@
 #include "converter/source_forms.h"
 
-#include "common/fixed_string.h"
+#include <array>
+#include <cstring>
+#include <initializer_list>
+
 #include "common/text_utilities.h"
 
 namespace zorq {
@@ -11,8 +14,30 @@ constexpr std::size_t POSITION_CAPACITY = 22;
 // The compiler stores every description line padded to this length.
 constexpr std::size_t DESCRIPTION_LINE_LENGTH = 79;
 
-// What the line reader keeps of a written line.
-std::string_view asRead(std::string_view line) { return cut(line, LINE_CAPACITY); }
+// The pieces joined and cut to LINE_CAPACITY characters, on the stack: what
+// the line reader keeps of a line written so, and what a field of 80
+// characters stores of a text.
+class Joined {
+ public:
+  Joined(std::initializer_list<std::string_view> pieces) {
+    for (std::string_view piece : pieces) {
+      piece = cut(piece, chars_.size() - size_);
+      if (!piece.empty()) std::memcpy(chars_.data() + size_, piece.data(), piece.size());
+      size_ += piece.size();
+    }
+  }
+  std::string_view view() const { return {chars_.data(), size_}; }
+
+ private:
+  std::array<char, LINE_CAPACITY> chars_;
+  std::size_t size_ = 0;
+};
+
+// The blank restOfLine adds after the rest of a line that is shorter than
+// the line capacity.
+std::string_view addedBlank(std::string_view rest) {
+  return rest.size() < LINE_CAPACITY ? " " : "";
+}
 
 // The stored text without its last blank, which the compiler adds back.
 std::string_view withoutAddedBlank(std::string_view stored) {
@@ -20,10 +45,10 @@ std::string_view withoutAddedBlank(std::string_view stored) {
   return stored;
 }
 
-std::optional<std::string> checked(std::string text, std::string_view stored,
+std::optional<std::string> checked(std::string_view text, std::string_view stored,
                                    std::string_view readBack) {
   if (!fitsOnALine(text) || readBack != stored) return std::nullopt;
-  return text;
+  return std::string(text);
 }
 
 }  // namespace
@@ -39,13 +64,18 @@ bool fitsOnALine(std::string_view text) {
          text.find('\x1a') == std::string_view::npos;
 }
 
+// Each form below reads its line back as the compiler does, with the
+// pieces of each step as views (restOfLine as the rest and its blank).
+
 // The line ends in the text after the number; the compiler adds a blank
 // after the number's line and another after the text.
 std::optional<std::string> questionText(std::string_view opening, std::string_view stored) {
-  std::string text(withoutAddedBlank(withoutAddedBlank(stored)));
-  std::string line = trimUpper(asRead(std::string(opening) + text));
-  Str80 readBack(restOfLine(restOfLine(line)));
-  return checked(text, stored, readBack.view());
+  std::string_view text = withoutAddedBlank(withoutAddedBlank(stored));
+  std::string line = trimUpper(Joined({opening, text}).view());
+  std::string_view afterKeyword = afterFirstWord(line);
+  Joined afterOpening({afterKeyword, addedBlank(afterKeyword)});
+  std::string_view afterNumber = afterFirstWord(afterOpening.view());
+  return checked(text, stored, Joined({afterNumber, addedBlank(afterNumber)}).view());
 }
 
 std::optional<std::string> verbSynonymText(std::string_view verb, std::string_view stored) {
@@ -53,44 +83,49 @@ std::optional<std::string> verbSynonymText(std::string_view verb, std::string_vi
   if (stored.size() < 1 + ADDED_END.size() || !stored.ends_with(ADDED_END) ||
       stored.front() != ' ')
     return std::nullopt;
-  std::string text(stored.substr(1, stored.size() - 1 - ADDED_END.size()));
-  std::string line = trimUpper(asRead(std::string(verb) + text));
-  if (firstWord(line) != verb) return std::nullopt;
-  Str80 readBack(" " + restOfLine(line) + " * ");
-  return checked(text, stored, readBack.view());
+  std::string_view text = stored.substr(1, stored.size() - 1 - ADDED_END.size());
+  std::string line = trimUpper(Joined({verb, text}).view());
+  if (firstWordView(line) != verb) return std::nullopt;
+  std::string_view rest = afterFirstWord(line);
+  return checked(text, stored, Joined({" ", rest, addedBlank(rest), " * "}).view());
 }
 
 std::optional<std::string> roomSynonymText(std::string_view verb, std::string_view stored) {
   if (stored.size() < 3 || stored.front() != ' ') return std::nullopt;
-  std::string text(stored.substr(1, stored.size() - 3));
-  std::string line = trimUpper(asRead("ROOM_SYNONYMS " + std::string(verb) + text));
-  std::string rest = restOfLine(line);
-  std::string readVerb = firstWord(rest);
+  std::string_view text = stored.substr(1, stored.size() - 3);
+  std::string line = trimUpper(Joined({"ROOM_SYNONYMS ", verb, text}).view());
+  std::string_view afterKeyword = afterFirstWord(line);
+  Joined joinedRest({afterKeyword, addedBlank(afterKeyword)});
+  std::string_view rest = joinedRest.view();
+  std::string_view readVerb = firstWordView(rest);
   if (readVerb != verb) return std::nullopt;
-  Str80 readBack(" " + rest.substr(rest.find(readVerb) + readVerb.size()) + " ");
-  return checked(text, stored, readBack.view());
+  std::string_view afterVerb = rest.substr(rest.find(readVerb) + readVerb.size());
+  return checked(text, stored, Joined({" ", afterVerb, " "}).view());
 }
 
 std::optional<std::string> thingSynonymText(std::string_view keyword, std::string_view name,
                                             std::string_view stored) {
-  std::string start = " " + std::string(name) + " ";
-  if (!stored.starts_with(start)) return std::nullopt;
-  std::string_view added = stored.substr(start.size());
+  // The list starts with the name between blanks.
+  if (stored.size() < name.size() + 2 || stored.front() != ' ' ||
+      stored.substr(1, name.size()) != name || stored[name.size() + 1] != ' ')
+    return std::nullopt;
+  std::string_view added = stored.substr(name.size() + 2);
   // The line adds a blank, the text after the keyword, a blank and a blank.
   if (added.size() < 3 || added.front() != ' ') return std::nullopt;
-  std::string text(added.substr(1));
-  while (!text.empty() && text.back() == ' ') text.pop_back();
-  std::string line = trimUpper(asRead(std::string(keyword) + text));
-  if (firstWord(line) != keyword) return std::nullopt;
-  Str80 readBack(start + " " + restOfLine(line) + " ");
-  return checked(text, stored, readBack.view());
+  std::string_view text = added.substr(1);
+  while (!text.empty() && text.back() == ' ') text.remove_suffix(1);
+  std::string line = trimUpper(Joined({keyword, text}).view());
+  if (firstWordView(line) != keyword) return std::nullopt;
+  std::string_view rest = afterFirstWord(line);
+  return checked(text, stored, Joined({" ", name, "  ", rest, addedBlank(rest), " "}).view());
 }
 
 std::optional<std::string> positionText(std::string_view stored) {
-  std::string text(withoutAddedBlank(stored));
-  std::string line = trimUpper(asRead("POSITION" + text));
-  if (firstWord(line) != "POSITION") return std::nullopt;
-  std::string readBack(cut(toLower(restOfLine(line)), POSITION_CAPACITY));
+  std::string_view text = withoutAddedBlank(stored);
+  std::string line = trimUpper(Joined({"POSITION", text}).view());
+  if (firstWordView(line) != "POSITION") return std::nullopt;
+  std::string_view rest = afterFirstWord(line);
+  std::string readBack = toLower(cut(Joined({rest, addedBlank(rest)}).view(), POSITION_CAPACITY));
   return checked(text, stored, readBack);
 }
 
