@@ -6,6 +6,7 @@
 #include <unistd.h>
 
 #include <algorithm>
+#include <array>
 #include <cerrno>
 #include <cstdio>
 #include <cstdlib>
@@ -33,6 +34,14 @@ bool equalIgnoringCase(std::string_view a, std::string_view b) {
     if (x != y) return false;
   }
   return true;
+}
+
+bool OutputFile::writeShortLine(std::string_view text) {
+  std::array<std::uint8_t, SHORT_LINE + 2> line;
+  if (!text.empty()) std::memcpy(line.data(), text.data(), text.size());
+  line[text.size()] = '\r';
+  line[text.size() + 1] = '\n';
+  return write({line.data(), text.size() + 2});
 }
 
 std::size_t readFully(InputFile& file, std::span<std::uint8_t> buffer) {
@@ -191,11 +200,23 @@ class RealOutputFile : public OutputFile {
     else if (kept_ == Kept::movedAside)
       std::rename(old_.c_str(), final_.c_str());
   }
+  // Most pieces fit in the block; the rest, which calls the system, is kept
+  // out of line so that this path saves no registers.
   bool write(std::span<const std::uint8_t> bytes) override {
-    if (pending_ + bytes.size() > OUTPUT_BUFFER_SIZE && !flush()) return false;
-    if (bytes.size() >= OUTPUT_BUFFER_SIZE) return writeAll(descriptor_, bytes.data(), bytes.size());
+    if (pending_ + bytes.size() >= OUTPUT_BUFFER_SIZE) return writeFull(bytes);
     if (!bytes.empty()) std::memcpy(block_.get() + pending_, bytes.data(), bytes.size());
     pending_ += bytes.size();
+    return true;
+  }
+  // Straight into the block, where it fits.
+  bool writeShortLine(std::string_view text) override {
+    std::size_t size = text.size() + 2;
+    if (pending_ + size >= OUTPUT_BUFFER_SIZE) return OutputFile::writeShortLine(text);
+    std::uint8_t* end = block_.get() + pending_;
+    if (!text.empty()) std::memcpy(end, text.data(), text.size());
+    end[text.size()] = '\r';
+    end[text.size() + 1] = '\n';
+    pending_ += size;
     return true;
   }
   bool commit() override {
@@ -260,6 +281,16 @@ class RealOutputFile : public OutputFile {
     bool written = writeAll(descriptor_, block_.get(), pending_);
     pending_ = 0;
     return written;
+  }
+
+  // A piece that fills the block: the block goes out first when the piece
+  // does not fit, and a piece of a block or more goes out at once.
+  [[gnu::noinline]] bool writeFull(std::span<const std::uint8_t> bytes) {
+    if (pending_ + bytes.size() > OUTPUT_BUFFER_SIZE && !flush()) return false;
+    if (bytes.size() >= OUTPUT_BUFFER_SIZE) return writeAll(descriptor_, bytes.data(), bytes.size());
+    if (!bytes.empty()) std::memcpy(block_.get() + pending_, bytes.data(), bytes.size());
+    pending_ += bytes.size();
+    return true;
   }
 
   int descriptor_;

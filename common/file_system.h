@@ -34,6 +34,10 @@ class OutputFile {
   // Removes the temporary file unless commit() succeeded.
   virtual ~OutputFile() = default;
   virtual bool write(std::span<const std::uint8_t> bytes) = 0;
+  // Writes a line of at most SHORT_LINE characters and CR LF after it, as
+  // one piece for write().
+  static constexpr std::size_t SHORT_LINE = 254;
+  virtual bool writeShortLine(std::string_view text);
   // Closes the temporary file and renames it over the final name.
   virtual bool commit() = 0;
   // Called before commit() when several files are replaced as one: moves the

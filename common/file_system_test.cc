@@ -258,6 +258,24 @@ TEST_F(RealFileSystemTest, OutputOfAnySizeArrivesWholeAndInOrder) {
   EXPECT_EQ(read(root_ / "GAME.DAB"), expected);
 }
 
+TEST_F(RealFileSystemTest, ShortLinesArriveWithTheirLineEndsAmongOtherPieces) {
+  auto out = files.createOutput("GAME.DAB");
+  ASSERT_NE(out, nullptr);
+  std::string expected;
+  // Lines of every length up to the longest short one, over several blocks.
+  for (int i = 0; i < 3000; ++i) {
+    std::string line(i % (OutputFile::SHORT_LINE + 1), static_cast<char>('a' + i % 26));
+    EXPECT_TRUE(out->writeShortLine(line));
+    expected += line + "\r\n";
+    if (i % 7 == 0) {
+      EXPECT_TRUE(out->write({reinterpret_cast<const std::uint8_t*>("piece"), 5}));
+      expected += "piece";
+    }
+  }
+  EXPECT_TRUE(out->commit());
+  EXPECT_EQ(read(root_ / "GAME.DAB"), expected);
+}
+
 TEST_F(RealFileSystemTest, OutputReplacesAnEntryThatMatchesIgnoringCase) {
   write("game.bat", "old");
   auto out = files.createOutput("GAME.BAT");

@@ -1,6 +1,5 @@
 #include "common/output_writer.h"
 
-#include <array>
 #include <cstring>
 
 #include "common/interrupts.h"
@@ -29,12 +28,8 @@ void OutputWriter::writeText(std::string_view text) {
 void OutputWriter::writeLine(std::string_view text) {
   ++lines_;
   // A line of the usual length goes out with its line end in one write.
-  std::array<std::uint8_t, 256> line;
-  if (text.size() + 2 <= line.size()) {
-    if (!text.empty()) std::memcpy(line.data(), text.data(), text.size());
-    line[text.size()] = '\r';
-    line[text.size() + 1] = '\n';
-    writeBytes({line.data(), text.size() + 2});
+  if (text.size() <= OutputFile::SHORT_LINE) {
+    if (!file_->writeShortLine(text)) fail();
     return;
   }
   writeText(text);
