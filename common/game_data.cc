@@ -2,14 +2,16 @@
 
 namespace zorq {
 
+// Every record starts as a copy of one made once: copying an image is far
+// cheaper than forming each record's "none" names anew.
 GameData::GameData(const Edition& e)
     : edition(e),
       firstCommand(e.verbCodes, NO_FIRST_COMMAND),
       lastCommand(e.verbCodes, NO_LAST_COMMAND),
-      rooms_(e.maxRoom - FIRST_ROOM + 1),
-      nouns_(e.maxNoun - e.firstNoun + 1),
-      creatures_(e.maxCreature - e.firstCreature + 1),
-      commands_(e.maxCommands),
+      rooms_(e.maxRoom - FIRST_ROOM + 1, RoomRecord{}),
+      nouns_(e.maxNoun - e.firstNoun + 1, NounRecord{}),
+      creatures_(e.maxCreature - e.firstCreature + 1, CreatureRecord{}),
+      commands_(e.maxCommands, CommandRecord{}),
       roomDescr_(e.maxRoom - FIRST_ROOM + 1),
       nounDescr_(e.maxNoun - e.firstNoun + 1),
       creatureDescr_(e.maxCreature - e.firstCreature + 1),

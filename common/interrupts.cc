@@ -1,5 +1,6 @@
 #include "common/interrupts.h"
 
+#include <pthread.h>
 #include <unistd.h>
 
 #include <algorithm>
@@ -40,9 +41,20 @@ extern "C" void removeTemporaryFilesAndStop(int signal) {
   raise(signal);
 }
 
+// Set once the stop signals have been looked at in this process: nothing
+// else here changes their actions, so a run looks once, not for every file.
+// A forked child, which may change them, looks again.
+std::atomic<bool> handlersChecked{false};
+static_assert(std::atomic<bool>::is_always_lock_free);
+
+extern "C" void checkHandlersAgain() { handlersChecked.store(false); }
+
 // Takes over every stop signal that still has its default action; one that
 // is ignored (as under nohup) stays ignored.
 void installHandlers() {
+  if (handlersChecked.load()) return;
+  [[maybe_unused]] static const int forks = pthread_atfork(nullptr, nullptr, checkHandlersAgain);
+  handlersChecked.store(true);
   for (int signal : STOP_SIGNALS) {
     struct sigaction current = {};
     if (sigaction(signal, nullptr, &current) != 0 || current.sa_handler != SIG_DFL) continue;

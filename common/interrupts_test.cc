@@ -70,6 +70,20 @@ TEST_F(InterruptedRun, SignalRemovesTheTemporaryFileAndEndsByThatSignal) {
   }
 }
 
+// The handlers are looked at once per process; a forked child, whose
+// actions were put back to the defaults, looks again.
+TEST_F(InterruptedRun, AChildForkedAfterTheHandlersWereSetUpSetsThemUpAgain) {
+  RealFileSystem files;
+  ASSERT_TRUE(files.changeDirectory(folder_.path().string()));
+  files.createOutput("GAME.DA1").reset();
+  folder_.write("GAME.DAB", "earlier build");
+  int status = inChild([](RealFileSystem& child) { writeAndStop(child, SIGTERM); });
+  ASSERT_TRUE(WIFSIGNALED(status));
+  EXPECT_EQ(WTERMSIG(status), SIGTERM);
+  EXPECT_EQ(entries(), std::vector<std::string>{"GAME.DAB"});
+  EXPECT_EQ(folder_.read("GAME.DAB"), "earlier build");
+}
+
 TEST_F(InterruptedRun, EveryOpenOutputIsRemoved) {
   int status = inChild([](RealFileSystem& files) {
     auto first = files.createOutput("GAME.DA1");

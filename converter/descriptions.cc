@@ -94,13 +94,16 @@ const std::vector<std::string_view>& readDescriptionLines(Conversion& conversion
   return into.lines;
 }
 
-std::string messageHeadline(Conversion& conversion, int message) {
+std::string_view messageHeadline(Conversion& conversion, int message, RecordText& buffer) {
   std::optional<DescrPtr> description =
       descriptionOf(conversion.game, DescriptionKind::Message, message);
   if (!description || description->first < 1) return {};
-  RecordText text;
-  std::string_view line = readDescriptionLine(conversion, description->first, text);
-  return std::string(cut(line, HEADLINE_LENGTH));
+  return cut(readDescriptionLine(conversion, description->first, buffer), HEADLINE_LENGTH);
+}
+
+std::string messageHeadline(Conversion& conversion, int message) {
+  RecordText buffer;
+  return std::string(messageHeadline(conversion, message, buffer));
 }
 
 }  // namespace zorq

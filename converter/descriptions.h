@@ -38,5 +38,7 @@ const std::vector<std::string_view>& readDescriptionLines(Conversion& conversion
 // The first line of message m, unscrambled and cut to 50 characters; empty
 // when the game has no message m or it has no text.
 std::string messageHeadline(Conversion& conversion, int message);
+// The same unscrambled into the buffer, as a view of it.
+std::string_view messageHeadline(Conversion& conversion, int message, RecordText& buffer);
 
 }  // namespace zorq

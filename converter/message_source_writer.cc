@@ -26,10 +26,16 @@ std::vector<int> messagesToWrite(const Conversion& conversion) {
   return messages;
 }
 
+// The keyword line of message m, with its headline as the comment.
+void writeOpening(OutputWriter& out, int m, std::string_view headline) {
+  writeJoined(out, {descriptionKind(DescriptionKind::Message).keyword, " ", Decimal(m), "  ; ",
+                    headline});
+}
+
 // The message's block with its lines as the compiler stores them again; a
 // line it cannot store as it was is written nearly, with a REM line above
 // the block (inside it the REM line would be text of the message).
-void writeLosslessMessage(Conversion& conversion, std::int16_t m, const std::string& opening,
+void writeLosslessMessage(Conversion& conversion, std::int16_t m, std::string_view headline,
                           DescriptionLines& buffer, OutputWriter& out) {
   const std::vector<std::string_view>& lines =
       readDescriptionLines(conversion, DescriptionKind::Message, m, buffer);
@@ -41,7 +47,7 @@ void writeLosslessMessage(Conversion& conversion, std::int16_t m, const std::str
     noteNotCarriedOver(conversion, out, "message " + std::to_string(m),
                        "line " + std::to_string(i + 1) + " \"" + std::string(lines[i]) + "\"",
                        first + static_cast<int>(i));
-  out.writeLine(opening);
+  writeOpening(out, m, headline);
   // Most lines store back, and each is tested only once then.
   for (std::string_view line : lines)
     if (nearly.empty() || storesBack(line))
@@ -56,16 +62,16 @@ void writeMessageSource(Conversion& conversion) {
   OutputWriter out = createSourceFile(conversion, ".MSG");
   const DescriptionKindRow& message = descriptionKind(DescriptionKind::Message);
   DescriptionLines buffer;
+  RecordText headlineBuffer;
   for (int m : messagesToWrite(conversion)) {
     writeJoined(conversion.screen, {"Message ", Decimal(m)});
-    std::string opening = std::string(message.keyword) + " " + std::to_string(m) + "  ; " +
-                          messageHeadline(conversion, m);
+    std::string_view headline = messageHeadline(conversion, m, headlineBuffer);
     auto number = static_cast<std::int16_t>(m);
     if (conversion.originalForm) {
-      out.writeLine(opening);
+      writeOpening(out, m, headline);
       copyDescription(conversion, DescriptionKind::Message, number, out);
     } else {
-      writeLosslessMessage(conversion, number, opening, buffer, out);
+      writeLosslessMessage(conversion, number, headline, buffer, out);
     }
     out.writeLine(message.endKeyword);
     out.writeLine("");

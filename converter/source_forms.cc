@@ -1,6 +1,7 @@
 #include "converter/source_forms.h"
 
 #include <array>
+#include <cstdint>
 #include <cstring>
 #include <initializer_list>
 
@@ -57,11 +58,35 @@ std::string wrappedNumber(std::int16_t value) {
   return std::to_string(static_cast<std::uint16_t>(value));
 }
 
-// One search per byte value: find_first_of would search the three of them once
-// for every byte of the text.
+namespace {
+
+constexpr std::size_t BLOCK = 16;
+// Sixteen bytes compared at once (a vector type of GCC and Clang).
+using Bytes = char __attribute__((vector_size(BLOCK)));
+
+// Whether a line end or Ctrl-Z is among the BLOCK bytes from `at`.
+bool breaksInBlock(std::string_view text, std::size_t at) {
+  Bytes bytes;
+  std::memcpy(&bytes, text.data() + at, BLOCK);
+  Bytes found = (bytes == '\n') | (bytes == '\r') | (bytes == '\x1a');
+  std::array<std::uint64_t, 2> halves;
+  std::memcpy(halves.data(), &found, BLOCK);
+  return (halves[0] | halves[1]) != 0;
+}
+
+}  // namespace
+
+// Every description and message line is tested: a text of a block or more
+// goes in blocks of 16 bytes, the last one overlapping the one before it.
 bool fitsOnALine(std::string_view text) {
-  return text.find('\n') == std::string_view::npos && text.find('\r') == std::string_view::npos &&
-         text.find('\x1a') == std::string_view::npos;
+  if (text.size() < BLOCK) {
+    for (char c : text)
+      if (!fitsOnALine(c)) return false;
+    return true;
+  }
+  for (std::size_t at = 0; at + BLOCK <= text.size(); at += BLOCK)
+    if (breaksInBlock(text, at)) return false;
+  return !breaksInBlock(text, text.size() - BLOCK);
 }
 
 // Each form below reads its line back as the compiler does, with the

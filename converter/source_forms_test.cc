@@ -146,6 +146,25 @@ TEST(SourceForms, FindTheTextsThatStoreBack) {
   EXPECT_EQ(questionText("QUESTION 1", " WHAT IS IT?  "), " WHAT IS IT?");
 }
 
+TEST(FitsOnALine, FindsALineEndOrCtrlZAnywhereInTextsOfEveryLength) {
+  std::mt19937 random(79);
+  for (int round = 0; round < 20000; ++round) {
+    std::string text(random() % 100, 'x');
+    for (char& c : text) c = static_cast<char>(random() % 4 == 0 ? random() % 32 : 'a');
+    bool fits = text.find_first_of(std::string_view("\n\r\x1a", 3)) == std::string::npos;
+    EXPECT_EQ(fitsOnALine(text), fits) << round;
+  }
+  for (std::size_t length : {0, 1, 15, 16, 17, 31, 32, 33, 79, 80}) {
+    EXPECT_TRUE(fitsOnALine(std::string(length, 'a'))) << length;
+    for (std::size_t at = 0; at < length; ++at)
+      for (char c : {'\n', '\r', '\x1a'}) {
+        std::string text(length, 'a');
+        text[at] = c;
+        EXPECT_FALSE(fitsOnALine(text)) << length << " " << at;
+      }
+  }
+}
+
 TEST(ReadsBackUpper, AgreesWithReadingTheLineBackOverRandomTexts) {
   constexpr std::string_view ALPHABET = " aAzZ`{@[09\n\r\x1a\t~";
   std::mt19937 random(16);

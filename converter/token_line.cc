@@ -23,9 +23,6 @@ std::string location(const TokenArgs& t, std::int16_t x) {
   return locationLabel(t.conversion.game, x);
 }
 std::string owner(const TokenArgs& t, std::int16_t x) { return ownerLabel(t.conversion.game, x); }
-std::string headline(const TokenArgs& t, std::int16_t x) {
-  return messageHeadline(t.conversion, x);
-}
 
 // Appends the pieces to the line: a token's line is made in one string.
 void join(std::string& line, std::initializer_list<std::string_view> pieces) {
@@ -399,7 +396,9 @@ const CommentRow kActions[] = {
        join(line, {" ; Describe item ", mapped(t, t.a), " (", owner(t, t.a), ")"});
      }},
     {148,
-     [](std::string& line, const TokenArgs& t) { join(line, {" ; ", headline(t, t.a)}); }},
+     [](std::string& line, const TokenArgs& t) {
+       join(line, {" ; ", messageHeadline(t.conversion, t.a)});
+     }},
     {150,
      [](std::string& line, const TokenArgs& t) {
        join(line, {" ; make a sount of ", number(t.a), " hertz for ", number(t.b),
