@@ -224,7 +224,6 @@ void writeCommandSource(Conversion& conversion, int& i, OutputWriter& out) {
   out.writeLine("COMMAND " + sentenceText(header));
 
   TokenArgs t{conversion, 0, 0, "", header.noun, header.object};
-  std::string line;  // kept from token to token
   for (int k = 1; k <= COMMAND_WORDS;) {
     t.negation.clear();
     int code = codeOf(word(record, k));
@@ -243,9 +242,9 @@ void writeCommandSource(Conversion& conversion, int& i, OutputWriter& out) {
     t.a = word(record, k + 1);
     t.b = word(record, k + 2);
     if (code != TOKEN_NOT) {
-      line.clear();
-      if (!appendTokenLine(line, code, t)) illegalToken(conversion, out, word(record, k), i);
-      out.writeLine(line);
+      std::optional<std::string> line = tokenLine(code, t);
+      if (!line) illegalToken(conversion, out, word(record, k), i);
+      out.writeLine(*line);
       markUses(conversion.marks, code, t);
     }
     k += argCount(code) + 1;

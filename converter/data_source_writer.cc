@@ -103,7 +103,6 @@ struct Block {
   DescrPtr descr;
 };
 
-
 // The comment of a text's keyword line: the name of the room, the label of
 // the noun or creature.
 LabelPieces textComment(const NormalGame& game, const StoredText& text) {
