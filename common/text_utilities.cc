@@ -228,14 +228,16 @@ std::string_view firstWordView(std::string_view line) {
 // word is found from the marks of those sixteen.
 std::string_view firstWordView(const LineText& line) {
 #if defined(__SSE2__)
-  unsigned words = wordCharMarks(sixteenAt(line.text.data())) & firstPlaces(line.size);
-  if (words == 0 && line.size <= 16) return {line.text.data() + line.size, 0};
+  const char* text = line.text.data();
+  if (line.size == 0) return {text, 0};  // most lines between blocks
+  unsigned words = wordCharMarks(sixteenAt(text)) & firstPlaces(line.size);
+  if (words == 0 && line.size <= 16) return {text + line.size, 0};
   if (words != 0) {
     auto begin = static_cast<std::size_t>(std::countr_zero(words));
     std::size_t end = begin + static_cast<std::size_t>(std::countr_zero(~(words >> begin)));
     // A word that runs to the sixteenth byte may go on after it.
     if (end < 16 || line.size <= 16)
-      return {line.text.data() + begin, std::min(end - begin, WORD_CAPACITY)};
+      return {text + begin, std::min(end - begin, WORD_CAPACITY)};
   }
 #endif
   return firstWordView(line.view());
