@@ -204,9 +204,17 @@ std::int16_t numberInText(const LineText& line, NumberFit& fit) {
     unsigned digits = static_cast<unsigned>(_mm_movemask_epi8(
                           bytesFrom(sixteenAt(line.text.data() + at), '0', 10))) &
                       firstPlaces(line.size - at);
-    if (digits != 0)
-      return numberFrom(line.view(), at + static_cast<std::size_t>(std::countr_zero(digits)),
-                        fit);
+    if (digits == 0) continue;
+    auto skipped = static_cast<unsigned>(std::countr_zero(digits));
+    std::size_t first = at + skipped;
+    // Most numbers are short: a run of at most four digits that ends among
+    // the sixteen fits 16 bits as written, and is read without more tests.
+    auto run = static_cast<unsigned>(std::countr_zero(~(digits >> skipped)));
+    if (run > 4 || skipped + run >= 16) return numberFrom(line.view(), first, fit);
+    int value = 0;
+    for (std::size_t k = first; k < first + run; ++k) value = value * 10 + (line.text[k] - '0');
+    fit = NumberFit::Fits;
+    return static_cast<std::int16_t>(value);
   }
   return numberFrom(line.view(), line.size, fit);
 #else

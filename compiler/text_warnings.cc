@@ -4,6 +4,10 @@
 #include <cstring>
 #include <string>
 
+#if defined(__SSE2__)
+#include <emmintrin.h>
+#endif
+
 #include "common/text_utilities.h"
 #include "compiler/source_reports.h"
 
@@ -35,6 +39,18 @@ std::uint64_t eightAt(std::string_view text, std::size_t i) {
 // tested once; a last part shorter than eight is read in one eight that
 // overlaps the one before.
 bool hasHighByte(std::string_view text) {
+#if defined(__SSE2__)
+  // Sixteen at a time where the processor has them: the high bits of the
+  // bytes gathered are the mask of the sixteen.
+  if (text.size() >= 16) {
+    auto sixteenAt = [&](std::size_t i) {
+      return _mm_loadu_si128(reinterpret_cast<const __m128i*>(text.data() + i));
+    };
+    __m128i all = sixteenAt(text.size() - 16);
+    for (std::size_t i = 0; i + 16 <= text.size(); i += 16) all = _mm_or_si128(all, sixteenAt(i));
+    return _mm_movemask_epi8(all) != 0;
+  }
+#endif
   if (text.size() < 8) {
     for (std::size_t i = 0; i < text.size(); ++i)
       if (byteAt(text, i) >= 0x80) return true;
@@ -96,16 +112,27 @@ void warnIfUtf8(Compilation& c, std::string_view text) {
              " shows as other characters in the game's 8-bit character set");
 }
 
-void checkGameText(Compilation& c, std::string_view what, std::size_t limit,
-                   std::string_view text, std::string_view lostByReader) {
-  // Nearly every text is whole and plain: one test of its bytes settles it.
-  if (text.size() <= limit && lostByReader.empty() && !hasHighByte(text)) return;
+namespace {
+
+// checkGameText's warnings, apart so that the test of a plain text saves no
+// registers for them.
+[[gnu::noinline]] void warnGameText(Compilation& c, std::string_view what, std::size_t limit,
+                                    std::string_view text, std::string_view lostByReader) {
   if (text.size() > limit || !lostByReader.empty()) {
     std::string lost(text.substr(std::min(limit, text.size())));
     lost += lostByReader;
     warnCut(c, what, limit, cut(text, limit), lost);
   }
   warnIfUtf8(c, cut(text, limit));
+}
+
+}  // namespace
+
+void checkGameText(Compilation& c, std::string_view what, std::size_t limit,
+                   std::string_view text, std::string_view lostByReader) {
+  // Nearly every text is whole and plain: one test of its bytes settles it.
+  if (text.size() <= limit && lostByReader.empty() && !hasHighByte(text)) return;
+  warnGameText(c, what, limit, text, lostByReader);
 }
 
 void checkListLength(Compilation& c, std::string_view what, std::string_view list) {
