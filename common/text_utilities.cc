@@ -5,6 +5,10 @@
 #include <bit>
 #include <cstring>
 
+#if defined(__SSE2__)
+#include <emmintrin.h>
+#endif
+
 namespace zorq {
 
 std::string toUpper(std::string_view text) {
@@ -60,6 +64,39 @@ void upperCaseEight(const char* from, char* to) {
   std::memcpy(to, &eight, 8);
 }
 
+#if defined(__SSE2__)
+__m128i sixteenAt(const char* from) {
+  return _mm_loadu_si128(reinterpret_cast<const __m128i*>(from));
+}
+
+// All-ones in every byte that lies in low .. low + count - 1: the byte minus
+// low, moved to the bottom of the signed range, is below -128 + count.
+__m128i bytesFrom(__m128i bytes, char low, int count) {
+  __m128i moved = _mm_add_epi8(bytes, _mm_set1_epi8(static_cast<char>(0x80 - low)));
+  return _mm_cmplt_epi8(moved, _mm_set1_epi8(static_cast<char>(-128 + count)));
+}
+
+void upperCaseSixteen(const char* from, char* to) {
+  __m128i bytes = sixteenAt(from);
+  __m128i small = _mm_and_si128(bytesFrom(bytes, 'a', 26), _mm_set1_epi8(0x20));
+  _mm_storeu_si128(reinterpret_cast<__m128i*>(to), _mm_sub_epi8(bytes, small));
+}
+
+// A bit for every one of the sixteen bytes that isWordChar takes: a..z with
+// A..Z (which differ in the 0x20 bit only), the digits, "-" and "_".
+unsigned wordCharMarks(__m128i bytes) {
+  __m128i letters = bytesFrom(_mm_or_si128(bytes, _mm_set1_epi8(0x20)), 'a', 26);
+  __m128i digits = bytesFrom(bytes, '0', 10);
+  __m128i signs = _mm_or_si128(_mm_cmpeq_epi8(bytes, _mm_set1_epi8('-')),
+                               _mm_cmpeq_epi8(bytes, _mm_set1_epi8('_')));
+  return static_cast<unsigned>(
+      _mm_movemask_epi8(_mm_or_si128(_mm_or_si128(letters, digits), signs)));
+}
+
+// A bit for each of the first n (at most 16) places.
+unsigned firstPlaces(std::size_t n) { return n >= 16 ? 0xFFFFu : (1u << n) - 1; }
+#endif
+
 bool isDigit(char c) { return c >= '0' && c <= '9'; }
 
 // The position of the first digit in the line, or its size. Every line is
@@ -88,8 +125,8 @@ std::size_t firstDigit(std::string_view line) {
 }  // namespace
 
 // Every line of the sources passes through here, so its letters are
-// upper-cased eight at a time as they are copied; a last part shorter than
-// eight goes in one eight that overlaps the one before.
+// upper-cased sixteen (or eight) at a time as they are copied; a last part
+// shorter than that goes in one that overlaps the one before.
 LineText trimmedUpper(std::string_view line) {
   line = cut(line, LINE_CAPACITY);
   std::size_t begin = 0;
@@ -106,6 +143,14 @@ LineText trimmedUpper(std::string_view line) {
                                                   : from[at];
     return upper;
   }
+#if defined(__SSE2__)
+  if (upper.size >= 16) {
+    for (std::size_t at = 0; at + 16 <= upper.size; at += 16)
+      upperCaseSixteen(from + at, to + at);
+    upperCaseSixteen(from + upper.size - 16, to + upper.size - 16);
+    return upper;
+  }
+#endif
   for (std::size_t at = 0; at + 8 <= upper.size; at += 8) upperCaseEight(from + at, to + at);
   upperCaseEight(from + upper.size - 8, to + upper.size - 8);
   return upper;
@@ -126,10 +171,11 @@ std::int16_t numberInText(std::string_view line) {
   return numberInText(line, fit);
 }
 
-std::int16_t numberInText(std::string_view line, NumberFit& fit) {
+namespace {
+
+// The number whose digits begin at i (or 0 when i is the line's size).
+std::int16_t numberFrom(std::string_view line, std::size_t i, NumberFit& fit) {
   fit = NumberFit::Fits;
-  line = cut(line, LINE_CAPACITY);
-  std::size_t i = firstDigit(line);
   if (i == line.size()) return 0;
   std::int64_t value = 0;
   // At most ten digits are read.
@@ -143,6 +189,31 @@ std::int16_t numberInText(std::string_view line, NumberFit& fit) {
   return static_cast<std::int16_t>(static_cast<std::uint16_t>(value & 0xFFFF));
 }
 
+}  // namespace
+
+std::int16_t numberInText(std::string_view line, NumberFit& fit) {
+  line = cut(line, LINE_CAPACITY);
+  return numberFrom(line, firstDigit(line), fit);
+}
+
+// A held line's 80 bytes can all be read, so its digits are looked for
+// sixteen at a time (bytes past its size are left out by their marks).
+std::int16_t numberInText(const LineText& line, NumberFit& fit) {
+#if defined(__SSE2__)
+  for (std::size_t at = 0; at < line.size; at += 16) {
+    unsigned digits = static_cast<unsigned>(_mm_movemask_epi8(
+                          bytesFrom(sixteenAt(line.text.data() + at), '0', 10))) &
+                      firstPlaces(line.size - at);
+    if (digits != 0)
+      return numberFrom(line.view(), at + static_cast<std::size_t>(std::countr_zero(digits)),
+                        fit);
+  }
+  return numberFrom(line.view(), line.size, fit);
+#else
+  return numberInText(line.view(), fit);
+#endif
+}
+
 std::string_view firstWordView(std::string_view line) {
   line = cut(line, LINE_CAPACITY);
   std::size_t i = 0;
@@ -150,6 +221,24 @@ std::string_view firstWordView(std::string_view line) {
   std::size_t begin = i;
   while (i < line.size() && isWordChar(line[i])) ++i;
   return cut(line.substr(begin, i - begin), WORD_CAPACITY);
+}
+
+// Most first words lie whole in a held line's first sixteen bytes, which can
+// all be read (bytes past its size are left out by their marks), so the
+// word is found from the marks of those sixteen.
+std::string_view firstWordView(const LineText& line) {
+#if defined(__SSE2__)
+  unsigned words = wordCharMarks(sixteenAt(line.text.data())) & firstPlaces(line.size);
+  if (words == 0 && line.size <= 16) return {line.text.data() + line.size, 0};
+  if (words != 0) {
+    auto begin = static_cast<std::size_t>(std::countr_zero(words));
+    std::size_t end = begin + static_cast<std::size_t>(std::countr_zero(~(words >> begin)));
+    // A word that runs to the sixteenth byte may go on after it.
+    if (end < 16 || line.size <= 16)
+      return {line.text.data() + begin, std::min(end - begin, WORD_CAPACITY)};
+  }
+#endif
+  return firstWordView(line.view());
 }
 
 std::string firstWord(std::string_view line) { return std::string(firstWordView(line)); }

@@ -61,10 +61,12 @@ enum class NumberFit : std::uint8_t {
 };
 // The same; fit tells how the digits written fit 16 bits.
 std::int16_t numberInText(std::string_view line, NumberFit& fit);
+std::int16_t numberInText(const LineText& line, NumberFit& fit);
 
 std::string firstWord(std::string_view line);
 // The same text as a view of the line.
 std::string_view firstWordView(std::string_view line);
+std::string_view firstWordView(const LineText& line);
 // What restOfLine gives without the blank it adds, as a view of the line;
 // empty when there is no word.
 std::string_view afterFirstWord(std::string_view line);

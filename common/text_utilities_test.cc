@@ -2,6 +2,7 @@
 
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <cstdint>
 #include <random>
 #include <string>
@@ -339,6 +340,65 @@ TEST(FirstWord, EndsAtEveryByteValueThatIsNoWordCharacter) {
       EXPECT_EQ(firstWordView(line), word) << code << " at " << at;
       EXPECT_EQ(afterFirstWord(line), rest) << code << " at " << at;
     }
+  }
+}
+
+// A held line of the line's first 80 bytes, with filler (word characters and
+// digits) in the bytes past its size, which must be left out.
+LineText heldWithFiller(std::string_view line, char filler) {
+  LineText held;
+  held.text.fill(filler);
+  held.size = std::min<std::size_t>(line.size(), 80);
+  std::copy_n(line.data(), held.size, held.text.data());
+  return held;
+}
+
+TEST(FirstWord, OfAHeldLineIsTheSameTextAtTheSamePlace) {
+  std::mt19937 random(1026);
+  for (int n = 0; n < 20000; ++n) {
+    std::string line = randomLine(random);
+    if (n % 4 == 0) line.replace(random() % (line.size() + 1), 0, repeat('W', random() % 30));
+    LineText held = heldWithFiller(line, n % 2 == 0 ? 'W' : '7');
+    std::string_view expected = firstWordView(held.view());
+    std::string_view word = firstWordView(held);
+    EXPECT_EQ(word, expected) << shown(line);
+    EXPECT_EQ(word.data(), expected.data()) << shown(line);
+  }
+}
+
+TEST(FirstWord, OfAHeldLineEndsAtEveryByteValueThatIsNoWordCharacter) {
+  for (int code = 0; code < 256; ++code) {
+    for (std::size_t at = 0; at < 20; ++at) {
+      for (std::size_t size : {at + 1, std::size_t{16}, std::size_t{24}}) {
+        std::string line = std::string("ABCDEFGHIJKLMNOPQRSTUVWX").substr(0, size);
+        if (at < size) line[at] = static_cast<char>(code);
+        LineText held = heldWithFiller(line, 'W');
+        auto [word, rest] = wordAndRestByBytes(line);
+        std::string_view found = firstWordView(held);
+        EXPECT_EQ(found, word) << code << " at " << at << " of " << size;
+        if (!word.empty()) {
+          EXPECT_EQ(found.data() + found.size(), held.text.data() + size - rest.size());
+        }
+      }
+    }
+  }
+}
+
+TEST(NumberInText, OfAHeldLineGivesWhatTheRuleGives) {
+  std::mt19937 random(2612);
+  for (int n = 0; n < 20000; ++n) {
+    std::string line = randomLine(random);
+    for (char& c : line)
+      if (c == '0' && random() % 3 == 0) c = static_cast<char>('0' + random() % 10);
+    // Long digit runs now and then, across the places of the sixteen.
+    if (n % 4 == 0)
+      line.replace(random() % (line.size() + 1), 0, std::string(random() % 14, '9'));
+    LineText held = heldWithFiller(line, '5');
+    NumberFit expectedFit = NumberFit::Fits;
+    std::int16_t expected = numberByBytes(line, expectedFit);
+    NumberFit fit = NumberFit::Fits;
+    EXPECT_EQ(numberInText(held, fit), expected) << shown(line);
+    EXPECT_EQ(fit, expectedFit) << shown(line);
   }
 }
 

@@ -94,9 +94,10 @@ void setGlobal(Compilation& c, std::int16_t GameData::*field, std::int16_t n,
 
 // Reads one statement and the lines of its block; returns whether the last
 // line read holds END OF FILE, which ends the file.
-bool readStatement(Compilation& c, LineReader& source, std::string_view line,
+bool readStatement(Compilation& c, LineReader& source, const LineText& upper,
                    std::string_view rawLine) {
-  std::string_view keyword = firstWordView(line);
+  std::string_view line = upper.view();
+  std::string_view keyword = firstWordView(upper);
   const StatementKeyword* statement =
       firstMatch(STATEMENT_KEYWORDS, STATEMENT_LETTERS.startingLike(keyword),
                  [&](const StatementKeyword& row) { return row.keyword == keyword; });
@@ -165,9 +166,9 @@ std::string readKeywordLines(Compilation& c, LineReader& source, const KeywordBl
     warnIfLineCut(c, source, k.asRead);
     LineText upper = trimmedUpper(k.asRead);
     k.line = upper.view();
-    k.keyword = firstWordView(k.line);
+    k.keyword = firstWordView(upper);
     if (k.keyword == block.open.endWord) return std::string(k.line);
-    k.number = numberInText(k.line, k.numberFit);
+    k.number = numberInText(upper, k.numberFit);
     LineUse use = block.apply(c, block, k);
     if (use == LineUse::Ignored)
       warnIgnoredLine(c, k.asRead, k.keyword, block.keywords, &block.open);
@@ -187,7 +188,7 @@ void readDataFile(Compilation& c) {
       LineText rawLine = heldLine(source.readLineView());
       warnIfLineCut(c, source, rawLine.view());
       LineText line = trimmedUpper(rawLine.view());
-      if (readStatement(c, source, line.view(), rawLine.view())) break;
+      if (readStatement(c, source, line, rawLine.view())) break;
     }
   }
   closeStringFile(c);

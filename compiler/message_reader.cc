@@ -34,7 +34,7 @@ void readMessages(Compilation& c) {
     LineText lineAsRead = heldLine(source.readLineView());
     warnIfLineCut(c, source, lineAsRead.view());
     LineText current = trimmedUpper(lineAsRead.view());
-    bool stop = firstWordView(current.view()) == "MESSAGE"
+    bool stop = firstWordView(current) == "MESSAGE"
                     ? contains(readMessage(c, source, lineAsRead.view(), current.view()),
                                STOP_TEXT)
                     : contains(current.view(), STOP_TEXT);

@@ -83,9 +83,9 @@ std::string_view afterWord(std::string_view line, std::string_view word) {
   return line.substr(static_cast<std::size_t>(word.data() - line.data()) + word.size());
 }
 
-// One token line. Returns true at the command's END_ line.
-bool readTokenLine(Compilation& c, CommandInProgress& command) {
-  std::string_view word = firstWordView(command.line);
+// One token line, whose first word is word. Returns true at the command's
+// END_ line.
+bool readTokenLine(Compilation& c, CommandInProgress& command, std::string_view word) {
   if (word == "NOT") {
     storeTokenWith(c, command, TOKEN_NOT, afterWord(command.line, word));
     dropFirstWord(command.line);
@@ -152,9 +152,16 @@ bool readCommand(Compilation& c, LineReader& source, std::string_view headerLine
     if (looksLikeOpener(asRead, Openers::CommandFile))
       warnOpenerInBlock(c, asRead, {command.header, command.headerLine, "END_COMMAND"});
     // Taken into the storage of the line before: no string is made per line.
+    // The first word is found in the held text, and the same place taken in
+    // the copy.
+    LineText upper = trimmedUpper(asRead);
     command.line.clear();
-    command.line.append(trimmedUpper(asRead).view());
-    ended = readTokenLine(c, command);
+    command.line.append(upper.view());
+    std::string_view word = firstWordView(upper);
+    ended = readTokenLine(
+        c, command,
+        std::string_view(command.line).substr(
+            static_cast<std::size_t>(word.data() - upper.text.data()), word.size()));
     if (!ended && source.atEnd()) {
       reportMissingEnd(c, headerLine, command.headerLine);
       break;
@@ -265,7 +272,7 @@ void readMetaCommands(Compilation& c) {
     warnIfLineCut(c, source, asRead.view());
     if (source.atEnd()) break;
     LineText line = trimmedUpper(asRead.view());
-    std::string_view word = firstWordView(line.view());
+    std::string_view word = firstWordView(line);
     bool stop = word == "COMMAND" || word == "C_"
                     ? readCommand(c, source, asRead.view(), line.view(), lines)
                     : contains(line.view(), STOP_TEXT);
