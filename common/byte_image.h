@@ -2,9 +2,12 @@
 // is checked against the image's size, so a short image cannot be misread.
 #pragma once
 
+#include <array>
+#include <bit>
 #include <cassert>
 #include <cstddef>
 #include <cstdint>
+#include <cstring>
 #include <span>
 
 #include "common/fixed_string.h"
@@ -19,6 +22,17 @@ class ImageWriter {
     auto raw = static_cast<std::uint16_t>(value);
     put(static_cast<std::uint8_t>(raw & 0xFF));
     put(static_cast<std::uint8_t>(raw >> 8));
+  }
+  // A run of numbers; on a little-endian machine their image is their memory.
+  template <std::size_t N>
+  void int16s(const std::array<std::int16_t, N>& values) {
+    assert(position_ + 2 * N <= image_.size());
+    if constexpr (std::endian::native == std::endian::little) {
+      std::memcpy(image_.data() + position_, values.data(), 2 * N);
+      position_ += 2 * N;
+    } else {
+      for (std::int16_t value : values) int16(value);
+    }
   }
   void flag(bool value) { put(value ? 1 : 0); }
   void byte(std::uint8_t value) { put(value); }
@@ -47,6 +61,16 @@ class ImageReader {
     std::uint16_t low = get();
     std::uint16_t high = get();
     return static_cast<std::int16_t>(static_cast<std::uint16_t>(low | (high << 8)));
+  }
+  template <std::size_t N>
+  void int16s(std::array<std::int16_t, N>& values) {
+    assert(position_ + 2 * N <= image_.size());
+    if constexpr (std::endian::native == std::endian::little) {
+      std::memcpy(values.data(), image_.data() + position_, 2 * N);
+      position_ += 2 * N;
+    } else {
+      for (std::int16_t& value : values) value = int16();
+    }
   }
   bool flag() { return get() != 0; }
   std::uint8_t byte() { return get(); }

@@ -11,6 +11,8 @@ namespace {
 struct Encode {
   ImageWriter& out;
   void int16(std::int16_t v) { out.int16(v); }
+  template <std::size_t N>
+  void int16s(const std::array<std::int16_t, N>& v) { out.int16s(v); }
   void flag(bool v) { out.flag(v); }
   void byte(std::uint8_t v) { out.byte(v); }
   template <std::size_t N>
@@ -20,6 +22,8 @@ struct Encode {
 struct Decode {
   ImageReader& in;
   void int16(std::int16_t& v) { v = in.int16(); }
+  template <std::size_t N>
+  void int16s(std::array<std::int16_t, N>& v) { in.int16s(v); }
   void flag(bool& v) { v = in.flag(); }
   void byte(std::uint8_t& v) { v = in.byte(); }
   template <std::size_t N>
@@ -31,7 +35,7 @@ void walkRoom(Visitor&& v, Room& r) {
   v.string(r.name);
   v.string(r.roomVerb);
   v.string(r.roomSynonyms);
-  for (auto& exit : r.exits) v.int16(exit);
+  v.int16s(r.exits);
   v.int16(r.specialExit);
   v.byte(r.reservedFlag);
   v.int16(r.key);
@@ -108,7 +112,7 @@ void walkCommand(Visitor&& v, Command& c) {
   v.string(c.verb);
   v.string(c.noun);
   v.string(c.object);
-  for (auto& word : c.words) v.int16(word);
+  v.int16s(c.words);
 }
 
 template <typename Image, typename Record, typename Walk>

@@ -133,9 +133,10 @@ bool showsNegativeArgument(int code, const TokenArgs& t) {
 
 // The lossless command: the planned sentence, every token of the record and
 // of its redirect targets (which receive the tokens after their ReDirectTo)
-// up to the last one, QUITTHISCMD included, and END_COMMAND.
+// up to the last one, QUITTHISCMD included, and END_COMMAND. Each token line
+// is made in `line`, kept from command to command so that it grows only once.
 void writeLosslessCommand(Conversion& conversion, const std::vector<PlannedSentence>& sentences,
-                          int& i, OutputWriter& out) {
+                          int& i, std::string& line, OutputWriter& out) {
   auto writeNotCarriedOver = [&](OutputWriter& file, const std::string& what) {
     noteNotCarriedOver(conversion, file, "command " + std::to_string(i), what);
   };
@@ -152,7 +153,6 @@ void writeLosslessCommand(Conversion& conversion, const std::vector<PlannedSente
   CommandRecord record = commandAt(game(conversion), i);
   int last = lastWord(record);
   TokenArgs t{conversion, 0, 0, "", "", ""};
-  std::string line;  // kept from token to token
   for (int k = 1; k <= COMMAND_WORDS;) {
     if (k > last) break;
     std::string prefix;
@@ -259,11 +259,12 @@ void writeCommandSource(Conversion& conversion, int& i, OutputWriter& out) {
 
 void writeCommandFile(Conversion& conversion, const std::vector<PlannedSentence>& sentences) {
   OutputWriter out = createSourceFile(conversion, ".CMD");
+  std::string line;
   for (int i = 1; i <= conversion.game.commandCount; ++i) {
     if (conversion.originalForm)
       writeCommandSource(conversion, i, out);
     else
-      writeLosslessCommand(conversion, sentences, i, out);
+      writeLosslessCommand(conversion, sentences, i, line, out);
     writeJoined(conversion.screen, {"Meta-command ", Decimal(i)});
   }
   writeUseLists(conversion.marks, out);
