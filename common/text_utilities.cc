@@ -287,6 +287,34 @@ std::string padLine(std::string_view line) {
   return result;
 }
 
+// Every line is searched for the stop text, so the places of a held line
+// where it may begin (an "E" with the "F" of "OF" five after it) are found
+// sixteen at a time before the text is compared. The last sixteen places
+// are read from where their "F"s still lie in the 80 bytes.
+bool holdsStopText(const LineText& line) {
+#if defined(__SSE2__)
+  constexpr std::size_t F_AT = 5;
+  static_assert(STOP_TEXT[0] == 'E' && STOP_TEXT[F_AT] == 'F');
+  if (line.size < STOP_TEXT.size()) return false;
+  const char* text = line.text.data();
+  std::size_t last = line.size - STOP_TEXT.size();  // the last place it may begin
+  for (std::size_t at = 0; at <= last; at += 16) {
+    std::size_t from = std::min(at, LINE_CAPACITY - 16 - F_AT);
+    auto marks = static_cast<unsigned>(_mm_movemask_epi8(
+        _mm_and_si128(_mm_cmpeq_epi8(sixteenAt(text + from), _mm_set1_epi8('E')),
+                      _mm_cmpeq_epi8(sixteenAt(text + from + F_AT), _mm_set1_epi8('F')))));
+    marks &= firstPlaces(last - from + 1);
+    for (; marks != 0; marks &= marks - 1) {
+      std::size_t place = from + static_cast<std::size_t>(std::countr_zero(marks));
+      if (std::memcmp(text + place, STOP_TEXT.data(), STOP_TEXT.size()) == 0) return true;
+    }
+  }
+  return false;
+#else
+  return contains(line.view(), STOP_TEXT);
+#endif
+}
+
 // Every line of the sources is searched for the stop text, and most lines
 // hold its first letter somewhere but not the rest: each place is tested by
 // its first character before the rest is compared.

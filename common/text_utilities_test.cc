@@ -402,6 +402,33 @@ TEST(NumberInText, OfAHeldLineGivesWhatTheRuleGives) {
   }
 }
 
+TEST(HoldsStopText, IsWhatContainsGivesForHeldLines) {
+  std::mt19937 random(2026);
+  for (int n = 0; n < 20000; ++n) {
+    std::string line;
+    for (std::size_t k = random() % 82; k > 0; --k) line += "EF O NDIL"[random() % 9];
+    // The stop text, or a near miss, at a random place now and then.
+    if (n % 3 == 0) {
+      std::string stop(STOP_TEXT);
+      if (n % 2 == 0) stop[random() % stop.size()] = 'X';
+      line.replace(random() % (line.size() + 1), 0, stop);
+    }
+    LineText held = heldWithFiller(line, 'E');
+    EXPECT_EQ(holdsStopText(held), contains(held.view(), STOP_TEXT)) << shown(line);
+  }
+}
+
+TEST(HoldsStopText, FindsItAtEveryPlaceOfLinesOfEverySize) {
+  for (std::size_t size = 0; size <= 80; ++size) {
+    for (std::size_t at = 0; at + STOP_TEXT.size() <= size; ++at) {
+      std::string line(size, 'E');
+      line.replace(at, STOP_TEXT.size(), STOP_TEXT);
+      EXPECT_TRUE(holdsStopText(heldWithFiller(line, 'F'))) << at << " of " << size;
+    }
+    EXPECT_FALSE(holdsStopText(heldWithFiller(std::string(size, 'E'), 'F'))) << size;
+  }
+}
+
 TEST(Contains, FindsThePartWhereverItStands) {
   EXPECT_TRUE(contains("END OF FILE", STOP_TEXT));
   EXPECT_TRUE(contains("REM END OF FILE", STOP_TEXT));

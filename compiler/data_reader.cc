@@ -137,7 +137,7 @@ bool readStatement(Compilation& c, LineReader& source, const LineText& upper,
     warnWrappedNumber(c, line, n, fit,
                       statement->quantity ? NumberMeaning::Quantity : NumberMeaning::Name);
   }
-  return contains(line, STOP_TEXT);
+  return holdsStopText(upper);
 }
 
 }  // namespace

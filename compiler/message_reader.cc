@@ -37,7 +37,7 @@ void readMessages(Compilation& c) {
     bool stop = firstWordView(current) == "MESSAGE"
                     ? contains(readMessage(c, source, lineAsRead.view(), current.view()),
                                STOP_TEXT)
-                    : contains(current.view(), STOP_TEXT);
+                    : holdsStopText(current);
     if (stop) break;
   }
 }

@@ -275,7 +275,7 @@ void readMetaCommands(Compilation& c) {
     std::string_view word = firstWordView(line);
     bool stop = word == "COMMAND" || word == "C_"
                     ? readCommand(c, source, asRead.view(), line.view(), lines)
-                    : contains(line.view(), STOP_TEXT);
+                    : holdsStopText(line);
     if (stop || source.atEnd()) break;
   }
   buildVerbIndex(game);
