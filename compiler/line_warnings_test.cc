@@ -2,7 +2,10 @@
 
 #include <gtest/gtest.h>
 
+#include <random>
 #include <string>
+
+#include "common/text_utilities.h"
 
 namespace zorq {
 namespace {
@@ -57,6 +60,28 @@ TEST(LooksLikeOpener, TakesNoFirstWordWithASmallLetter) {
       {"COMMAND get lamp", Openers::CommandFile, true},
   };
   for (const Case& k : cases) EXPECT_EQ(looksLikeOpener(k.line, k.openers), k.opener) << k.line;
+}
+
+// The command reader looks at a token line as read only when its first
+// word, trimmed and upper-cased, is COMMAND or C_.
+TEST(LooksLikeOpener, ACommandOpenerHasCommandOrCUnderscoreAsItsUpperCaseFirstWord) {
+  static constexpr std::string_view kPieces[] = {"COMMAND", "command", "Command", "C_", "c_",
+                                                 "COMMANDS", "C", " ", "\t", "-", "1",
+                                                 ";", "x", "_"};
+  std::mt19937 random(64);
+  int openers = 0;
+  for (int n = 0; n < 20000; ++n) {
+    std::string line;
+    for (std::size_t k = 1 + random() % 5; k > 0; --k)
+      line += kPieces[random() % std::size(kPieces)];
+    line = line.substr(0, 80);
+    if (!looksLikeOpener(line, Openers::CommandFile)) continue;
+    ++openers;
+    LineText upper = trimmedUpper(line);
+    std::string_view word = firstWordView(upper);
+    EXPECT_TRUE(word == "COMMAND" || word == "C_") << line;
+  }
+  EXPECT_GT(openers, 100);
 }
 
 }  // namespace

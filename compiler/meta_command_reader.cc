@@ -149,15 +149,17 @@ bool readCommand(Compilation& c, LineReader& source, std::string_view headerLine
   while (!ended) {
     std::string_view asRead = source.readLineView();
     warnIfLineCut(c, source, asRead);
-    if (looksLikeOpener(asRead, Openers::CommandFile))
+    LineText upper = trimmedUpper(asRead);
+    std::string_view word = firstWordView(upper);
+    // An opener's first word is COMMAND or C_ upper-cased as well, so only
+    // then is the line as read looked at.
+    if ((word == "COMMAND" || word == "C_") && looksLikeOpener(asRead, Openers::CommandFile))
       warnOpenerInBlock(c, asRead, {command.header, command.headerLine, "END_COMMAND"});
     // Taken into the storage of the line before: no string is made per line.
     // The first word is found in the held text, and the same place taken in
     // the copy.
-    LineText upper = trimmedUpper(asRead);
     command.line.clear();
     command.line.append(upper.view());
-    std::string_view word = firstWordView(upper);
     ended = readTokenLine(
         c, command,
         std::string_view(command.line).substr(
