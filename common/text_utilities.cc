@@ -223,12 +223,15 @@ std::int16_t numberInText(const LineText& line, NumberFit& fit) {
 }
 
 std::string_view firstWordView(std::string_view line) {
-  line = cut(line, LINE_CAPACITY);
-  std::size_t i = 0;
-  while (i < line.size() && !isWordChar(line[i])) ++i;
-  std::size_t begin = i;
-  while (i < line.size() && isWordChar(line[i])) ++i;
-  return cut(line.substr(begin, i - begin), WORD_CAPACITY);
+  const std::size_t size = std::min(line.size(), LINE_CAPACITY);
+  const char* text = line.data();
+  std::size_t begin = 0;
+  while (begin < size && !isWordChar(text[begin])) ++begin;
+  // The word is cut to WORD_CAPACITY, so its end is looked for no further.
+  const std::size_t stop = std::min(size, begin + WORD_CAPACITY);
+  std::size_t end = begin;
+  while (end < stop && isWordChar(text[end])) ++end;
+  return {text + begin, end - begin};
 }
 
 // Most first words lie whole in a held line's first sixteen bytes, which can

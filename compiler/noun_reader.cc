@@ -67,9 +67,10 @@ bool isKeyword(std::string_view word, std::span<const std::string_view> keywords
 // ("LOCATION 3"), or an END_ line: the line before it is likely left out.
 // A keyword alone ("KEY", "LIGHT") is a fair name or adjective.
 // The line comes trimmed and upper-cased.
-void checkFixedLine(Compilation& c, std::string_view what, std::string_view upper,
+void checkFixedLine(Compilation& c, std::string_view what, const LineText& held,
                     std::span<const std::string_view> keywords) {
-  std::string_view word = firstWordView(upper);
+  std::string_view upper = held.view();
+  std::string_view word = firstWordView(held);
   if (word.empty() || !upper.starts_with(word)) return;
   std::string_view rest = upper.substr(word.size());
   while (!rest.empty() && (rest.front() == ' ' || rest.front() == '\t')) rest.remove_prefix(1);
@@ -91,16 +92,16 @@ void checkFixedLine(Compilation& c, std::string_view what, std::string_view uppe
 void readFixedLines(Compilation& c, LineReader& source, const ThingText& thing,
                     std::span<const std::string_view> keywords) {
   LineText name = trimmedUpper(source.readLineView());
-  checkFixedLine(c, "name", name.view(), keywords);
+  checkFixedLine(c, "name", name, keywords);
   checkGameText(c, "name", WORD_CAPACITY, name.view(), source.lostText());
   thing.name = name.view();
   thing.synonyms = " " + std::string(name.view()) + " ";
   LineText adjective = trimmedUpper(source.readLineView());
-  checkFixedLine(c, "adjective", adjective.view(), keywords);
+  checkFixedLine(c, "adjective", adjective, keywords);
   checkGameText(c, "adjective", WORD_CAPACITY, adjective.view(), source.lostText());
   thing.adjective = adjective.view();
   std::string_view shortDescription = source.readLineView();
-  checkFixedLine(c, "short description", trimmedUpper(shortDescription).view(), keywords);
+  checkFixedLine(c, "short description", trimmedUpper(shortDescription), keywords);
   checkGameText(c, "short description", LINE_CAPACITY, shortDescription, source.lostText());
   thing.shortDescription = shortDescription;
 }
