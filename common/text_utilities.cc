@@ -317,11 +317,15 @@ bool holdsStopText(const LineText& line) {
 
 // Every line of the sources is searched for the stop text, and most lines
 // hold its first letter somewhere but not the rest: each place is tested by
-// its first character before the rest is compared.
+// the first and last character the part would have there before the rest is
+// compared.
 bool contains(std::string_view text, std::string_view part) {
   if (part.empty()) return true;
+  const std::size_t last = part.size() - 1;
   for (std::size_t at = 0; at + part.size() <= text.size(); ++at)
-    if (text[at] == part.front() && text.substr(at, part.size()) == part) return true;
+    if (text[at] == part.front() && text[at + last] == part[last] &&
+        text.substr(at, part.size()) == part)
+      return true;
   return false;
 }
 
