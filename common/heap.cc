@@ -1,13 +1,21 @@
 #include "common/heap.h"
 
+#include <cstdlib>
+
+// The layout below is the GNU C library's on Linux; elsewhere the heap stays
+// as the system's allocator lays it out.
+#if defined(__GLIBC__) && defined(__linux__)
 #include <malloc.h>
 #include <sys/mman.h>
 
 #include <cstddef>
 #include <cstdint>
-#include <cstdlib>
+#define ZORQ_HUGE_PAGE_HEAP 1
+#endif
 
 namespace zorq {
+
+#if defined(ZORQ_HUGE_PAGE_HEAP)
 
 namespace {
 
@@ -36,6 +44,12 @@ HugePageHeap::HugePageHeap(HeapSharing sharing) {
   std::free(room);
   below_ = std::malloc(aligned - start - CHUNK_OVERHEAD);
 }
+
+#else
+
+HugePageHeap::HugePageHeap(HeapSharing) {}
+
+#endif
 
 HugePageHeap::~HugePageHeap() { std::free(below_); }
 

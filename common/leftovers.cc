@@ -6,7 +6,6 @@
 
 #include <algorithm>
 #include <array>
-#include <cerrno>
 #include <cstdio>
 #include <random>
 #include <vector>
@@ -27,7 +26,7 @@ std::string_view suffix(LeftoverKind kind) {
   return kind == LeftoverKind::temporary ? ".tmp" : ".old";
 }
 
-// Completes the letters where getrandom(2) is not available.
+// Completes the letters where getentropy(3) fails.
 std::string fallbackLetters(std::string letters) {
   std::random_device device;
   std::uniform_int_distribution<std::size_t> pick(0, LETTERS.size() - 1);
@@ -38,17 +37,17 @@ std::string fallbackLetters(std::string letters) {
 // A random byte below this limit picks a letter without favouring any.
 constexpr unsigned UNBIASED_LIMIT = 256 / LETTERS.size() * LETTERS.size();
 
-// The letters come from getrandom(2): a std::random_device probes the
-// processor each time it is made, which is slow in a virtual machine.
+// The letters come from getentropy(3), the system's random bytes on Linux,
+// the BSDs and macOS: a std::random_device probes the processor each time it
+// is made, which is slow in a virtual machine.
 std::string randomLetters() {
   std::string letters;
   std::array<unsigned char, 2 * RANDOM_LENGTH> bytes;
   while (letters.size() < RANDOM_LENGTH) {
-    ssize_t got = getrandom(bytes.data(), bytes.size(), 0);
-    if (got < 0 && errno == EINTR) continue;
-    if (got <= 0) return fallbackLetters(letters);
-    for (ssize_t i = 0; i < got && letters.size() < RANDOM_LENGTH; ++i)
-      if (bytes[i] < UNBIASED_LIMIT) letters += LETTERS[bytes[i] % LETTERS.size()];
+    if (getentropy(bytes.data(), bytes.size()) != 0) return fallbackLetters(letters);
+    for (unsigned char byte : bytes)
+      if (byte < UNBIASED_LIMIT && letters.size() < RANDOM_LENGTH)
+        letters += LETTERS[byte % LETTERS.size()];
   }
   return letters;
 }
