@@ -11,6 +11,7 @@
 #include "common/file_system.h"
 #include "common/game_data.h"
 #include "common/screen.h"
+#include "common/string_file.h"
 
 namespace zorq {
 
@@ -32,6 +33,10 @@ struct UninitialisedAllocator : std::allocator<T> {
 };
 
 using StringBytes = std::vector<std::uint8_t, UninitialisedAllocator<std::uint8_t>>;
+
+// A description starts at record 32767 at most and has at most 32767 lines:
+// the string file's bytes past these records are never copied.
+constexpr std::size_t ADDRESSABLE_STRING_BYTES = 2 * 32767 * STRING_RECORD_SIZE;
 
 // The flags, counters and variables the written meta-commands use.
 struct UseMarks {
@@ -63,9 +68,10 @@ struct Conversion {
   UseMarks marks;
   // The string file, open for reading from the reader to the end of the run.
   std::unique_ptr<InputFile> stringFile;
-  // Its bytes, read whole at the first description copied: descriptions are
-  // copied in another order than they are stored, and every line cost a seek
-  // and a read of the system.
+  // Its bytes up to the last record a description can reach, read whole by
+  // the reader as it counts the records (or else at the first description
+  // copied): descriptions are copied in another order than they are stored,
+  // and every line cost a seek and a read of the system.
   std::optional<StringBytes> stringBytes;
   // Whole 81-byte records in the string file; every description lies within them.
   std::int32_t stringRecordCount = 0;

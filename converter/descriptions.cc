@@ -26,9 +26,6 @@ std::optional<DescrPtr> descriptionOf(const NormalGame& game, DescriptionKind ki
   throw FatalStop{EXIT_STOPPED};
 }
 
-// A description starts at record 32767 at most and has at most 32767 lines.
-constexpr std::size_t ADDRESSABLE_RECORDS = 2 * 32767;
-
 // Reads up to count more bytes onto the end of bytes; false when the file
 // ended first or a read failed (the records after that cannot be read).
 bool readMore(InputFile& file, StringBytes& bytes, std::size_t count) {
@@ -46,7 +43,7 @@ const StringBytes& stringBytes(Conversion& conversion) {
   if (conversion.stringBytes) return *conversion.stringBytes;
   InputFile* file = conversion.stringFile.get();
   if (file == nullptr || !file->seek(0)) cannotRead(conversion);
-  constexpr std::size_t LIMIT = ADDRESSABLE_RECORDS * STRING_RECORD_SIZE;
+  constexpr std::size_t LIMIT = ADDRESSABLE_STRING_BYTES;
   constexpr std::size_t BLOCK = 1 << 16;
   std::size_t counted = static_cast<std::size_t>(conversion.stringRecordCount) * STRING_RECORD_SIZE;
   StringBytes& bytes = conversion.stringBytes.emplace();

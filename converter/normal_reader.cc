@@ -246,49 +246,81 @@ void readRecordFiles(Conversion& conversion) {
                                      });
 }
 
-// Opens the string file, counts its whole records and leaves it at record 0.
-void openStringFile(Conversion& conversion) {
+// The last record of a description: one at least, as its first line is read
+// for a headline even when it has none.
+std::int32_t lastRecordOf(DescrPtr p) {
+  return std::int32_t{p.first} + std::max<std::int32_t>(p.count, 1) - 1;
+}
+
+// Calls visit(kind, n, pointer) for every description that has one, in the
+// order of the .DA1 file.
+template <typename Visit>
+void forEachDescription(const NormalGame& game, Visit visit) {
+  const Edition& e = game.edition;
+  auto one = [&](DescriptionKind kind, int n) {
+    DescrPtr p = *descriptionEntry(game, kind, n);
+    if (p.first >= 1) visit(kind, n, p);
+  };
+  auto all = [&](DescriptionOwner owner, int first, int last) {
+    for (int n = first; n <= last; ++n)
+      for (const DescriptionKindRow& row : descriptionKinds())
+        if (row.owner == owner) one(row.kind, n);
+  };
+  one(DescriptionKind::Intro, 0);
+  all(DescriptionOwner::Message, 1, e.maxMessage);
+  all(DescriptionOwner::Room, FIRST_ROOM, game.maxRoom);
+  all(DescriptionOwner::Noun, e.firstNoun, game.maxNoun);
+  all(DescriptionOwner::Creature, e.firstCreature, game.maxCreature);
+}
+
+// The last record any description reaches; 0 when there is none.
+std::int32_t lastRecordReached(const NormalGame& game) {
+  std::int32_t last = 0;
+  forEachDescription(game, [&](DescriptionKind, int, DescrPtr p) {
+    last = std::max(last, lastRecordOf(p));
+  });
+  return last;
+}
+
+// Opens the string file and counts its whole records. The records up to the
+// last one a description reaches are read straight into the writers' buffer,
+// so that the file is read once; the rest is only counted.
+void openStringFile(Conversion& conversion, std::int32_t lastRecord) {
   std::string name = conversion.gameName + ".D$$";
   auto file = openInputFile(conversion.files, conversion.screen, name);
   if (!file) reportBadGameFile(conversion, name, "file not found");
-  std::array<std::uint8_t, 1 << 16> buffer;
-  std::uint64_t size = 0;
-  for (std::size_t got; (got = readFully(*file, buffer)) > 0;) size += got;
+  auto reached = static_cast<std::size_t>(lastRecord + 1) * STRING_RECORD_SIZE;
+  StringBytes& bytes = conversion.stringBytes.emplace();
+  bytes.resize(std::min(reached, ADDRESSABLE_STRING_BYTES));
+  std::size_t got = readFully(*file, bytes);
+  std::uint64_t size = got;
+  std::array<std::uint8_t, 1 << 16> rest;
+  if (got == bytes.size())
+    for (; (got = readFully(*file, rest)) > 0;) size += got;
   if (file->failed() || !file->seek(0)) {
     reportRunError(conversion.screen, "Cannot read " + name);
     throw FatalStop{EXIT_STOPPED};
   }
   conversion.stringRecordCount =
       static_cast<std::int32_t>(std::min<std::uint64_t>(size / STRING_RECORD_SIZE, INT32_MAX));
+  // The writers read whole records only.
+  std::uint64_t whole = size / STRING_RECORD_SIZE * STRING_RECORD_SIZE;
+  bytes.resize(std::min<std::uint64_t>(bytes.size(), whole));
   conversion.stringFile = std::move(file);
 }
 
-// Every description the writers may copy lies within the string file; they
-// are checked in the order of the .DA1 file.
-void checkDescriptions(Conversion& conversion) {
-  const NormalGame& game = conversion.game;
-  const Edition& e = game.edition;
-  // The name of the description is made only for the report.
-  auto check = [&](DescriptionKind kind, int n) {
-    DescrPtr p = *descriptionEntry(game, kind, n);
-    if (p.first < 1) return;
-    std::int32_t last = std::int32_t{p.first} + std::max<std::int32_t>(p.count, 1) - 1;
-    if (last < conversion.stringRecordCount) return;
+// Every description the writers may copy lies within the string file: the
+// first one beyond it in the order of the .DA1 file is reported.
+void checkDescriptions(Conversion& conversion, std::int32_t lastRecord) {
+  if (lastRecord < conversion.stringRecordCount) return;
+  forEachDescription(conversion.game, [&](DescriptionKind kind, int n, DescrPtr p) {
+    if (lastRecordOf(p) < conversion.stringRecordCount) return;
+    // The name of the description is made only for the report.
     std::string what(descriptionKind(kind).keyword);
     if (kind != DescriptionKind::Intro) what += " " + std::to_string(n);
     reportBadGameFile(conversion, conversion.gameName + ".DA1",
                       what + " lies beyond the end of " + conversion.gameName + ".D$$");
-  };
-  auto checkAll = [&](DescriptionOwner owner, int first, int last) {
-    for (int n = first; n <= last; ++n)
-      for (const DescriptionKindRow& row : descriptionKinds())
-        if (row.owner == owner) check(row.kind, n);
-  };
-  check(DescriptionKind::Intro, 0);
-  checkAll(DescriptionOwner::Message, 1, e.maxMessage);
-  checkAll(DescriptionOwner::Room, FIRST_ROOM, game.maxRoom);
-  checkAll(DescriptionOwner::Noun, e.firstNoun, game.maxNoun);
-  checkAll(DescriptionOwner::Creature, e.firstCreature, game.maxCreature);
+  });
 }
 
 }  // namespace
@@ -305,8 +337,9 @@ void readNormalGame(Conversion& conversion) {
   conversion.marks = UseMarks{};
   readDa1(conversion);
   readRecordFiles(conversion);
-  openStringFile(conversion);
-  checkDescriptions(conversion);
+  std::int32_t lastRecord = lastRecordReached(conversion.game);
+  openStringFile(conversion, lastRecord);
+  checkDescriptions(conversion, lastRecord);
 }
 
 }  // namespace zorq

@@ -4,6 +4,7 @@
 
 #include <functional>
 
+#include "converter/descriptions.h"
 #include "testing/captured_console.h"
 #include "testing/in_memory_file_system.h"
 #include "tests/normal_game_fixture.h"
@@ -121,6 +122,26 @@ TEST(NormalReader, ReadsEveryFileOfTheGame) {
   EXPECT_EQ(game.introDescr, (DescrPtr{6, 1}));
   ASSERT_NE(run.conversion.stringFile, nullptr);
   EXPECT_EQ(run.conversion.stringRecordCount, 8);
+}
+
+// The string file is read once: its bytes up to the last record a description
+// reaches are kept for the writers, and every whole record after them counted.
+TEST(NormalReader, KeepsTheStringFileUpToTheLastRecordReached) {
+  SampleGame sample;
+  Files files = sample.files();
+  std::size_t records = files["GAME.D$$"].size() / STRING_RECORD_SIZE;
+  files["GAME.D$$"] += std::string(3 * STRING_RECORD_SIZE + 5, 'x');
+  ReaderRun run(files);
+  ASSERT_EQ(run.status, 0);
+  EXPECT_EQ(run.conversion.stringRecordCount, static_cast<std::int32_t>(records + 3));
+  ASSERT_TRUE(run.conversion.stringBytes.has_value());
+  const StringBytes& kept = *run.conversion.stringBytes;
+  std::size_t reached = static_cast<std::size_t>(sample.game.introDescr.first) + 1;
+  ASSERT_EQ(kept.size(), reached * STRING_RECORD_SIZE);
+  EXPECT_EQ(std::string(kept.begin(), kept.end()), files["GAME.D$$"].substr(0, kept.size()));
+  DescriptionLines lines;
+  ASSERT_EQ(readDescriptionLines(run.conversion, DescriptionKind::Intro, 0, lines).size(), 1u);
+  EXPECT_EQ(lines.lines[0].substr(0, lines.lines[0].find_last_not_of(' ') + 1), "Welcome.");
 }
 
 TEST(NormalReader, GameWithoutMetaCommandsHasNoVerbIndexAndNoDa5) {
