@@ -60,6 +60,12 @@ void appendDescriptionLine(Compilation& c, std::string_view line) {
     reportRunError(c.screen, "Cannot write " + c.names.stringFile);
     throw FatalStop{EXIT_STOPPED};
   }
+  // Formed straight in the output block where it has room: no copy of it.
+  if (std::uint8_t* room = c.stringFile->room(STRING_RECORD_SIZE)) {
+    formDescriptionRecord(line, std::span<std::uint8_t, STRING_RECORD_SIZE>(room, STRING_RECORD_SIZE));
+    ++c.nextStringRecord;
+    return;
+  }
   writeRecord(c, descriptionRecord(line));
 }
 
