@@ -219,6 +219,12 @@ class RealOutputFile : public OutputFile {
     pending_ += size;
     return true;
   }
+  std::uint8_t* room(std::size_t size) override {
+    if (pending_ + size >= OUTPUT_BUFFER_SIZE) return nullptr;
+    std::uint8_t* at = block_.get() + pending_;
+    pending_ += size;
+    return at;
+  }
   bool commit() override {
     bool flushed = flush();
     bool closed = close(descriptor_) == 0 && flushed;

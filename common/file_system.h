@@ -38,6 +38,11 @@ class OutputFile {
   // one piece for write().
   static constexpr std::size_t SHORT_LINE = 254;
   virtual bool writeShortLine(std::string_view text);
+  // Room for `size` bytes straight in the file's block, counted as written:
+  // the caller fills every one of them before anything else is written.
+  // nullptr where there is none (no block, or no room left in it): the bytes
+  // then go to write().
+  virtual std::uint8_t* room(std::size_t /*size*/) { return nullptr; }
   // Closes the temporary file and renames it over the final name.
   virtual bool commit() = 0;
   // Called before commit() when several files are replaced as one: moves the

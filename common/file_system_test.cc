@@ -4,6 +4,7 @@
 #include <stdlib.h>
 #include <sys/stat.h>
 
+#include <cstring>
 #include <filesystem>
 #include <fstream>
 #include <optional>
@@ -272,6 +273,32 @@ TEST_F(RealFileSystemTest, ShortLinesArriveWithTheirLineEndsAmongOtherPieces) {
       expected += "piece";
     }
   }
+  EXPECT_TRUE(out->commit());
+  EXPECT_EQ(read(root_ / "GAME.DAB"), expected);
+}
+
+TEST_F(RealFileSystemTest, BytesFilledInTheRoomGivenArriveAmongOtherPieces) {
+  auto out = files.createOutput("GAME.DAB");
+  ASSERT_NE(out, nullptr);
+  std::string expected;
+  // Records of 81 bytes over several blocks: where the block has no room,
+  // they go to write() instead.
+  int written = 0;
+  for (int i = 0; i < 3000; ++i) {
+    std::string record(81, static_cast<char>('a' + i % 26));
+    if (std::uint8_t* room = out->room(record.size())) {
+      std::memcpy(room, record.data(), record.size());
+    } else {
+      ++written;
+      EXPECT_TRUE(out->write({reinterpret_cast<const std::uint8_t*>(record.data()), record.size()}));
+    }
+    expected += record;
+    if (i % 5 == 0) {
+      EXPECT_TRUE(out->write({reinterpret_cast<const std::uint8_t*>("piece"), 5}));
+      expected += "piece";
+    }
+  }
+  EXPECT_GT(written, 0);
   EXPECT_TRUE(out->commit());
   EXPECT_EQ(read(root_ / "GAME.DAB"), expected);
 }

@@ -38,7 +38,7 @@ LineReader::LineReader(std::unique_ptr<InputFile> file, std::string name, Screen
 int LineReader::peek() {
   if (ended_) return -1;
   if (position_ == filled_) {
-    filled_ = file_->read(buffer_);
+    filled_ = file_->read(std::span(buffer_.get(), BUFFER_SIZE));
     position_ = 0;
     if (file_->failed()) {
       reportRunError(screen_, "Cannot read " + name_);
@@ -64,7 +64,7 @@ std::string LineReader::readLine(std::size_t capacity) {
 // Lines are most of the input, so the bytes are tested eight at a time, and
 // the first control byte among them is found from its mark.
 std::size_t LineReader::lineEnd() const {
-  const std::uint8_t* bytes = buffer_.data();
+  const std::uint8_t* bytes = buffer_.get();
   std::size_t from = position_;
   std::size_t to = filled_;
 #if defined(__SSE2__)

@@ -3,7 +3,6 @@
 // rest skipped. Bytes are kept as they are.
 #pragma once
 
-#include <array>
 #include <cstddef>
 #include <cstdint>
 #include <memory>
@@ -73,7 +72,10 @@ class LineReader {
   std::unique_ptr<InputFile> file_;
   std::string name_;
   Screen& screen_;
-  std::array<std::uint8_t, 1 << 16> buffer_;
+  static constexpr std::size_t BUFFER_SIZE = 1 << 16;
+  // On the heap rather than in the reader: there it lies in pages the run
+  // has touched already, where a stack buffer faults in 16 fresh pages.
+  std::unique_ptr<std::uint8_t[]> buffer_ = std::make_unique_for_overwrite<std::uint8_t[]>(BUFFER_SIZE);
   std::size_t position_ = 0;
   std::size_t filled_ = 0;
   bool ended_ = false;

@@ -20,6 +20,8 @@ class OutputWriter {
  public:
   OutputWriter(FileSystem& files, Screen& screen, std::string name);
   void writeBytes(std::span<const std::uint8_t> bytes);
+  // OutputFile::room: the caller fills the bytes or, given nullptr, writes them.
+  std::uint8_t* room(std::size_t size) { return file_->room(size); }
   void writeText(std::string_view text);
   void writeLine(std::string_view text);
   void writeNumberLine(long value);

@@ -44,16 +44,20 @@ std::string unscrambleLine(std::string_view line) { return shift(line, -1); }
 // The shift runs in byte arithmetic over all 80 characters of the record, a
 // length the compiler handles in blocks, and the last one is then set back
 // to 0.
-StringRecord descriptionRecord(std::string_view line) {
+void formDescriptionRecord(std::string_view line, std::span<std::uint8_t, STRING_RECORD_SIZE> image) {
   std::array<std::uint8_t, STRING_RECORD_SIZE - 1> padded;
   padded.fill(' ');
   std::size_t kept = std::min(line.size(), DESCRIPTION_LINE_LENGTH);
   if (kept > 0) std::memcpy(padded.data(), line.data(), kept);
-  StringRecord image;
   image[0] = static_cast<std::uint8_t>(DESCRIPTION_LINE_LENGTH);
   for (std::size_t i = 0; i < padded.size(); ++i)
     image[i + 1] = static_cast<std::uint8_t>(padded[i] + shiftOf(padded[i], i));
   image[DESCRIPTION_LINE_LENGTH + 1] = 0;
+}
+
+StringRecord descriptionRecord(std::string_view line) {
+  StringRecord image;
+  formDescriptionRecord(line, image);
   return image;
 }
 

@@ -26,6 +26,8 @@ std::string unscrambleLine(std::string_view line);
 // 79 characters and scrambled, as a Str80 image.
 using StringRecord = std::array<std::uint8_t, STRING_RECORD_SIZE>;
 StringRecord descriptionRecord(std::string_view line);
+// The same record formed in the place given.
+void formDescriptionRecord(std::string_view line, std::span<std::uint8_t, STRING_RECORD_SIZE> image);
 // The text of a record (a Str80 image), unscrambled into the buffer given:
 // unscrambleLine of its text, built in one pass.
 using RecordText = std::array<char, STRING_RECORD_SIZE - 1>;

@@ -79,6 +79,9 @@ struct Compilation {
 
   // Held for the whole run: no other run of the game in this folder meanwhile.
   RunLock runLock;
+  // The data source as opened to test it, kept to be read: it is not opened
+  // a second time.
+  std::unique_ptr<InputFile> dataSourceFile;
 
   // The source file being read, whose current line a report names.
   const LineReader* source = nullptr;

@@ -181,7 +181,8 @@ std::string readKeywordLines(Compilation& c, LineReader& source, const KeywordBl
 
 void readDataFile(Compilation& c) {
   {
-    LineReader source = openLineReader(c.files, c.screen, c.names.dataSource);
+    LineReader source = c.dataSourceFile ? LineReader(std::move(c.dataSourceFile), c.names.dataSource, c.screen)
+                                         : openLineReader(c.files, c.screen, c.names.dataSource);
     ReadingSource reading(c, source);
     while (!source.atEnd()) {
       // A block's reader reads on while its header line is still needed.

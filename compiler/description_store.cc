@@ -47,6 +47,15 @@ CheckKind checkKindOf(DescriptionKind kind) {
   }
 }
 
+[[noreturn, gnu::noinline]] void stopAtTheLastRecord(Compilation& c) {
+  reportRunError(c.screen, "Cannot write " + c.names.stringFile);
+  throw FatalStop{EXIT_STOPPED};
+}
+
+[[gnu::noinline]] void writeDescriptionRecord(Compilation& c, std::string_view line) {
+  writeRecord(c, descriptionRecord(line));
+}
+
 }  // namespace
 
 void createStringFile(Compilation& c) {
@@ -56,11 +65,13 @@ void createStringFile(Compilation& c) {
 }
 
 void appendDescriptionLine(Compilation& c, std::string_view line) {
-  if (c.nextStringRecord > LAST_DESCRIPTION_RECORD) {
-    reportRunError(c.screen, "Cannot write " + c.names.stringFile);
-    throw FatalStop{EXIT_STOPPED};
-  }
-  writeRecord(c, descriptionRecord(line));
+  if (c.nextStringRecord > LAST_DESCRIPTION_RECORD) stopAtTheLastRecord(c);
+  // Formed straight in the output block where it has room: no copy of it.
+  // The rest is out of line, so that this path saves no registers.
+  std::uint8_t* room = c.stringFile->room(STRING_RECORD_SIZE);
+  if (room == nullptr) return writeDescriptionRecord(c, line);
+  ++c.nextStringRecord;
+  formDescriptionRecord(line, std::span<std::uint8_t, STRING_RECORD_SIZE>(room, STRING_RECORD_SIZE));
 }
 
 void closeStringFile(Compilation& c) { writePlainRecord(c, END_OF_FILE_MARK); }

@@ -84,7 +84,7 @@ void parseCommandLine(Compilation& c, int argc, const char* const* argv) {
 // A directory, a FIFO or a file that cannot be opened under the data
 // source's name is no data source: the run stops before it writes anything.
 void checkDataSource(Compilation& c) {
-  openInputFile(c.files, c.screen, c.names.dataSource);
+  c.dataSourceFile = openInputFile(c.files, c.screen, c.names.dataSource);
 }
 
 // Written only once the data source is known to exist, and left as it is
