@@ -43,8 +43,6 @@ bool isPluralOf(std::string_view word, std::string_view keyword) {
   return word.size() == keyword.size() + 1 && word.back() == 'S' && word.starts_with(keyword);
 }
 
-std::string quoted(std::string_view text) { return "\"" + std::string(text) + "\""; }
-
 void noteOpening(Compilation& c, const OpenBlock& block) {
   noteAt(c, block.openedAt,
          "the block still open began here: " + std::string(withoutLeadingSpace(block.openingLine)));

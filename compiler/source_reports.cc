@@ -62,4 +62,6 @@ void reportMissingEnd(Compilation& c, std::string_view openingLine, int openedAt
   reportAtLine(c, openedAt, Severity::Error, text + "\n", text);
 }
 
+std::string quoted(std::string_view text) { return "\"" + std::string(text) + "\""; }
+
 }  // namespace zorq

@@ -45,6 +45,9 @@ void reportError(Compilation& compilation, std::string_view screenText);
 void reportErrorIn(Compilation& compilation, std::string_view file, int line,
                    std::string_view screenText);
 
+// Source text as a warning quotes it: between double quotes, as it stands.
+std::string quoted(std::string_view text);
+
 // A warning or note about a line; it has no screen text.
 void warnAt(Compilation& compilation, int line, std::string text);
 void noteAt(Compilation& compilation, int line, std::string text);

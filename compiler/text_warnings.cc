@@ -84,8 +84,6 @@ bool splitsSequence(std::string_view kept, std::string_view lost) {
   return false;
 }
 
-std::string quoted(std::string_view text) { return "\"" + std::string(text) + "\""; }
-
 }  // namespace
 
 void warnCut(Compilation& c, std::string_view what, std::size_t limit, std::string_view kept,

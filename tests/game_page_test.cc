@@ -207,6 +207,27 @@ std::string installed(const std::string& program) {
   return "";
 }
 
+// A page with each drawing of a map left out: their layout is Graphviz's and
+// changes with its version.
+std::string withoutDrawings(std::string page) {
+  for (std::size_t at; (at = page.find("<svg")) != std::string::npos;) {
+    std::size_t end = page.find("</svg>", at);
+    if (end == std::string::npos) break;
+    page.replace(at, end + 6 - at, "<drawing/>");
+  }
+  return page;
+}
+
+// The manual shows the example's page as the compiler writes it.
+TEST(GamePage, TheManualHoldsThePageTheCompilerWritesForTheExample) {
+  if (installed("dot").empty()) GTEST_SKIP() << "graphviz (dot) is not installed";
+  CompiledExample example;
+  std::ifstream in(fs::path(DOCS_DIR) / "LANTERN.HTM", std::ios::binary);
+  std::string manual((std::istreambuf_iterator<char>(in)), std::istreambuf_iterator<char>());
+  EXPECT_EQ(withoutDrawings(manual), withoutDrawings(example.page))
+      << "docs/LANTERN.HTM differs from the page of examples/LANTERN: compile it with /R again";
+}
+
 // A page rendered in headless Chromium: its DOM after loading, and a
 // screenshot.
 struct RenderedPage {
