@@ -289,13 +289,23 @@ class RealOutputFile : public OutputFile {
     return written;
   }
 
-  // A piece that fills the block: the block goes out first when the piece
-  // does not fit, and a piece of a block or more goes out at once.
+  // A piece that fills the block tops it up, and the block goes out whole;
+  // the rest of the piece starts the next one. Every write but the last thus
+  // covers whole blocks of the file, which the system handles in large
+  // pieces. Whole blocks of a long piece go out straight from it.
   [[gnu::noinline]] bool writeFull(std::span<const std::uint8_t> bytes) {
-    if (pending_ + bytes.size() > OUTPUT_BUFFER_SIZE && !flush()) return false;
-    if (bytes.size() >= OUTPUT_BUFFER_SIZE) return writeAll(descriptor_, bytes.data(), bytes.size());
-    if (!bytes.empty()) std::memcpy(block_.get() + pending_, bytes.data(), bytes.size());
-    pending_ += bytes.size();
+    if (pending_ > 0) {
+      std::size_t part = OUTPUT_BUFFER_SIZE - pending_;
+      std::memcpy(block_.get() + pending_, bytes.data(), part);
+      pending_ = OUTPUT_BUFFER_SIZE;
+      if (!flush()) return false;
+      bytes = bytes.subspan(part);
+    }
+    std::size_t whole = bytes.size() - bytes.size() % OUTPUT_BUFFER_SIZE;
+    if (whole > 0 && !writeAll(descriptor_, bytes.data(), whole)) return false;
+    bytes = bytes.subspan(whole);
+    if (!bytes.empty()) std::memcpy(block_.get(), bytes.data(), bytes.size());
+    pending_ = bytes.size();
     return true;
   }
 

@@ -245,8 +245,10 @@ TEST_F(RealFileSystemTest, OutputAppearsUnderItsNameOnlyAfterCommit) {
 }
 
 TEST_F(RealFileSystemTest, OutputOfAnySizeArrivesWholeAndInOrder) {
-  // Small pieces, one larger than any buffer, and pieces that fill one up.
-  std::vector<std::string> pieces = {"first\r\n", std::string(70000, 'x'), "middle"};
+  // Small pieces, pieces larger than a buffer (one of them over two, one of
+  // exactly one), and pieces that fill one up.
+  std::vector<std::string> pieces = {"first\r\n", std::string(70000, 'x'), "middle",
+                                     std::string(2 * 65536 + 5, 'y'), std::string(65536, 'z')};
   for (int i = 0; i < 3000; ++i) pieces.push_back(std::string(1 + i % 80, 'a' + i % 26));
   auto out = files.createOutput("GAME.DAB");
   ASSERT_NE(out, nullptr);
