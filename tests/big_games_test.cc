@@ -3,8 +3,6 @@
 // the numbers as they are.
 #include <gtest/gtest.h>
 
-#include <fstream>
-#include <iterator>
 #include <map>
 #include <string>
 #include <vector>
@@ -14,6 +12,7 @@
 #include "fuzz/sample_games.h"
 #include "testing/captured_console.h"
 #include "testing/in_memory_file_system.h"
+#include "tests/example_files.h"
 #include "tests/run_program.h"
 
 namespace zorq::testing {
@@ -37,11 +36,6 @@ const std::map<std::string, std::string> EDGE_GAME = {
      "COMMAND GET KEY\nPresent 499\nGetIt 499\nPrintMessage 600\nEND_COMMAND\n"
      "COMMAND LOOK\nSendToRoom 699 299\nEND_COMMAND\n"},
 };
-
-std::string fileText(const std::string& path) {
-  std::ifstream in(path, std::ios::binary);
-  return std::string(std::istreambuf_iterator<char>(in), std::istreambuf_iterator<char>());
-}
 
 // Writes the sources into the folder and compiles them; the run may report
 // source diagnostics.
@@ -101,7 +95,7 @@ TEST(BigGames, KaldrovReadsWhatTheCompilerStored) {
     TemporaryFolder folder;
     if (sources.empty()) {
       for (std::string extension : {".DAT", ".MSG", ".CMD"})
-        folder.write("GAME" + extension, fileText(std::string(EXAMPLES_DIR) + "/LANTERN" + extension));
+        folder.write("GAME" + extension, exampleFile("LANTERN" + extension));
     }
     compile(folder, sources);
     expectReadAsStored(folder);

@@ -4,12 +4,11 @@
 // writes the texts so that the compiler stores them in the same order.
 #include <gtest/gtest.h>
 
-#include <fstream>
-#include <iterator>
 #include <map>
 #include <string>
 #include <vector>
 
+#include "tests/example_files.h"
 #include "tests/run_program.h"
 
 namespace zorq::testing {
@@ -20,15 +19,10 @@ using Sources = std::map<std::string, std::string>;
 const std::vector<std::string> FINAL_FILES = {"GAME.D$$", "GAME.DA1", "GAME.DA2",
                                               "GAME.DA3", "GAME.DA4", "GAME.DA5"};
 
-std::string fileText(const std::string& path) {
-  std::ifstream in(path, std::ios::binary);
-  return std::string(std::istreambuf_iterator<char>(in), std::istreambuf_iterator<char>());
-}
-
 Sources example() {
   Sources sources;
   for (std::string extension : {".DAT", ".MSG", ".CMD"})
-    sources["GAME" + extension] = fileText(std::string(EXAMPLES_DIR) + "/LANTERN" + extension);
+    sources["GAME" + extension] = exampleFile("LANTERN" + extension);
   return sources;
 }
 
