@@ -4,7 +4,6 @@
 
 #include <cstdlib>
 #include <filesystem>
-#include <fstream>
 #include <functional>
 #include <regex>
 #include <set>
@@ -13,6 +12,8 @@
 #include "common/records.h"
 #include "common/token_table.h"
 #include "fuzz/sample_games.h"
+#include "testing/file_text.h"
+#include "testing/folder_snapshot.h"
 #include "testing/regex_matches.h"
 #include "tests/run_program.h"
 
@@ -31,16 +32,6 @@ void copyExample(const TemporaryFolder& folder) {
 
 void writeNormalGame(const TemporaryFolder& folder, const fuzzing::GameSize& size) {
   for (const auto& [name, content] : fuzzing::normalGame("GAME", size)) folder.write(name, content);
-}
-
-std::map<std::string, std::string> filesIn(const fs::path& folder) {
-  std::map<std::string, std::string> files;
-  for (const auto& entry : fs::directory_iterator(folder)) {
-    std::ifstream in(entry.path(), std::ios::binary);
-    files[entry.path().filename().string()] =
-        std::string(std::istreambuf_iterator<char>(in), std::istreambuf_iterator<char>());
-  }
-  return files;
 }
 
 // The screen without the free space of the disk, which other programs change.
@@ -71,8 +62,8 @@ TEST(GamePage, TheReportSwitchChangesNothingElseTheProgramsWrite) {
     EXPECT_EQ(with.status, without.status) << c.name;
     EXPECT_EQ(withoutFreeSpace(with.output), withoutFreeSpace(without.output)) << c.name;
     EXPECT_EQ(with.errors, without.errors) << c.name;
-    auto before = filesIn(plain.path());
-    auto after = filesIn(reported.path());
+    auto before = testing::snapshot(plain.path());
+    auto after = testing::snapshot(reported.path());
     EXPECT_FALSE(before.contains(c.game + ".HTM")) << c.name;
     EXPECT_FALSE(before.contains(c.game + ".DOT")) << c.name;
     ASSERT_TRUE(after.contains(c.game + ".HTM")) << c.name;
@@ -222,8 +213,7 @@ std::string withoutDrawings(std::string page) {
 TEST(GamePage, TheManualHoldsThePageTheCompilerWritesForTheExample) {
   if (installed("dot").empty()) GTEST_SKIP() << "graphviz (dot) is not installed";
   CompiledExample example;
-  std::ifstream in(fs::path(DOCS_DIR) / "LANTERN.HTM", std::ios::binary);
-  std::string manual((std::istreambuf_iterator<char>(in)), std::istreambuf_iterator<char>());
+  std::string manual = testing::fileText(fs::path(DOCS_DIR) / "LANTERN.HTM");
   EXPECT_EQ(withoutDrawings(manual), withoutDrawings(example.page))
       << "docs/LANTERN.HTM differs from the page of examples/LANTERN: compile it with /R again";
 }
