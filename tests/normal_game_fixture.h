@@ -8,7 +8,6 @@
 
 #include "common/console.h"
 #include "common/file_system.h"
-#include "common/fixed_string.h"
 #include "common/game_data.h"
 #include "common/line_reader.h"
 #include "common/record_files.h"
@@ -17,6 +16,7 @@
 #include "common/text_utilities.h"
 #include "testing/captured_console.h"
 #include "testing/in_memory_file_system.h"
+#include "testing/string_file_images.h"
 
 namespace zorq::testing {
 
@@ -32,14 +32,9 @@ class StringFileBuilder {
     return p;
   }
   std::string bytes() const {
-    std::string out = record(STRING_FILE_HEADER);
-    for (const auto& line : lines_) out += record(line);
-    return out + record(END_OF_FILE_MARK);
-  }
-  static std::string record(std::string_view text) {
-    std::array<std::uint8_t, STRING_RECORD_SIZE> image{};
-    Str80(text).writeImage(image);
-    return std::string(image.begin(), image.end());
+    std::string out = stringRecord(STRING_FILE_HEADER);
+    for (const auto& line : lines_) out += stringRecord(line);
+    return out + stringRecord(END_OF_FILE_MARK);
   }
 
  private:
