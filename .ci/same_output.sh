@@ -32,6 +32,14 @@ run() {
     "$work/$side/$folder/screen.txt"
 }
 
+# as_sources SIDE FOLDER: the converted sources renamed to the compiler's inputs.
+as_sources() {
+  local pair
+  for pair in DAB:DAT MSB:MSG CMB:CMD; do
+    cp "$work/$1/$2/LANTERN.${pair%:*}" "$work/$1/$2/LANTERN.${pair#*:}"
+  done
+}
+
 for side in native other; do
   mkdir -p "$work/$side/example" "$work/$side/sample"
   cp examples/LANTERN.DAT examples/LANTERN.MSG examples/LANTERN.CMD "$work/$side/example/"
@@ -41,8 +49,10 @@ for side in native other; do
   run "$side" example-converted converter/kaldrov /N LANTERN
   run "$side" sample converter/kaldrov /N LANTERN
   cp -r "$work/$side/sample" "$work/$side/sample-compiled"
+  as_sources "$side" sample-compiled
   run "$side" sample-compiled compiler/quorlexb /N LANTERN /B
   cp -r "$work/$side/example-converted" "$work/$side/example-compiled"
+  as_sources "$side" example-compiled
   run "$side" example-compiled compiler/quorlexb /N LANTERN /B
 done
 
