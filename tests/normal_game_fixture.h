@@ -15,6 +15,7 @@
 #include "common/string_file.h"
 #include "common/text_utilities.h"
 #include "testing/captured_console.h"
+#include "testing/da1_lines.h"
 #include "testing/in_memory_file_system.h"
 #include "testing/string_file_images.h"
 
@@ -56,13 +57,6 @@ inline std::map<std::string, std::string> finalFiles(const GameData& game,
 }
 
 // The lines of a text file whose lines end with CR LF.
-inline std::vector<std::string> textLines(const std::string& text) {
-  std::vector<std::string> lines;
-  std::size_t begin = 0;
-  for (std::size_t end; (end = text.find("\r\n", begin)) != std::string::npos; begin = end + 2)
-    lines.push_back(text.substr(begin, end - begin));
-  if (begin < text.size()) lines.push_back(text.substr(begin));
-  return lines;
-}
+inline std::vector<std::string> textLines(const std::string& text) { return crlfLines(text); }
 
 }  // namespace zorq::testing
