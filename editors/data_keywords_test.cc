@@ -82,19 +82,6 @@ TEST(DataKeywords, RoomNounAndCreatureKeywordsAreTheSameInBothEditors) {
   }
 }
 
-TEST(DataKeywords, TheWholeLineRoomFlagsAreTheSameInBothEditors) {
-  std::smatch vim;
-  ASSERT_TRUE(std::regex_search(vimSyntax(), vim,
-                                std::regex(R"(zorqdatRoomKeyword contained /\^ \*\\%\(([^)]*)\\\))")));
-  Names vimWords;
-  std::string words = vim[1];
-  std::regex bar(R"(\\\|)");
-  for (std::sregex_token_iterator i(words.begin(), words.end(), bar, -1), end; i != end; ++i)
-    vimWords.insert(*i);
-  EXPECT_EQ(vimWords, alternation(grammar().at("room").at("patterns").at(1).at("match")));
-  EXPECT_EQ(vimWords, (Names{"KILLPLAYER", "GAME-END", "GAME-WON", "GAME-WIN"}));
-}
-
 // The words of vim's whole-line room flags.
 Names vimWholeLineRoomFlags() {
   std::smatch vim;
@@ -106,6 +93,13 @@ Names vimWholeLineRoomFlags() {
   for (std::sregex_token_iterator i(list.begin(), list.end(), bar, -1), end; i != end; ++i)
     words.insert(*i);
   return words;
+}
+
+TEST(DataKeywords, TheWholeLineRoomFlagsAreTheSameInBothEditors) {
+  Names vimWords = vimWholeLineRoomFlags();
+  ASSERT_FALSE(vimWords.empty());
+  EXPECT_EQ(vimWords, alternation(grammar().at("room").at("patterns").at(1).at("match")));
+  EXPECT_EQ(vimWords, (Names{"KILLPLAYER", "GAME-END", "GAME-WON", "GAME-WIN"}));
 }
 
 // The compiler's keywords of a block as the editors list them: those of the
