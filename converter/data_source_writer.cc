@@ -600,12 +600,13 @@ void writeRoomBlock(DataSourceWriter& w, std::int16_t r) {
   writeDescriptionBlock(w, {DescriptionKind::Special, descr.special}, r, name);
   // The compiler reads the name line, the line after ROOM, without its
   // leading blanks; a REM line can only stand above the ROOM line.
-  if (!form.original && (!fitsOnALine(name) || name.starts_with(' ')))
+  bool nameFits = form.original || fitsOnALine(name);
+  if (!form.original && (!nameFits || name.starts_with(' ')))
     noteNotCarriedOver(w.conversion, out, form.subject.text(),
                        "name \"" + std::string(name) + "\"", out.linesWritten() + 3);
   writeJoined(out, {statementKeyword(Statement::Room).keyword, " ", Decimal(r), SEPARATOR, name});
   // nearestTextLine gives back a name that fits and is no end line as it is.
-  if (form.original || (fitsOnALine(name) && !isEndLine(name)))
+  if (form.original || (nameFits && !isEndLine(name)))
     out.writeLine(name);
   else
     out.writeLine(nearestTextLine(name));
