@@ -6,6 +6,7 @@
 #include <type_traits>
 
 #include "common/directions.h"
+#include "common/string_file.h"
 #include "common/token_table.h"
 #include "converter/descriptions.h"
 #include "converter/joined_line.h"
@@ -397,7 +398,8 @@ const CommentRow kActions[] = {
      }},
     {148,
      [](std::string& line, const TokenArgs& t) {
-       join(line, {" ; ", messageHeadline(t.conversion, t.a)});
+       RecordText buffer;
+       join(line, {" ; ", messageHeadline(t.conversion, t.a, buffer)});
      }},
     {150,
      [](std::string& line, const TokenArgs& t) {
@@ -501,7 +503,7 @@ const CommentRow kSpacedActions[] = {
      }},
     {153,
      [](std::string& line, const TokenArgs& t) {
-       join(line, {"; Change ", std::string(passageName(t.a)), " passage TO Room number ",
+       join(line, {"; Change ", passageName(t.a), " passage TO Room number ",
                    number(t.b), " (", location(t, t.b), ")"});
      }},
     {165,
