@@ -78,7 +78,7 @@ struct Form {
 
   // Wrapped, a negative number reads back into the same 16 bits.
   Decimal number(std::int16_t value) const {
-    return original ? Decimal(value) : Decimal(static_cast<std::uint16_t>(value));
+    return original ? Decimal(value) : wrappedNumber(value);
   }
   Decimal mapped(std::int16_t value) const { return number(bigNumber(conversion.game, value)); }
   // The REM line and the warning for a value written only nearly.
