@@ -166,11 +166,6 @@ LineText heldLine(std::string_view line) {
 
 std::string trimUpper(std::string_view line) { return std::string(trimmedUpper(line).view()); }
 
-std::int16_t numberInText(std::string_view line) {
-  NumberFit fit = NumberFit::Fits;
-  return numberInText(line, fit);
-}
-
 namespace {
 
 // The number whose digits begin at i (or 0 when i is the line's size).
