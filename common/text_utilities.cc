@@ -1,7 +1,6 @@
 #include "common/text_utilities.h"
 
 #include <algorithm>
-#include <array>
 #include <bit>
 #include <cstring>
 
