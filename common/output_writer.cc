@@ -1,7 +1,5 @@
 #include "common/output_writer.h"
 
-#include <cstring>
-
 #include "common/interrupts.h"
 
 namespace zorq {

@@ -1,7 +1,6 @@
 #include "common/text_utilities.h"
 
 #include <algorithm>
-#include <array>
 #include <bit>
 #include <cstring>
 
@@ -165,11 +164,6 @@ LineText heldLine(std::string_view line) {
 }
 
 std::string trimUpper(std::string_view line) { return std::string(trimmedUpper(line).view()); }
-
-std::int16_t numberInText(std::string_view line) {
-  NumberFit fit = NumberFit::Fits;
-  return numberInText(line, fit);
-}
 
 namespace {
 

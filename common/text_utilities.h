@@ -48,9 +48,6 @@ LineText heldLine(std::string_view line);
 std::string toUpper(std::string_view text);
 std::string toLower(std::string_view text);
 
-// First run of decimal digits, at most 10 digits read in 32 bits (0 when out
-// of range), low 16 bits as a signed number. 0 when the line has no digit.
-std::int16_t numberInText(std::string_view line);
 // How the digits of a number fit the 16 bits it is stored in. There is no
 // minus sign, so 32768 to 65535 are how a negative number is written: 65531
 // is stored as -5.
@@ -59,7 +56,9 @@ enum class NumberFit : std::uint8_t {
   NegativeForm,  // 32768 to 65535: stored as the negative number of the same 16 bits
   TooLarge,      // above 65535: the bits above the 16th are lost
 };
-// The same; fit tells how the digits written fit 16 bits.
+// First run of decimal digits, at most 10 digits read in 32 bits (0 when out
+// of range), low 16 bits as a signed number. 0 when the line has no digit.
+// fit tells how the digits written fit 16 bits.
 std::int16_t numberInText(std::string_view line, NumberFit& fit);
 std::int16_t numberInText(const LineText& line, NumberFit& fit);
 

@@ -83,7 +83,8 @@ void PrintTo(const NumberCase& c, std::ostream* out) { *out << shown(c.line); }
 class NumberInTextTest : public ::testing::TestWithParam<NumberCase> {};
 
 TEST_P(NumberInTextTest, ReadsTheFirstDigitRun) {
-  EXPECT_EQ(numberInText(GetParam().line), GetParam().expected)
+  NumberFit fit = NumberFit::Fits;
+  EXPECT_EQ(numberInText(GetParam().line, fit), GetParam().expected)
       << "line '" << GetParam().line << "'";
 }
 

@@ -4,7 +4,6 @@
 #include <array>
 #include <optional>
 #include <utility>
-#include <vector>
 
 #include "common/data_keywords.h"
 #include "common/description_kinds.h"

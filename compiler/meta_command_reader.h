@@ -5,6 +5,7 @@
 
 #include <cstdint>
 #include <string>
+#include <string_view>
 
 #include "common/fixed_string.h"
 #include "compiler/compilation.h"

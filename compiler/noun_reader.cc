@@ -1,6 +1,5 @@
 #include "compiler/noun_reader.h"
 
-#include <array>
 #include <cstdint>
 
 #include "common/data_keywords.h"

@@ -1,6 +1,5 @@
 #include "compiler/room_reader.h"
 
-#include <array>
 #include <cstdint>
 
 #include "common/data_keywords.h"

@@ -11,8 +11,8 @@
 #include "common/string_file.h"
 #include "common/text_utilities.h"
 #include "common/token_table.h"
+#include "converter/conversion_test_fixture.h"
 #include "testing/captured_console.h"
-#include "testing/in_memory_file_system.h"
 #include "testing/string_file_images.h"
 
 namespace zorq {
@@ -46,11 +46,10 @@ const std::string kTitle = "\r\nREM  ----  The TARSELL Adventure  *.CMD file\r\n
 
 // A small game: rooms 2..5, the brass lamp (200) and the wooden box (201),
 // the old troll (300), and message 7 with one line of text.
-class CommandSourceWriterTest : public ::testing::Test {
+class CommandSourceWriterTest : public testing::ConversionTest {
  protected:
   // The documented form, unless a test turns it off.
   CommandSourceWriterTest() {
-    conversion.gameName = "TARSELL";
     conversion.originalForm = true;
     game.maxRoom = 5;
     game.room(2).name = "Hall";
@@ -66,10 +65,9 @@ class CommandSourceWriterTest : public ::testing::Test {
     game.creature(300).adjective = "old";
     game.creature(300).name = "troll";
     for (Str80& synonyms : game.verbSynonyms) synonyms = "none";
-    files.put("TARSELL.D$$", stringRecord(STRING_FILE_HEADER) +
-                                 stringRecord(scrambleLine(padLine("You see a lamp."))) +
-                                 stringRecord(END_OF_FILE_MARK));
-    conversion.stringFile = files.openForReading("TARSELL.D$$");
+    useStringFile(stringRecord(STRING_FILE_HEADER) +
+                  stringRecord(scrambleLine(padLine("You see a lamp."))) +
+                  stringRecord(END_OF_FILE_MARK));
     game.messageDescr(7) = {1, 1};
   }
 
@@ -90,16 +88,15 @@ class CommandSourceWriterTest : public ::testing::Test {
     for (std::size_t i = 0; i < records.size(); ++i)
       game.command(static_cast<int>(i + 1)) = records[i];
     game.commandCount = static_cast<std::int16_t>(records.size());
-    writeCommandFile(conversion, conversion.originalForm ? std::vector<PlannedSentence>{}
-                                                         : planSentences(conversion));
+    writePlannedCommandFile();
     return files.get("TARSELL.CMB").value_or("(no file)");
   }
 
-  InMemoryFileSystem files;
-  CapturedConsole console;
-  Screen screen{console};
-  Conversion conversion{screen, files};
-  NormalGame& game = conversion.game;
+  // writeCommandFile with the headers planned as the driver plans them.
+  void writePlannedCommandFile() {
+    writeCommandFile(conversion, conversion.originalForm ? std::vector<PlannedSentence>{}
+                                                         : planSentences(conversion));
+  }
 };
 
 struct TokenCase {
@@ -569,8 +566,7 @@ TEST_F(CommandSourceWriterTest, IllegalTokenEndsTheFileAndStopsTheRun) {
     game.command(3) = command("DROP", "ANY", "ANY", {});
     game.commandCount = 3;
     try {
-      writeCommandFile(conversion, conversion.originalForm ? std::vector<PlannedSentence>{}
-                                                           : planSentences(conversion));
+      writePlannedCommandFile();
       ADD_FAILURE() << "no stop for " << c.error;
     } catch (const FatalStop& stop) {
       EXPECT_EQ(stop.status, EXIT_STOPPED);

@@ -78,7 +78,7 @@ struct Form {
 
   // Wrapped, a negative number reads back into the same 16 bits.
   Decimal number(std::int16_t value) const {
-    return original ? Decimal(value) : Decimal(static_cast<std::uint16_t>(value));
+    return original ? Decimal(value) : wrappedNumber(value);
   }
   Decimal mapped(std::int16_t value) const { return number(bigNumber(conversion.game, value)); }
   // The REM line and the warning for a value written only nearly.
@@ -182,6 +182,11 @@ void writeDescriptionBlock(DataSourceWriter& w, const Block& block, std::int16_t
   w.out.writeLine("");
 }
 
+// A keyword and its number on a line.
+void writeNumberLine(const Form& form, std::string_view keyword, std::int16_t value) {
+  writeJoined(form.out, {keyword, " ", form.number(value)});
+}
+
 void writeGlobals(const NormalGame& game, Form form) {
   OutputWriter& out = form.out;
   // The compiler makes a resurrection room left at 2 the starting room.
@@ -190,7 +195,7 @@ void writeGlobals(const NormalGame& game, Form form) {
     form.note("room 2 beside starting room " + str(game.startingRoom));
   }
   auto setting = [&](bool condition, std::int16_t GameData::*field) {
-    if (condition) out.writeLine(keyLine(settingKeyword(field), form.number(game.*field)));
+    if (condition) writeNumberLine(form, settingKeyword(field), game.*field);
   };
   setting(game.startingRoom != 2, &GameData::startingRoom);
   setting(game.treasureRoom != NO_TREASURE_ROOM, &GameData::treasureRoom);
@@ -294,12 +299,12 @@ void writeRoomSynonyms(const RoomRecord& room, const Form& form) {
   bool none = room.roomVerb == "none";
   if (form.original) {
     if (!none)
-      form.out.writeLine(keyLine(ROOM_SYNONYMS_KEYWORD, room.roomVerb.str()) + " " +
+      form.out.writeLine(keyLine(ROOM_SYNONYMS_KEYWORD, room.roomVerb.view()) + " " +
                          room.roomSynonyms.str());
     return;
   }
   if (none && room.roomSynonyms == "none") return;
-  std::string opening = keyLine(ROOM_SYNONYMS_KEYWORD, room.roomVerb.str());
+  std::string opening = keyLine(ROOM_SYNONYMS_KEYWORD, room.roomVerb.view());
   std::optional<std::string> exact;
   // The compiler turns a singular CHANGE_LOCATION into the plural.
   if (!none && room.roomVerb != "CHANGE_LOCATION")
@@ -361,17 +366,12 @@ void writeThingSynonyms(const Form& form, std::string_view keyword, std::string_
 void writePosition(const Form& form, const Str22& position) {
   if (position == "none") return;
   if (form.original) {
-    form.out.writeLine(keyLine(POSITION_KEYWORD, position.str()));
+    form.out.writeLine(keyLine(POSITION_KEYWORD, position.view()));
   } else if (std::optional<std::string> exact = positionText(position.view())) {
     form.out.writeLine(std::string(POSITION_KEYWORD) + *exact);
   } else {
-    form.nearly("position \"" + position.str() + "\"", keyLine(POSITION_KEYWORD, position.str()));
+    form.nearly("position \"" + position.str() + "\"", keyLine(POSITION_KEYWORD, position.view()));
   }
-}
-
-// A keyword and its number on a line.
-void writeNumberLine(const Form& form, std::string_view keyword, std::int16_t value) {
-  writeJoined(form.out, {keyword, " ", form.number(value)});
 }
 
 // A keyword, the number of a noun or creature, and the thing's label.
@@ -600,12 +600,13 @@ void writeRoomBlock(DataSourceWriter& w, std::int16_t r) {
   writeDescriptionBlock(w, {DescriptionKind::Special, descr.special}, r, name);
   // The compiler reads the name line, the line after ROOM, without its
   // leading blanks; a REM line can only stand above the ROOM line.
-  if (!form.original && (!fitsOnALine(name) || name.starts_with(' ')))
+  bool nameFits = form.original || fitsOnALine(name);
+  if (!form.original && (!nameFits || name.starts_with(' ')))
     noteNotCarriedOver(w.conversion, out, form.subject.text(),
                        "name \"" + std::string(name) + "\"", out.linesWritten() + 3);
   writeJoined(out, {statementKeyword(Statement::Room).keyword, " ", Decimal(r), SEPARATOR, name});
   // nearestTextLine gives back a name that fits and is no end line as it is.
-  if (form.original || (fitsOnALine(name) && !isEndLine(name)))
+  if (form.original || (nameFits && !isEndLine(name)))
     out.writeLine(name);
   else
     out.writeLine(nearestTextLine(name));

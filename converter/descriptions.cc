@@ -98,9 +98,4 @@ std::string_view messageHeadline(Conversion& conversion, int message, RecordText
   return cut(readDescriptionLine(conversion, description->first, buffer), HEADLINE_LENGTH);
 }
 
-std::string messageHeadline(Conversion& conversion, int message) {
-  RecordText buffer;
-  return std::string(messageHeadline(conversion, message, buffer));
-}
-
 }  // namespace zorq

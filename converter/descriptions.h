@@ -2,7 +2,6 @@
 #pragma once
 
 #include <cstdint>
-#include <string>
 #include <string_view>
 #include <vector>
 
@@ -35,10 +34,9 @@ const std::vector<std::string_view>& readDescriptionLines(Conversion& conversion
                                                           std::int16_t number,
                                                           DescriptionLines& into);
 
-// The first line of message m, unscrambled and cut to 50 characters; empty
-// when the game has no message m or it has no text.
-std::string messageHeadline(Conversion& conversion, int message);
-// The same unscrambled into the buffer, as a view of it.
+// The first line of message m, unscrambled into the buffer and cut to 50
+// characters, as a view of the buffer; empty when the game has no message m
+// or it has no text.
 std::string_view messageHeadline(Conversion& conversion, int message, RecordText& buffer);
 
 }  // namespace zorq

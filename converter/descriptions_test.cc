@@ -120,27 +120,30 @@ TEST_F(DescriptionsTest, PartialRecordAtTheEndStopsTheRun) {
 }
 
 TEST_F(DescriptionsTest, HeadlineOfA79CharacterLineHasExactly50Characters) {
+  RecordText buffer;
   std::string line = "A long first line with words " + std::string(50, 'x');
   ASSERT_EQ(line.size(), 79u);
   useStringFile(stringFileOf({line}));
   game.messageDescr(4) = {1, 1};
-  EXPECT_EQ(messageHeadline(conversion, 4), line.substr(0, 50));
+  EXPECT_EQ(messageHeadline(conversion, 4, buffer), line.substr(0, 50));
 }
 
 TEST_F(DescriptionsTest, HeadlineKeepsBlanksUpTo50Characters) {
+  RecordText buffer;
   useStringFile(stringFileOf({"Short"}));
   game.messageDescr(4) = {1, 1};
-  EXPECT_EQ(messageHeadline(conversion, 4), "Short" + std::string(45, ' '));
+  EXPECT_EQ(messageHeadline(conversion, 4, buffer), "Short" + std::string(45, ' '));
 }
 
 TEST_F(DescriptionsTest, HeadlineOfAMessageWithoutTextIsEmpty) {
+  RecordText buffer;
   useStringFile(stringFileOf({"text"}));
   game.messageDescr(1) = {-1, 0};
   game.messageDescr(2) = {0, 0};
-  EXPECT_EQ(messageHeadline(conversion, 1), "");
-  EXPECT_EQ(messageHeadline(conversion, 2), "");
-  EXPECT_EQ(messageHeadline(conversion, 0), "");
-  EXPECT_EQ(messageHeadline(conversion, 251), "");
+  EXPECT_EQ(messageHeadline(conversion, 1, buffer), "");
+  EXPECT_EQ(messageHeadline(conversion, 2, buffer), "");
+  EXPECT_EQ(messageHeadline(conversion, 0, buffer), "");
+  EXPECT_EQ(messageHeadline(conversion, 251, buffer), "");
   EXPECT_EQ(console.text(), "");
 }
 

@@ -24,13 +24,18 @@ namespace zorq {
 
 namespace {
 
+// The first of the game's final files that is missing; empty when none is.
+std::string missingFinalFile(const Conversion& conversion) {
+  for (const char* extension : {".D$$", ".DA1", ".DA2"}) {
+    std::string name = conversion.gameName + extension;
+    if (!conversion.files.fileExists(name)) return name;
+  }
+  return {};
+}
+
 // Standard error names the first final file missing and the folder looked in.
 [[noreturn]] void reportNoFinalFiles(Conversion& conversion) {
-  std::string missing;
-  for (const char* extension : {".D$$", ".DA1", ".DA2"}) {
-    missing = conversion.gameName + extension;
-    if (!conversion.files.fileExists(missing)) break;
-  }
+  std::string missing = missingFinalFile(conversion);
   std::string folder =
       conversion.shownFolder.empty() ? "the current folder" : conversion.shownFolder;
   report(conversion.screen,
@@ -162,9 +167,9 @@ void locateGameFiles(Conversion& conversion, std::string_view parameter) {
   // killed run left is recovered before the final files are looked for.
   std::string lockName = files.fileExists(game + ".DAT") ? game + ".DAT" : game + ".DA1";
   conversion.runLock = lockGame(files, screen.console(), lockName, game);
-  conversion.finalFilesFound = files.fileExists(game + ".D$$") &&
-                               files.fileExists(game + ".DA1") && files.fileExists(game + ".DA2");
-  if (!conversion.finalFilesFound && !files.fileExists(game + ".DAT")) reportNoFinalFiles(conversion);
+  conversion.finalFilesFound = missingFinalFile(conversion).empty();
+  if (!conversion.finalFilesFound && !files.fileExists(game + ".DAT"))
+    reportNoFinalFiles(conversion);
 }
 
 int runConverter(int argc, const char* const* argv, Console& console, FileSystem& files) {

@@ -35,10 +35,11 @@ LabelPieces labelPieces(const NormalGame& game, std::int16_t x, std::string_view
 
 constexpr std::string_view NONE = "none";
 
-std::string labelText(const LabelPieces& pieces) {
-  std::string text = pieces.text();
-  if (contains(text, NONE)) return std::string(NONE);
-  return text;
+// The pieces, or "none" alone when their text holds it. "none" holds no
+// blank: when the whole text holds it, one piece does.
+LabelPieces noneOr(const LabelPieces& pieces) {
+  if (contains(pieces.first, NONE) || contains(pieces.second, NONE)) return {NONE, "", ""};
+  return pieces;
 }
 
 }  // namespace
@@ -54,18 +55,15 @@ std::string LabelPieces::text() const {
 }
 
 LabelPieces locationLabelPieces(const NormalGame& game, std::int16_t x) {
-  LabelPieces pieces = labelPieces(game, x, "Nowhere", "Carrying it", "Wearing it");
-  // "none" holds no blank: when the whole text holds it, one piece does.
-  if (contains(pieces.first, NONE) || contains(pieces.second, NONE)) return {NONE, "", ""};
-  return pieces;
+  return noneOr(labelPieces(game, x, "Nowhere", "Carrying it", "Wearing it"));
 }
 
 std::string locationLabel(const NormalGame& game, std::int16_t x) {
-  return labelText(labelPieces(game, x, "Nowhere", "Carrying it", "Wearing it"));
+  return locationLabelPieces(game, x).text();
 }
 
 std::string ownerLabel(const NormalGame& game, std::int16_t x) {
-  return labelText(labelPieces(game, x, "Nowhere", "Player", "Worn by Player"));
+  return noneOr(labelPieces(game, x, "Nowhere", "Player", "Worn by Player")).text();
 }
 
 }  // namespace zorq

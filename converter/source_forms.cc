@@ -52,14 +52,6 @@ std::optional<std::string> checked(std::string_view text, std::string_view store
   return std::string(text);
 }
 
-}  // namespace
-
-std::string wrappedNumber(std::int16_t value) {
-  return std::to_string(static_cast<std::uint16_t>(value));
-}
-
-namespace {
-
 constexpr std::size_t BLOCK = 16;
 // Sixteen bytes compared at once (a vector type of GCC and Clang).
 using Bytes = char __attribute__((vector_size(BLOCK)));

@@ -8,11 +8,15 @@
 #include <string>
 #include <string_view>
 
+#include "converter/joined_line.h"
+
 namespace zorq {
 
 // A number as the compiler reads it back into the same 16 bits: a negative
 // number is written as its unsigned twin (-5 as 65531).
-std::string wrappedNumber(std::int16_t value);
+inline Decimal wrappedNumber(std::int16_t value) {
+  return Decimal(static_cast<std::uint16_t>(value));
+}
 
 // True when the text can stand on a line of its own: no line end and no
 // Ctrl-Z inside.

@@ -6,6 +6,7 @@
 #include <type_traits>
 
 #include "common/directions.h"
+#include "common/string_file.h"
 #include "common/token_table.h"
 #include "converter/descriptions.h"
 #include "converter/joined_line.h"
@@ -397,7 +398,8 @@ const CommentRow kActions[] = {
      }},
     {148,
      [](std::string& line, const TokenArgs& t) {
-       join(line, {" ; ", messageHeadline(t.conversion, t.a)});
+       RecordText buffer;
+       join(line, {" ; ", messageHeadline(t.conversion, t.a, buffer)});
      }},
     {150,
      [](std::string& line, const TokenArgs& t) {
@@ -501,7 +503,7 @@ const CommentRow kSpacedActions[] = {
      }},
     {153,
      [](std::string& line, const TokenArgs& t) {
-       join(line, {"; Change ", std::string(passageName(t.a)), " passage TO Room number ",
+       join(line, {"; Change ", passageName(t.a), " passage TO Room number ",
                    number(t.b), " (", location(t, t.b), ")"});
      }},
     {165,
@@ -514,10 +516,8 @@ const CommentRow kSpacedActions[] = {
      }},
 };
 
-// Appends the token's name and its arguments, each after the separator.
-void appendWithArguments(std::string& line, std::string_view name, int code, const TokenArgs& t,
-                         std::string_view separator = " ") {
-  line.append(name);
+// Appends the token's arguments, each after the separator.
+void appendArguments(std::string& line, int code, const TokenArgs& t, std::string_view separator) {
   std::span<const TokenArgument> arguments = tokenArguments(code);
   for (std::size_t k = 0; k < arguments.size(); ++k) {
     std::int16_t x = k == 0 ? t.a : t.b;
@@ -525,8 +525,10 @@ void appendWithArguments(std::string& line, std::string_view name, int code, con
   }
 }
 
+// Appends the token's name and its arguments, each after a blank.
 void appendWithArguments(std::string& line, int code, const TokenArgs& t) {
-  appendWithArguments(line, tokenRow(code).displayName, code, t);
+  line.append(tokenRow(code).displayName);
+  appendArguments(line, code, t, " ");
 }
 
 // The first row of a table with the code, or nullptr. Every token of every
@@ -584,8 +586,8 @@ bool fixedActionLine(std::string& line, int code) {
 bool spacedActionLine(std::string& line, int code, const TokenArgs& t) {
   const CommentRow* row = findRow<kSpacedActions>(code);
   if (row == nullptr) return false;
-  std::string name = " " + std::string(tokenRow(code).displayName) + " ";
-  appendWithArguments(line, name, code, t, "   ");
+  join(line, {" ", tokenRow(code).displayName, " "});
+  appendArguments(line, code, t, "   ");
   row->comment(line, t);
   return true;
 }
