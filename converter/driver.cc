@@ -1,7 +1,6 @@
 #include "converter/driver.h"
 
-#include <functional>
-#include <future>
+#include <optional>
 #include <string>
 #include <string_view>
 #include <utility>
@@ -11,6 +10,7 @@
 #include "common/diagnostics.h"
 #include "common/game_lock.h"
 #include "common/game_report.h"
+#include "common/side_task.h"
 #include "common/text_utilities.h"
 #include "converter/command_source_writer.h"
 #include "converter/command_sources.h"
@@ -106,13 +106,13 @@ void convert(Conversion& conversion, int argc, const char* const* argv) {
   // The lossless headers are planned on a second thread while the data and
   // message sources are written: the planning reads nothing but the game,
   // which no writer changes, and is a third of the conversion's work.
-  std::future<std::vector<PlannedSentence>> plan;
+  std::optional<SideTask<std::vector<PlannedSentence>>> plan;
   if (conversion.game.commandsPresent && !conversion.originalForm)
-    plan = std::async(std::launch::async, planSentences, std::cref(conversion));
+    plan.emplace([&conversion] { return planSentences(conversion); });
   writeDataSource(conversion);
   if (writesMessages(conversion)) writeMessageSource(conversion);
   if (conversion.game.commandsPresent)
-    writeCommandFile(conversion, plan.valid() ? plan.get() : std::vector<PlannedSentence>{});
+    writeCommandFile(conversion, plan ? plan->get() : std::vector<PlannedSentence>{});
   conversion.stringFile.reset();
   if (conversion.writeReport) writeReport(conversion);
 }
