@@ -5,7 +5,10 @@
 namespace zorq {
 
 OutputWriter::OutputWriter(FileSystem& files, Screen& screen, std::string name)
-    : file_(files.createOutput(name)), screen_(screen), name_(std::move(name)) {
+    : OutputWriter(files.createOutput(name), screen, std::string(name)) {}
+
+OutputWriter::OutputWriter(std::unique_ptr<OutputFile> file, Screen& screen, std::string name)
+    : file_(std::move(file)), screen_(screen), name_(std::move(name)) {
   if (!file_) fail();
 }
 

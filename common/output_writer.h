@@ -19,6 +19,8 @@ namespace zorq {
 class OutputWriter {
  public:
   OutputWriter(FileSystem& files, Screen& screen, std::string name);
+  // Over an output file already made; nullptr when it could not be.
+  OutputWriter(std::unique_ptr<OutputFile> file, Screen& screen, std::string name);
   void writeBytes(std::span<const std::uint8_t> bytes);
   // OutputFile::room: the caller fills the bytes or, given nullptr, writes them.
   std::uint8_t* room(std::size_t size) { return file_->room(size); }
@@ -30,6 +32,8 @@ class OutputWriter {
   // Closes the file and renames it over its final name.
   void commit();
   const std::string& name() const { return name_; }
+  // The screen its failures are shown on; notes about the file go there too.
+  Screen& screen() { return screen_; }
 
   friend void publishTogether(std::span<OutputWriter* const> writers);
 

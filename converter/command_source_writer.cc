@@ -74,7 +74,7 @@ std::string sentenceText(const HeaderParts& parts) {
   std::string line = " ERROR:Illegal Token #" + std::to_string(w) + " IN CMD # " + std::to_string(i);
   out.writeLine(line);
   out.commit();
-  report(conversion.screen, line + "\n",
+  report(out.screen(), line + "\n",
          {conversion.shownFolder + conversion.gameName + ".DA5", 0, Severity::Error,
           line.substr(1)});
   throw FatalStop{EXIT_STOPPED};
@@ -257,18 +257,31 @@ void writeCommandSource(Conversion& conversion, int& i, OutputWriter& out) {
   out.writeLine("");
 }
 
-void writeCommandFile(Conversion& conversion, const std::vector<PlannedSentence>& sentences) {
-  OutputWriter out = createSourceFile(conversion, ".CMD");
+namespace {
+
+void writeCommands(Conversion& conversion, const std::vector<PlannedSentence>& sentences,
+                   OutputWriter out) {
   std::string line;
   for (int i = 1; i <= conversion.game.commandCount; ++i) {
     if (conversion.originalForm)
       writeCommandSource(conversion, i, out);
     else
       writeLosslessCommand(conversion, sentences, i, line, out);
-    writeJoined(conversion.screen, {"Meta-command ", Decimal(i)});
+    writeJoined(out.screen(), {"Meta-command ", Decimal(i)});
   }
   writeUseLists(conversion.marks, out);
   out.commit();
+}
+
+}  // namespace
+
+void writeCommandFile(Conversion& conversion, const std::vector<PlannedSentence>& sentences) {
+  writeCommands(conversion, sentences, createSourceFile(conversion, ".CMD"));
+}
+
+void writeCommandFile(Conversion& conversion, const std::vector<PlannedSentence>& sentences,
+                      Journal& journal) {
+  writeCommands(conversion, sentences, createSourceFile(conversion, journal, ".CMD"));
 }
 
 }  // namespace zorq

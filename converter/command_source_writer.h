@@ -4,6 +4,7 @@
 
 #include <vector>
 
+#include "common/journal.h"
 #include "common/output_writer.h"
 #include "converter/conversion.h"
 #include "converter/header_planner.h"
@@ -15,6 +16,9 @@ namespace zorq {
 // the illegal-token line as the file's last line, commits the file, shows
 // the line and stops the run.
 void writeCommandFile(Conversion& conversion, const std::vector<PlannedSentence>& sentences);
+// The same in a journal, for a writer that runs beside the main thread.
+void writeCommandFile(Conversion& conversion, const std::vector<PlannedSentence>& sentences,
+                      Journal& journal);
 
 // Writes command i as one COMMAND block. A command that ends in a redirect
 // takes the next record as its target and leaves i at that record.

@@ -1,5 +1,8 @@
 #include "converter/driver.h"
 
+#include <exception>
+#include <functional>
+#include <memory>
 #include <optional>
 #include <string>
 #include <string_view>
@@ -10,6 +13,7 @@
 #include "common/diagnostics.h"
 #include "common/game_lock.h"
 #include "common/game_report.h"
+#include "common/journal.h"
 #include "common/side_task.h"
 #include "common/text_utilities.h"
 #include "converter/command_source_writer.h"
@@ -68,6 +72,29 @@ void writeReport(Conversion& c) {
                   {c.game, c.gameName, "kaldrov", strings, sources, c.screen.diagnostics().list});
 }
 
+// A source file written beside the main thread: its journal, and what
+// stopped the writer, if anything did.
+struct Written {
+  std::unique_ptr<Journal> journal;
+  std::exception_ptr stopped;
+};
+
+Written writeBeside(const Conversion& conversion, const std::function<void(Journal&)>& write) {
+  Written written{std::make_unique<Journal>(conversion.screen.console().colourMode()), nullptr};
+  try {
+    write(*written.journal);
+  } catch (...) {
+    written.stopped = std::current_exception();
+  }
+  return written;
+}
+
+// Does here what the writer did beside, and stops where it stopped.
+void playBack(Conversion& conversion, Written written) {
+  written.journal->play(conversion.screen, conversion.files);
+  if (written.stopped) std::rethrow_exception(written.stopped);
+}
+
 // The documented form writes messages only for a game with meta-commands.
 bool writesMessages(const Conversion& conversion) {
   const NormalGame& game = conversion.game;
@@ -103,16 +130,32 @@ void convert(Conversion& conversion, int argc, const char* const* argv) {
   readNormalGame(conversion);
   normaliseGame(conversion.game, conversion.originalForm);
   checkOutputNames(conversion);
-  // The lossless headers are planned on a second thread while the data and
-  // message sources are written: the planning reads nothing but the game,
-  // which no writer changes, and is a third of the conversion's work.
-  std::optional<SideTask<std::vector<PlannedSentence>>> plan;
-  if (conversion.game.commandsPresent && !conversion.originalForm)
-    plan.emplace([&conversion] { return planSentences(conversion); });
-  writeDataSource(conversion);
-  if (writesMessages(conversion)) writeMessageSource(conversion);
+  // The message and command sources are written on threads of their own
+  // while the data source is written here, each into a journal that is
+  // played back here in turn, so that screen, diagnostics and files come out
+  // in the order of one thread. They read nothing but the game, which no
+  // writer changes, and the marks of the uses, which only the command source
+  // writes. The lossless headers are planned first on the command thread.
+  std::optional<SideTask<Written>> messages;
+  if (writesMessages(conversion) && conversion.stringBytes)
+    messages.emplace([&conversion] {
+      return writeBeside(conversion, [&](Journal& journal) { writeMessageSource(conversion, journal); });
+    });
+  std::optional<SideTask<Written>> commands;
   if (conversion.game.commandsPresent)
-    writeCommandFile(conversion, plan ? plan->get() : std::vector<PlannedSentence>{});
+    commands.emplace([&conversion] {
+      return writeBeside(conversion, [&](Journal& journal) {
+        std::vector<PlannedSentence> sentences;
+        if (!conversion.originalForm) sentences = planSentences(conversion);
+        writeCommandFile(conversion, sentences, journal);
+      });
+    });
+  writeDataSource(conversion);
+  if (messages)
+    playBack(conversion, messages->get());
+  else if (writesMessages(conversion))
+    writeMessageSource(conversion);
+  if (commands) playBack(conversion, commands->get());
   conversion.stringFile.reset();
   if (conversion.writeReport) writeReport(conversion);
 }

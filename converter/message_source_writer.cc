@@ -58,13 +58,14 @@ void writeLosslessMessage(Conversion& conversion, std::int16_t m, std::string_vi
 
 }  // namespace
 
-void writeMessageSource(Conversion& conversion) {
-  OutputWriter out = createSourceFile(conversion, ".MSG");
+namespace {
+
+void writeMessages(Conversion& conversion, OutputWriter out) {
   const DescriptionKindRow& message = descriptionKind(DescriptionKind::Message);
   DescriptionLines buffer;
   RecordText headlineBuffer;
   for (int m : messagesToWrite(conversion)) {
-    writeJoined(conversion.screen, {"Message ", Decimal(m)});
+    writeJoined(out.screen(), {"Message ", Decimal(m)});
     std::string_view headline = messageHeadline(conversion, m, headlineBuffer);
     auto number = static_cast<std::int16_t>(m);
     if (conversion.originalForm) {
@@ -77,6 +78,16 @@ void writeMessageSource(Conversion& conversion) {
     out.writeLine("");
   }
   out.commit();
+}
+
+}  // namespace
+
+void writeMessageSource(Conversion& conversion) {
+  writeMessages(conversion, createSourceFile(conversion, ".MSG"));
+}
+
+void writeMessageSource(Conversion& conversion, Journal& journal) {
+  writeMessages(conversion, createSourceFile(conversion, journal, ".MSG"));
 }
 
 }  // namespace zorq

@@ -3,6 +3,7 @@
 
 #include <string_view>
 
+#include "common/journal.h"
 #include "common/output_writer.h"
 #include "converter/conversion.h"
 
@@ -14,5 +15,8 @@ namespace zorq {
 // empty line, "REM  ----  The " + GameName + " Adventure  *" + extension +
 // " file" and an empty line.
 OutputWriter createSourceFile(Conversion& conversion, std::string_view extension);
+// The same in a journal, for a writer that runs beside the main thread.
+OutputWriter createSourceFile(Conversion& conversion, Journal& journal,
+                              std::string_view extension);
 
 }  // namespace zorq
