@@ -1,6 +1,9 @@
 #include "common/output_writer.h"
 
+#include <deque>
+
 #include "common/interrupts.h"
+#include "common/side_task.h"
 
 namespace zorq {
 
@@ -56,8 +59,14 @@ void publishTogether(std::span<OutputWriter* const> writers) {
     for (std::size_t j = 0; j < i; ++j) writers[j]->file_->revert();
     writers[i]->fail();
   }
-  // Removes the files kept aside while interrupts still wait.
-  for (OutputWriter* writer : writers) writer->file_.reset();
+  // Removes the files kept aside while interrupts still wait, all at once,
+  // each but the first on a thread of its own: removing a file waits for the
+  // disk to discard its blocks, and the disk takes such requests side by side.
+  std::deque<SideTask<void>> removals;
+  for (std::size_t i = 1; i < writers.size(); ++i)
+    removals.emplace_back([writer = writers[i]] { writer->file_.reset(); });
+  if (!writers.empty()) writers.front()->file_.reset();
+  for (SideTask<void>& removal : removals) removal.get();
 }
 
 }  // namespace zorq
