@@ -9,7 +9,6 @@
 #include <cstdio>
 #include <cstdlib>
 #include <cstring>
-#include <iostream>
 #include <thread>
 
 #include "common/interrupts.h"
@@ -194,11 +193,19 @@ void TerminalConsole::restoreCursor() {
 std::string TerminalConsole::readLine() {
   flush();
   std::string line;
-  // A read that meets the end of input gets no RETURN echoed by the
-  // terminal: end the screen line as the RETURN would have.
-  if (!std::getline(std::cin, line) || std::cin.eof()) {
-    std::cin.clear();
-    write("\n");
+  // A byte at a time from the descriptor, so that nothing after the line is
+  // taken from standard input.
+  for (char c = 0;;) {
+    ssize_t got = ::read(STDIN_FILENO, &c, 1);
+    if (got < 0 && errno == EINTR) continue;
+    // A read that meets the end of input gets no RETURN echoed by the
+    // terminal: end the screen line as the RETURN would have.
+    if (got != 1) {
+      write("\n");
+      break;
+    }
+    if (c == '\n') break;
+    line.push_back(c);
   }
   return line;
 }

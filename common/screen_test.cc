@@ -1,9 +1,8 @@
 #include "common/screen.h"
 
 #include <gtest/gtest.h>
+#include <unistd.h>
 
-#include <iostream>
-#include <sstream>
 #include <string>
 
 #include "common/console.h"
@@ -89,9 +88,15 @@ TEST(Screen, WritesTheDiagnosticsToStandardErrorOnlyWhenThereAreAny) {
 
 // Reads one line through a terminal console from the given keyboard input and
 // answers the line and what the console wrote to standard output.
+// Standard input is a pipe holding what was typed while the line is read.
 std::pair<std::string, std::string> readFromKeyboard(const std::string& typed) {
-  std::istringstream keyboard(typed);
-  std::streambuf* saved = std::cin.rdbuf(keyboard.rdbuf());
+  int keyboard[2];
+  EXPECT_EQ(pipe(keyboard), 0);
+  EXPECT_EQ(write(keyboard[1], typed.data(), typed.size()), static_cast<ssize_t>(typed.size()));
+  close(keyboard[1]);
+  int saved = dup(STDIN_FILENO);
+  dup2(keyboard[0], STDIN_FILENO);
+  close(keyboard[0]);
   ::testing::internal::CaptureStdout();
   std::string line;
   {
@@ -99,8 +104,8 @@ std::pair<std::string, std::string> readFromKeyboard(const std::string& typed) {
     line = console.readLine();
   }
   std::string written = ::testing::internal::GetCapturedStdout();
-  std::cin.rdbuf(saved);
-  std::cin.clear();
+  dup2(saved, STDIN_FILENO);
+  close(saved);
   return {line, written};
 }
 
