@@ -26,6 +26,18 @@ class OutputWriter {
   std::uint8_t* room(std::size_t size) { return file_->room(size); }
   void writeText(std::string_view text);
   void writeLine(std::string_view text);
+  // Room for a line of `size` bytes (at most OutputFile::SHORT_LINE)
+  // straight in the file's block, its CR LF already after it, counted as a
+  // line written: the caller fills it before anything else is written.
+  // nullptr where there is none: the line then goes to writeLine().
+  std::uint8_t* lineRoom(std::size_t size) {
+    std::uint8_t* at = file_->room(size + 2);
+    if (at == nullptr) return nullptr;
+    at[size] = '\r';
+    at[size + 1] = '\n';
+    ++lines_;
+    return at;
+  }
   void writeNumberLine(long value);
   // The lines ended by writeLine so far: the next one is line linesWritten() + 1.
   int linesWritten() const { return lines_; }

@@ -40,8 +40,19 @@ Decimal::Decimal(long value)
           std::to_chars(digits_.data(), digits_.data() + digits_.size(), value).ptr -
           digits_.data())) {}
 
+// A line of the usual length is joined straight in the file's block.
 void writeJoined(OutputWriter& out, std::initializer_list<std::string_view> pieces) {
-  writeAsOne(pieces, "", [&](std::string_view line) { out.writeLine(line); });
+  std::size_t size = 0;
+  for (std::string_view piece : pieces) size += piece.size();
+  std::uint8_t* at = size <= OutputFile::SHORT_LINE ? out.lineRoom(size) : nullptr;
+  if (at == nullptr) {
+    writeAsOne(pieces, "", [&](std::string_view line) { out.writeLine(line); });
+    return;
+  }
+  for (std::string_view piece : pieces) {
+    if (!piece.empty()) std::memcpy(at, piece.data(), piece.size());
+    at += piece.size();
+  }
 }
 
 void writeJoined(Screen& screen, std::initializer_list<std::string_view> pieces) {
