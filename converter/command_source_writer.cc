@@ -135,13 +135,13 @@ bool showsNegativeArgument(int code, const TokenArgs& t) {
 // of its redirect targets (which receive the tokens after their ReDirectTo)
 // up to the last one, QUITTHISCMD included, and END_COMMAND. Each token line
 // is made in `line`, kept from command to command so that it grows only once.
-void writeLosslessCommand(Conversion& conversion, const std::vector<PlannedSentence>& sentences,
-                          int& i, std::string& line, OutputWriter& out) {
+void writeLosslessCommand(Conversion& conversion, const SentencePlan& sentences, int& i,
+                          std::string& line, OutputWriter& out) {
   auto writeNotCarriedOver = [&](OutputWriter& file, const std::string& what) {
     noteNotCarriedOver(conversion, file, "command " + std::to_string(i), what);
   };
   auto sentenceLine = [&](std::string_view keyword, int r) {
-    const PlannedSentence& s = sentences[r];
+    const PlannedSentence& s = sentences.at(r);
     if (!s.exact)
       writeNotCarriedOver(out, "no sentence gives back record " + std::to_string(r) + " (" +
                                    game(conversion).command(r).verb.str() + " " +
@@ -259,8 +259,7 @@ void writeCommandSource(Conversion& conversion, int& i, OutputWriter& out) {
 
 namespace {
 
-void writeCommands(Conversion& conversion, const std::vector<PlannedSentence>& sentences,
-                   OutputWriter out) {
+void writeCommands(Conversion& conversion, const SentencePlan& sentences, OutputWriter out) {
   std::string line;
   for (int i = 1; i <= conversion.game.commandCount; ++i) {
     if (conversion.originalForm)
@@ -276,11 +275,10 @@ void writeCommands(Conversion& conversion, const std::vector<PlannedSentence>& s
 }  // namespace
 
 void writeCommandFile(Conversion& conversion, const std::vector<PlannedSentence>& sentences) {
-  writeCommands(conversion, sentences, createSourceFile(conversion, ".CMD"));
+  writeCommands(conversion, SentencePlan(sentences), createSourceFile(conversion, ".CMD"));
 }
 
-void writeCommandFile(Conversion& conversion, const std::vector<PlannedSentence>& sentences,
-                      Journal& journal) {
+void writeCommandFile(Conversion& conversion, const SentencePlan& sentences, Journal& journal) {
   writeCommands(conversion, sentences, createSourceFile(conversion, journal, ".CMD"));
 }
 

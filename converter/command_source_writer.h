@@ -16,9 +16,9 @@ namespace zorq {
 // the illegal-token line as the file's last line, commits the file, shows
 // the line and stops the run.
 void writeCommandFile(Conversion& conversion, const std::vector<PlannedSentence>& sentences);
-// The same in a journal, for a writer that runs beside the main thread.
-void writeCommandFile(Conversion& conversion, const std::vector<PlannedSentence>& sentences,
-                      Journal& journal);
+// The same in a journal, for a writer that runs beside the main thread,
+// taking each sentence as the planner comes to it.
+void writeCommandFile(Conversion& conversion, const SentencePlan& sentences, Journal& journal);
 
 // Writes command i as one COMMAND block. A command that ends in a redirect
 // takes the next record as its target and leaves i at that record.

@@ -130,32 +130,37 @@ void convert(Conversion& conversion, int argc, const char* const* argv) {
   readNormalGame(conversion);
   normaliseGame(conversion.game, conversion.originalForm);
   checkOutputNames(conversion);
-  // The message and command sources are written on threads of their own
+  // The message and command sources are written on a thread of their own
   // while the data source is written here, each into a journal that is
   // played back here in turn, so that screen, diagnostics and files come out
-  // in the order of one thread. They read nothing but the game, which no
-  // writer changes, and the marks of the uses, which only the command source
-  // writes. The lossless headers are planned first on the command thread.
-  std::optional<SideTask<Written>> messages;
-  if (writesMessages(conversion) && conversion.stringBytes)
-    messages.emplace([&conversion] {
-      return writeBeside(conversion, [&](Journal& journal) { writeMessageSource(conversion, journal); });
-    });
-  std::optional<SideTask<Written>> commands;
-  if (conversion.game.commandsPresent)
-    commands.emplace([&conversion] {
-      return writeBeside(conversion, [&](Journal& journal) {
-        std::vector<PlannedSentence> sentences;
-        if (!conversion.originalForm) sentences = planSentences(conversion);
-        writeCommandFile(conversion, sentences, journal);
-      });
-    });
+  // in the order of one thread. The lossless headers are planned on a third
+  // thread, and the command source takes each as soon as it is planned. They
+  // read nothing but the game, which no writer changes, and the marks of the
+  // uses, which only the command source writes.
+  const NormalGame& game = conversion.game;
+  SentencePlan plan(game.commandsPresent && !conversion.originalForm ? game.commandCount : 0);
+  std::optional<SideTask<void>> planning;
+  if (game.commandsPresent && !conversion.originalForm)
+    planning.emplace([&conversion, &plan] { planSentences(conversion, plan); });
+  bool messagesBeside = writesMessages(conversion) && conversion.stringBytes;
+  SideTask<std::vector<Written>> sources([&conversion, &plan, messagesBeside] {
+    std::vector<Written> written;
+    if (messagesBeside)
+      written.push_back(writeBeside(
+          conversion, [&](Journal& journal) { writeMessageSource(conversion, journal); }));
+    if (conversion.game.commandsPresent)
+      written.push_back(writeBeside(
+          conversion, [&](Journal& journal) { writeCommandFile(conversion, plan, journal); }));
+    return written;
+  });
   writeDataSource(conversion);
-  if (messages)
-    playBack(conversion, messages->get());
+  std::vector<Written> written = sources.get();
+  auto next = written.begin();
+  if (messagesBeside)
+    playBack(conversion, std::move(*next++));
   else if (writesMessages(conversion))
     writeMessageSource(conversion);
-  if (commands) playBack(conversion, commands->get());
+  if (next != written.end()) playBack(conversion, std::move(*next));
   conversion.stringFile.reset();
   if (conversion.writeReport) writeReport(conversion);
 }

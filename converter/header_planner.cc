@@ -172,11 +172,8 @@ class Planner {
     std::stable_sort(byName_.begin(), byName_.end(), byName);
   }
 
-  std::vector<PlannedSentence> plan() {
-    int count = game_.commandCount;
-    std::vector<PlannedSentence> sentences(static_cast<std::size_t>(count) + 1);
-    for (int r = 1; r <= count; ++r) sentences[r] = choose(r);
-    return sentences;
+  void plan(SentencePlan& into) {
+    for (int r = 1; r <= game_.commandCount; ++r) into.add(choose(r));
   }
 
  private:
@@ -429,13 +426,51 @@ class Planner {
 
 }  // namespace
 
+SentencePlan::SentencePlan(int count)
+    : sentences_(static_cast<std::size_t>(count) + 1), planned_(0) {}
+
+SentencePlan::SentencePlan(std::vector<PlannedSentence> planned)
+    : sentences_(std::move(planned)), planned_(static_cast<int>(sentences_.size()) - 1) {}
+
+const PlannedSentence& SentencePlan::at(int r) const {
+  for (int planned = planned_.load(std::memory_order_acquire); planned < r;
+       planned = planned_.load(std::memory_order_acquire)) {
+    if (planned == STOPPED) std::rethrow_exception(stopped_);
+    planned_.wait(planned, std::memory_order_acquire);
+  }
+  return sentences_[static_cast<std::size_t>(r)];
+}
+
+void SentencePlan::add(PlannedSentence sentence) {
+  int r = planned_.load(std::memory_order_relaxed) + 1;
+  sentences_[static_cast<std::size_t>(r)] = std::move(sentence);
+  planned_.store(r, std::memory_order_release);
+  if (r % WAKE_EVERY == 0 || r + 1 == static_cast<int>(sentences_.size())) planned_.notify_all();
+}
+
+void SentencePlan::stop(std::exception_ptr why) {
+  stopped_ = std::move(why);
+  planned_.store(STOPPED, std::memory_order_release);
+  planned_.notify_all();
+}
+
+void planSentences(const Conversion& conversion, SentencePlan& plan) {
+  try {
+    std::make_unique<Planner>(conversion, Repeats::Reused)->plan(plan);
+  } catch (...) {
+    plan.stop(std::current_exception());
+  }
+}
+
 std::vector<PlannedSentence> planSentences(const Conversion& conversion) {
   return planSentencesWith(conversion, Repeats::Reused);
 }
 
 std::vector<PlannedSentence> planSentencesWith(const Conversion& conversion, Repeats repeats) {
   auto planner = std::make_unique<Planner>(conversion, repeats);
-  return planner->plan();
+  SentencePlan plan(conversion.game.commandCount);
+  planner->plan(plan);
+  return std::move(plan).taken();
 }
 
 }  // namespace zorq
