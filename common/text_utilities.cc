@@ -312,6 +312,13 @@ bool holdsStopText(const LineText& line) {
 #endif
 }
 
+// The end line of every block is searched for the stop text: one that fits a
+// held line is searched there, sixteen places at a time.
+bool holdsStopText(std::string_view line) {
+  if (line.size() > LINE_CAPACITY) return contains(line, STOP_TEXT);
+  return holdsStopText(heldLine(line));
+}
+
 // Every line of the sources is searched for the stop text, and most lines
 // hold its first letter somewhere but not the rest: each place is tested by
 // the first and last character the part would have there before the rest is

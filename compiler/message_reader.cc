@@ -14,9 +14,10 @@ namespace {
 
 // Reads one message after its opening line; returns its end line as written.
 std::string readMessage(Compilation& c, LineReader& source, std::string_view lineAsRead,
-                        std::string_view trimmedLine) {
+                        const LineText& trimmed) {
+  std::string_view trimmedLine = trimmed.view();
   NumberFit fit = NumberFit::Fits;
-  std::int16_t n = numberInText(trimmedLine, fit);
+  std::int16_t n = numberInText(trimmed, fit);
   warnWrappedNumber(c, trimmedLine, n, fit, NumberMeaning::Name);
   checkRef(c, n, "", trimmedLine, CheckKind::Message);
   DescrPtr* entry = descriptionEntry(c.game, DescriptionKind::Message, n);
@@ -35,8 +36,7 @@ void readMessages(Compilation& c) {
     warnIfLineCut(c, source, lineAsRead.view());
     LineText current = trimmedUpper(lineAsRead.view());
     bool stop = firstWordView(current) == "MESSAGE"
-                    ? contains(readMessage(c, source, lineAsRead.view(), current.view()),
-                               STOP_TEXT)
+                    ? holdsStopText(readMessage(c, source, lineAsRead.view(), current))
                     : holdsStopText(current);
     if (stop) break;
   }
