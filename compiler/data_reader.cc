@@ -184,8 +184,11 @@ void readDataFile(Compilation& c) {
                                          : openLineReader(c.files, c.screen, c.names.dataSource);
     ReadingSource reading(c, source);
     while (!source.atEnd()) {
+      std::string_view asRead = source.readLineView();
+      // An empty line (most lines between blocks) is no statement and no slip.
+      if (asRead.empty()) continue;
       // A block's reader reads on while its header line is still needed.
-      LineText rawLine = heldLine(source.readLineView());
+      LineText rawLine = heldLine(asRead);
       warnIfLineCut(c, source, rawLine.view());
       LineText line = trimmedUpper(rawLine.view());
       if (readStatement(c, source, line, rawLine.view())) break;

@@ -31,8 +31,11 @@ void readMessages(Compilation& c) {
   LineReader source = openLineReader(c.files, c.screen, c.names.messages);
   ReadingSource reading(c, source);
   while (!source.atEnd()) {
+    std::string_view asRead = source.readLineView();
+    // An empty line (most lines between messages) opens nothing.
+    if (asRead.empty()) continue;
     // A message's opening line is still needed while its lines are read.
-    LineText lineAsRead = heldLine(source.readLineView());
+    LineText lineAsRead = heldLine(asRead);
     warnIfLineCut(c, source, lineAsRead.view());
     LineText current = trimmedUpper(lineAsRead.view());
     bool stop = firstWordView(current) == "MESSAGE"
