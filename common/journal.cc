@@ -1,5 +1,6 @@
 #include "common/journal.h"
 
+#include <algorithm>
 #include <cstring>
 #include <optional>
 #include <span>
@@ -39,22 +40,20 @@ class Journal::File : public OutputFile {
   explicit File(Journal& journal) : journal_(journal) {}
   bool write(std::span<const std::uint8_t> bytes) override {
     comeAfterDiagnostics();
-    journal_.bytes_.insert(journal_.bytes_.end(), bytes.begin(), bytes.end());
+    if (!bytes.empty()) std::memcpy(journal_.extend(bytes.size()), bytes.data(), bytes.size());
     return true;
   }
   bool writeShortLine(std::string_view text) override {
     comeAfterDiagnostics();
-    std::vector<std::uint8_t>& bytes = journal_.bytes_;
-    bytes.insert(bytes.end(), text.begin(), text.end());
-    bytes.push_back('\r');
-    bytes.push_back('\n');
+    std::uint8_t* at = journal_.extend(text.size() + 2);
+    if (!text.empty()) std::memcpy(at, text.data(), text.size());
+    at[text.size()] = '\r';
+    at[text.size() + 1] = '\n';
     return true;
   }
   std::uint8_t* room(std::size_t size) override {
     comeAfterDiagnostics();
-    std::vector<std::uint8_t>& bytes = journal_.bytes_;
-    bytes.resize(bytes.size() + size);
-    return bytes.data() + bytes.size() - size;
+    return journal_.extend(size);
   }
   bool commit() override {
     journal_.add(Kind::commit);
@@ -85,8 +84,21 @@ OutputWriter Journal::createOutput(std::string name) {
 }
 
 void Journal::add(Kind kind, std::string_view text) {
-  entries_.push_back(
-      {kind, bytes_.size(), screen_.diagnostics().list.size(), std::string(text)});
+  text_.append(text);
+  entries_.push_back({kind, size_, screen_.diagnostics().list.size(), text_.size()});
+}
+
+std::uint8_t* Journal::extend(std::size_t size) {
+  if (size_ + size > capacity_) {
+    std::size_t capacity = std::max({capacity_ * 2, size_ + size, std::size_t{1} << 16});
+    auto grown = std::make_unique_for_overwrite<std::uint8_t[]>(capacity);
+    if (size_ > 0) std::memcpy(grown.get(), bytes_.get(), size_);
+    bytes_ = std::move(grown);
+    capacity_ = capacity;
+  }
+  std::uint8_t* at = bytes_.get() + size_;
+  size_ += size;
+  return at;
 }
 
 void Journal::play(Screen& screen, FileSystem& files) {
@@ -96,22 +108,25 @@ void Journal::play(Screen& screen, FileSystem& files) {
   std::size_t reported = 0;
   auto catchUp = [&](std::size_t fileSize, std::size_t diagnostics) {
     if (fileSize > written) {
-      out->writeBytes(std::span(bytes_).subspan(written, fileSize - written));
+      out->writeBytes(std::span(bytes_.get() + written, fileSize - written));
       written = fileSize;
     }
     for (; reported < diagnostics; ++reported) report(screen, "", kept.list[reported]);
   };
+  std::size_t textStart = 0;
   for (const Entry& entry : entries_) {
     catchUp(entry.fileSize, entry.diagnostics);
+    std::string_view text(text_.data() + textStart, entry.textEnd - textStart);
+    textStart = entry.textEnd;
     switch (entry.kind) {
       case Kind::create:
         out.emplace(files, screen, name_);
         break;
       case Kind::text:
-        screen.write(entry.text);
+        screen.write(text);
         break;
       case Kind::textFromFile:
-        screen.writeFromFile(entry.text);
+        screen.writeFromFile(text);
         break;
       case Kind::flush:
         screen.flush();
@@ -123,7 +138,7 @@ void Journal::play(Screen& screen, FileSystem& files) {
         break;
     }
   }
-  catchUp(bytes_.size(), kept.list.size());
+  catchUp(size_, kept.list.size());
   // Those past the journal's own list were only counted, and are so here.
   Diagnostics& all = screen.diagnostics();
   int keptErrors = 0;

@@ -45,23 +45,30 @@ class Journal {
   enum class Kind { create, text, textFromFile, flush, commit, mark };
   // One thing done, after the first `fileSize` bytes of the file and the
   // first `diagnostics` diagnostics of the list: within the stretch since
-  // the entry before it, the bytes came first.
+  // the entry before it, the bytes came first. Its text, if any, ends at
+  // `textEnd` in the text of all entries.
   struct Entry {
     Kind kind;
     std::size_t fileSize;
     std::size_t diagnostics;
-    std::string text;
+    std::size_t textEnd;
   };
   class Recorder;
   class File;
 
   void add(Kind kind, std::string_view text = {});
+  // Room for `size` more bytes at the end of the file's bytes.
+  std::uint8_t* extend(std::size_t size);
 
   std::unique_ptr<Recorder> console_;
   Screen screen_;
   std::string name_;
-  std::vector<std::uint8_t> bytes_;
+  // The file's bytes: grown by hand, so that new room is not first zeroed.
+  std::unique_ptr<std::uint8_t[]> bytes_;
+  std::size_t size_ = 0;
+  std::size_t capacity_ = 0;
   std::vector<Entry> entries_;
+  std::string text_;
 };
 
 }  // namespace zorq

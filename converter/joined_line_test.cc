@@ -17,6 +17,8 @@ namespace {
 TEST(Decimal, SpellsANumberAsToStringDoes) {
   for (long value : {0L, 7L, -1L, 32767L, -32768L, 65535L, LONG_MAX, LONG_MIN})
     EXPECT_EQ(std::string_view(Decimal(value)), std::to_string(value));
+  for (long value = -20; value <= 20000; ++value)
+    EXPECT_EQ(std::string_view(Decimal(value)), std::to_string(value));
 }
 
 TEST(WriteJoined, WritesThePiecesAsOneLineOfAnyLength) {
@@ -36,6 +38,22 @@ TEST(WriteJoined, WritesThePiecesAsOneLineOfAnyLength) {
   EXPECT_EQ(files.get("GAME.DAB"), "ROOM 12  ; Hall\r\n\r\nA\r\n<" + longPiece + ">\r\n" +
                                        std::string(254, 'y') + "\r\n" + std::string(256, 'z') +
                                        "\r\n");
+}
+
+TEST(WriteJoined, WritesPiecesOfEveryShortLengthWhole) {
+  InMemoryFileSystem files;
+  CapturedConsole console;
+  Screen screen(console);
+  OutputWriter out(files, screen, "GAME.DAB");
+  std::string expected;
+  std::string text = "abcdefghijklmnopqrstuvwxyz0123456789";
+  for (std::size_t n = 0; n <= text.size(); ++n) {
+    std::string piece = text.substr(0, n);
+    writeJoined(out, {"<", piece, ">", piece});
+    expected += "<" + piece + ">" + piece + "\r\n";
+  }
+  out.commit();
+  EXPECT_EQ(files.get("GAME.DAB"), expected);
 }
 
 TEST(WriteJoined, WritesAScreenLineInOneWrite) {

@@ -14,7 +14,11 @@ std::int16_t mapNormalNumber(std::int16_t x) {
 }
 
 std::int16_t bigNumber(const NormalGame& game, std::int16_t x) {
-  return game.edition == NORMAL_EDITION ? mapNormalNumber(x) : x;
+  // Asked for nearly every number written: the editions, eight numbers with
+  // nothing between them, are compared as one block of bytes.
+  static_assert(sizeof(Edition) == 8 * sizeof(std::int16_t));
+  bool normal = std::memcmp(&game.edition, &NORMAL_EDITION, sizeof(Edition)) == 0;
+  return normal ? mapNormalNumber(x) : x;
 }
 
 namespace {

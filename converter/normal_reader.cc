@@ -34,6 +34,16 @@ class Da1Reader {
   // Blanks, an optional sign and decimal digits; the rest of the line is ignored.
   std::int16_t number() {
     std::string_view line = view(LINE_CAPACITY);
+    // Nearly every line is one to four digits alone: those are read straight.
+    if (!line.empty() && line.size() <= 4) {
+      std::int16_t value = 0;
+      bool digits = true;
+      for (char c : line) {
+        digits = digits && c >= '0' && c <= '9';
+        value = static_cast<std::int16_t>(value * 10 + (c - '0'));
+      }
+      if (digits) return value;
+    }
     std::size_t i = 0;
     while (i < line.size() && (line[i] == ' ' || line[i] == '\t')) ++i;
     bool negative = i < line.size() && line[i] == '-';
@@ -177,8 +187,12 @@ Edition editionOf(Da1Reader& in, const NormalGame& header, int lines) {
   return normal ? NORMAL_EDITION : BIG_EDITION;
 }
 
-// Reads the .DA1 file twice: its header and length tell the edition, which
-// sets the game's table lengths; then every line into the game.
+// The header tells the edition, which sets the game's table lengths. When
+// the counts alone tell a normal-edition game, the header read is the
+// game's and the tables follow on the same reader (the lines after them are
+// read too, as a read error there stops the run all the same). Otherwise
+// the file is read twice: its header and length tell the edition, then
+// every line goes into a game of that edition.
 void readDa1(Conversion& conversion) {
   std::string name = conversion.gameName + ".DA1";
   auto file = openInputFile(conversion.files, conversion.screen, name);
@@ -190,6 +204,13 @@ void readDa1(Conversion& conversion) {
     NormalGame header;
     Da1Decoder decoder{in, nullptr};
     walkDa1Header(decoder, header);
+    if (holdsAll(NORMAL_EDITION, header) && !holdsAll(BIG_EDITION, header)) {
+      conversion.game = std::move(header);
+      decoder.edition = &conversion.game.edition;
+      walkDa1Tables(decoder, conversion.game);
+      in.countRest();
+      return;
+    }
     edition = editionOf(in, header, in.countRest());
   }
   file = conversion.files.openForReading(name);

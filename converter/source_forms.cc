@@ -56,29 +56,29 @@ constexpr std::size_t BLOCK = 16;
 // Sixteen bytes compared at once (a vector type of GCC and Clang).
 using Bytes = char __attribute__((vector_size(BLOCK)));
 
-// Whether a line end or Ctrl-Z is among the BLOCK bytes from `at`.
-bool breaksInBlock(std::string_view text, std::size_t at) {
+// The bytes of the BLOCK from `at` that are a line end or Ctrl-Z, all ones.
+Bytes breaksInBlock(std::string_view text, std::size_t at) {
   Bytes bytes;
   std::memcpy(&bytes, text.data() + at, BLOCK);
-  Bytes found = (bytes == '\n') | (bytes == '\r') | (bytes == '\x1a');
-  std::array<std::uint64_t, 2> halves;
-  std::memcpy(halves.data(), &found, BLOCK);
-  return (halves[0] | halves[1]) != 0;
+  return (bytes == '\n') | (bytes == '\r') | (bytes == '\x1a');
 }
 
 }  // namespace
 
 // Every description and message line is tested: a text of a block or more
-// goes in blocks of 16 bytes, the last one overlapping the one before it.
+// goes in blocks of 16 bytes, the last one overlapping the one before it,
+// and the blocks' findings are gathered and tested once.
 bool fitsOnALine(std::string_view text) {
   if (text.size() < BLOCK) {
     for (char c : text)
       if (!fitsOnALine(c)) return false;
     return true;
   }
-  for (std::size_t at = 0; at + BLOCK <= text.size(); at += BLOCK)
-    if (breaksInBlock(text, at)) return false;
-  return !breaksInBlock(text, text.size() - BLOCK);
+  Bytes found = breaksInBlock(text, text.size() - BLOCK);
+  for (std::size_t at = 0; at + BLOCK <= text.size(); at += BLOCK) found |= breaksInBlock(text, at);
+  std::array<std::uint64_t, 2> halves;
+  std::memcpy(halves.data(), &found, BLOCK);
+  return (halves[0] | halves[1]) == 0;
 }
 
 // Each form below reads its line back as the compiler does, with the
