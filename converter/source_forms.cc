@@ -63,11 +63,32 @@ Bytes breaksInBlock(const char* text) {
   return (bytes == '\n') | (bytes == '\r') | (bytes == '\x1a');
 }
 
+using UnsignedBytes = unsigned char __attribute__((vector_size(BLOCK)));
+
+// Whether a byte below `limit` is among the `size` bytes (BLOCK at least) at
+// `text`, from the least byte of each place in the blocks.
+bool anyBelow(const char* text, std::size_t size, unsigned char limit) {
+  UnsignedBytes least;
+  std::memcpy(&least, text + size - BLOCK, BLOCK);
+  for (std::size_t at = 0; at + BLOCK <= size; at += BLOCK) {
+    UnsignedBytes bytes;
+    std::memcpy(&bytes, text + at, BLOCK);
+    least = bytes < least ? bytes : least;
+  }
+  UnsignedBytes below = least < limit;
+  std::array<std::uint64_t, 2> halves;
+  std::memcpy(halves.data(), &below, BLOCK);
+  return (halves[0] | halves[1]) != 0;
+}
+
 // Whether a line end or Ctrl-Z is among the `size` bytes (BLOCK at least) at
 // `text`: they go in blocks, the last one overlapping the one before it, and
-// the blocks' findings are gathered and tested once. Inline, so that the
-// blocks of a description line, whose length is known, are unrolled.
+// the blocks' findings are gathered and tested once. Text seldom holds a
+// control character, so a text without one is told at one cheaper test of
+// its least bytes. Inline, so that the blocks of a description line, whose
+// length is known, are unrolled.
 inline bool breaksInText(const char* text, std::size_t size) {
+  if (!anyBelow(text, size, '\x1a' + 1)) return false;
   Bytes found = breaksInBlock(text + size - BLOCK);
   for (std::size_t at = 0; at + BLOCK <= size; at += BLOCK) found |= breaksInBlock(text + at);
   std::array<std::uint64_t, 2> halves;
