@@ -1,6 +1,10 @@
 #include "compiler/sentence.h"
 
+#include <algorithm>
 #include <array>
+#include <bit>
+#include <cstdint>
+#include <cstring>
 
 #include "common/text_utilities.h"
 #include "common/verb_table.h"
@@ -32,44 +36,6 @@ std::size_t findPattern(std::string_view text, std::string_view pattern) {
   return std::string_view::npos;
 }
 
-// Whether a pattern may start with a pair of characters: for each first
-// character of a pattern, a row of the characters that may follow it (every
-// one after a pattern of one character, and the end of the text as code
-// 256); row 0, for the other characters, holds none.
-constexpr std::size_t TEXT_END = 256;
-using Followers = std::array<bool, TEXT_END + 1>;
-constexpr std::size_t FIRST_CHARACTERS = [] {
-  std::array<bool, 256> first{};
-  for (const Replacement& r : REPLACEMENTS) first[static_cast<unsigned char>(r.pattern[0])] = true;
-  std::size_t count = 0;
-  for (bool f : first) count += f ? 1 : 0;
-  return count;
-}();
-struct PatternStarts {
-  std::array<std::uint8_t, 256> row{};
-  std::array<Followers, FIRST_CHARACTERS + 1> follows{};
-};
-constexpr PatternStarts PATTERN_STARTS = [] {
-  PatternStarts starts;
-  std::uint8_t rows = 0;
-  for (const Replacement& r : REPLACEMENTS) {
-    std::uint8_t& row = starts.row[static_cast<unsigned char>(r.pattern[0])];
-    if (row == 0) row = ++rows;
-    Followers& follows = starts.follows[row];
-    if (r.pattern.size() == 1)
-      follows.fill(true);
-    else
-      follows[static_cast<unsigned char>(r.pattern[1])] = true;
-  }
-  return starts;
-}();
-
-bool mayStartAPattern(std::string_view text, std::size_t at) {
-  const Followers& follows =
-      PATTERN_STARTS.follows[PATTERN_STARTS.row[static_cast<unsigned char>(text[at])]];
-  return follows[at + 1 < text.size() ? static_cast<unsigned char>(text[at + 1]) : TEXT_END];
-}
-
 // The first two characters of a text (the second 0 when there is one), as
 // one number.
 constexpr unsigned pairAt(std::string_view text) {
@@ -92,18 +58,59 @@ constexpr std::array<PatternStart, std::size(REPLACEMENTS)> PATTERN_PAIRS = [] {
   return pairs;
 }();
 
-// True when some pattern occurs in the text: most sentences hold none, and
-// one pass over them, comparing the first two characters of each pattern
-// before the rest, costs less than a search for each pattern.
+// True when a pattern starts the text.
+bool startsAPattern(std::string_view text) {
+  unsigned pair = pairAt(text);
+  for (std::size_t i = 0; i < PATTERN_PAIRS.size(); ++i)
+    if ((pair & PATTERN_PAIRS[i].mask) == PATTERN_PAIRS[i].pair &&
+        text.starts_with(REPLACEMENTS[i].pattern))
+      return true;
+  return false;
+}
+
+// Every pattern is a comma, a semicolon, or a blank followed by a blank, A, I
+// or N: the places where one may start are found eight bytes at a time.
+constexpr bool startsAsScanned(std::string_view p) {
+  if (p == "," || p == ";") return true;
+  return p.size() > 1 && p[0] == ' ' && std::string_view(" AIN").find(p[1]) != std::string_view::npos;
+}
+static_assert(std::all_of(std::begin(REPLACEMENTS), std::end(REPLACEMENTS),
+                          [](const Replacement& r) { return startsAsScanned(r.pattern); }));
+
+constexpr std::uint64_t ONES = 0x0101010101010101;
+constexpr std::uint64_t LOW_SEVEN = ONES * 0x7F;
+
+// A high bit in each of the eight bytes that equals c, and in no other.
+constexpr std::uint64_t bytesEqual(std::uint64_t bytes, char c) {
+  std::uint64_t x = bytes ^ (ONES * static_cast<unsigned char>(c));
+  return ~(((x & LOW_SEVEN) + LOW_SEVEN) | x) & ~LOW_SEVEN;
+}
+
+// Eight bytes with the first in the lowest byte.
+std::uint64_t eightAt(const char* p) {
+  std::uint64_t bytes;
+  std::memcpy(&bytes, p, 8);
+  if constexpr (std::endian::native == std::endian::big) bytes = __builtin_bswap64(bytes);
+  return bytes;
+}
+
+// True when some pattern occurs in the text (at most LINE_CAPACITY long):
+// most sentences hold none, and a scan of eight bytes at a time for the
+// places where one may start costs less than a search for each pattern.
 bool holdsAPattern(std::string_view text) {
-  for (std::size_t at = 0; at < text.size(); ++at) {
-    if (!mayStartAPattern(text, at)) continue;
-    std::string_view rest = text.substr(at);
-    unsigned pair = pairAt(rest);
-    for (std::size_t i = 0; i < PATTERN_PAIRS.size(); ++i)
-      if ((pair & PATTERN_PAIRS[i].mask) == PATTERN_PAIRS[i].pair &&
-          rest.starts_with(REPLACEMENTS[i].pattern))
-        return true;
+  std::array<char, LINE_CAPACITY + 16> padded{};  // zeros start no pattern
+  std::memcpy(padded.data(), text.data(), text.size());
+  for (std::size_t at = 0; at < text.size(); at += 8) {
+    std::uint64_t eight = eightAt(padded.data() + at);
+    std::uint64_t next = eightAt(padded.data() + at + 1);
+    std::uint64_t followers = bytesEqual(next, ' ') | bytesEqual(next, 'A') |
+                              bytesEqual(next, 'I') | bytesEqual(next, 'N');
+    std::uint64_t places = bytesEqual(eight, ',') | bytesEqual(eight, ';') |
+                           (bytesEqual(eight, ' ') & followers);
+    for (; places != 0; places &= places - 1) {
+      std::size_t place = at + static_cast<std::size_t>(std::countr_zero(places)) / 8;
+      if (startsAPattern(text.substr(place))) return true;
+    }
   }
   return false;
 }
@@ -267,10 +274,7 @@ WordList splitWords(Compilation& c, std::string_view sentence, bool& error) {
 Str22 mergeAdjective(const WordLookup& lookup, WordList& words, int k) {
   const Str22& thingWord = words[k + 1];
   if (thingWord.empty()) return {};
-  int thing = findMatchingThing(lookup, thingWord.view(), [&](int t) {
-    return thingRecord(lookup.game, t).adjective == words[k];
-  });
-  if (thing == 0) return {};
+  if (thingWithAdjective(lookup, thingWord.view(), words[k].view()) == 0) return {};
   Str22 adjective = words[k];
   words.remove(k);
   return adjective;

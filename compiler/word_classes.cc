@@ -1,6 +1,7 @@
 #include "compiler/word_classes.h"
 
 #include <algorithm>
+#include <span>
 #include <string>
 #include <vector>
 
@@ -42,19 +43,24 @@ constexpr std::string_view SPECIAL_NOUN_WORDS =
 constexpr std::string_view PRONOUNS = " IT THEM HIM HER ";
 
 // The words of a list in a map: the fixed lists are looked up with every
-// word of every sentence. A word with a blank is looked for in the list.
+// word of every sentence. A word with a blank is in a list of single-blank
+// words (see listHasWord) when it is a run of adjacent words, so the runs are
+// in the map too and no lookup searches the list.
 class ListedWords {
  public:
-  explicit ListedWords(std::string_view list) : list_(list) {
-    forEachListedWord(list, [&](std::string_view w) { words_.insert(w, 0); });
+  explicit ListedWords(std::string_view list) {
+    std::vector<std::string_view> words;
+    forEachListedWord(list, [&](std::string_view w) { words.push_back(w); });
+    for (std::size_t first = 0; first < words.size(); ++first)
+      for (std::size_t last = first; last < words.size(); ++last) {
+        const char* begin = words[first].data();
+        const char* end = words[last].data() + words[last].size();
+        words_.insert({begin, static_cast<std::size_t>(end - begin)}, 0);
+      }
   }
-  bool has(std::string_view word) const {
-    if (words_.contains(word)) return true;
-    return !word.empty() && !WordIndex::covers(word) && listHasWord(list_, word);
-  }
+  bool has(std::string_view word) const { return words_.contains(word); }
 
  private:
-  std::string_view list_;
   WordMap words_;
 };
 
@@ -80,6 +86,27 @@ bool isTrimmedUpper(std::string_view word) {
   if (word.size() > LINE_CAPACITY) return false;
   if (!word.empty() && (word.front() == ' ' || word.back() == ' ')) return false;
   return std::none_of(word.begin(), word.end(), [](char c) { return c >= 'a' && c <= 'z'; });
+}
+
+// No blank and no small letter, at most a line long: a word as trimUpper
+// gives it that the word index covers. The words of a sentence are so, and
+// one pass over a table tells it for every lookup.
+constexpr std::array<bool, 256> BLANK_OR_SMALL = [] {
+  std::array<bool, 256> marked{};
+  marked[' '] = true;
+  for (int c = 'a'; c <= 'z'; ++c) marked[c] = true;
+  return marked;
+}();
+bool isPlainWord(std::string_view word) {
+  if (word.size() > LINE_CAPACITY) return false;
+  for (char c : word)
+    if (BLANK_OR_SMALL[static_cast<unsigned char>(c)]) return false;
+  return true;
+}
+
+// The index answers for a plain word as the records do.
+bool indexAnswers(const WordLookup& lookup, std::string_view word) {
+  return lookup.index != nullptr && isPlainWord(word);
 }
 
 template <typename Use>
@@ -237,7 +264,22 @@ bool matchesThing(const GameDatabase& game, int thing, std::string_view word) {
   return recordMatches(game.creature(thing), word);
 }
 
+int thingWithAdjective(const WordLookup& lookup, std::string_view word,
+                       std::string_view adjective) {
+  if (lookup.index != nullptr && WordIndex::covers(word))
+    return lookup.index->withAdjective(word, adjective);
+  return findMatchingThing(lookup, word, [&](int t) {
+    return thingRecord(lookup.game, t).adjective == adjective;
+  });
+}
+
 bool isNounWord(const WordLookup& lookup, std::string_view word) {
+  if (indexAnswers(lookup, word)) {
+    if (isNumber(word)) return true;
+    for (int t : lookup.index->things(word))
+      if (isDefinedNoun(lookup.game, t)) return true;
+    return specialNounWords().has(word);
+  }
   return withTrimmedUpper(word, [&](std::string_view w) {
     if (isNumber(w)) return true;
     auto isNoun = [&](int t) { return isDefinedNoun(lookup.game, t); };
@@ -247,6 +289,11 @@ bool isNounWord(const WordLookup& lookup, std::string_view word) {
 }
 
 bool isCreatureWord(const WordLookup& lookup, std::string_view word) {
+  if (indexAnswers(lookup, word)) {
+    // The nouns come first: the last thing tells whether there is a creature.
+    std::span<const std::int16_t> things = lookup.index->things(word);
+    return !things.empty() && !isDefinedNoun(lookup.game, things.back());
+  }
   return withTrimmedUpper(word, [&](std::string_view w) {
     auto isCreature = [&](int t) { return !isDefinedNoun(lookup.game, t); };
     return findMatchingThing(lookup, w, isCreature) != 0;
@@ -254,6 +301,9 @@ bool isCreatureWord(const WordLookup& lookup, std::string_view word) {
 }
 
 bool isThingWord(const WordLookup& lookup, std::string_view word) {
+  // A number, any thing the word names, or a special noun word.
+  if (indexAnswers(lookup, word))
+    return isNumber(word) || !lookup.index->things(word).empty() || specialNounWords().has(word);
   return isNounWord(lookup, word) || isCreatureWord(lookup, word);
 }
 
@@ -266,6 +316,7 @@ bool foldVerb(const WordLookup& lookup, WordList& words) {
 }
 
 int findThing(const WordLookup& lookup, std::string_view word, std::string_view adjective) {
+  if (indexAnswers(lookup, word)) return lookup.index->chooseThing(word, adjective);
   const GameDatabase& game = lookup.game;
   return withTrimmedUpper(word, [&](std::string_view w) {
     if (lookup.index != nullptr && WordIndex::covers(w))

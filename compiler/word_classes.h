@@ -101,6 +101,11 @@ int findMatchingThing(const WordLookup& lookup, std::string_view word, Found fou
                            [&](int t) { return matchesThing(lookup.game, t, word) && found(t); });
 }
 
+// The first defined thing, in the order of scanDefinedThings, that matches
+// the word and has the adjective; 0 for none.
+int thingWithAdjective(const WordLookup& lookup, std::string_view word,
+                       std::string_view adjective);
+
 // A number, a defined noun that matches, or one of the special noun words.
 bool isNounWord(const WordLookup& lookup, std::string_view word);
 // A defined creature that matches.

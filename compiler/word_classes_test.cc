@@ -2,6 +2,7 @@
 
 #include <gtest/gtest.h>
 
+#include <random>
 #include <string>
 #include <vector>
 
@@ -77,6 +78,55 @@ TEST(WordClasses, NoiseWordsAndPrepositions) {
   EXPECT_FALSE(isPreposition("AND"));
   EXPECT_FALSE(isPreposition("in"));
   EXPECT_FALSE(isPreposition(""));
+}
+
+// A word is in a list when it stands in the list with a blank on each side,
+// as a search of the list text finds it; the lookups answer so for words
+// with blanks too.
+TEST(WordClasses, AWordWithABlankIsInAListAsTheListTextHoldsIt) {
+  const std::string_view noise = " MY ITS AN A NOW PLEASE THE ";
+  const std::string_view prepositions =
+      " TO INTO WITH FOR FROM AT ABOUT ANY BEHIND ACROSS OVER UNDER BY BESIDE NEAR INSIDE"
+      " THROUGH THRU DOWN UP OFF ON IN ";
+  const std::string_view pronouns = " IT THEM HIM HER ";
+  auto listed = [](std::string_view list, const std::string& word) {
+    if (word.empty()) return false;
+    for (std::size_t at = list.find(word, 1); at != std::string_view::npos;
+         at = list.find(word, at + 1))
+      if (list[at - 1] == ' ' && at + word.size() < list.size() && list[at + word.size()] == ' ')
+        return true;
+    return false;
+  };
+  const char* pieces[] = {"MY", "ITS", "AN", "A",  "NOW", "THE", "IT", "THEM", "HIM",
+                          "HER", "TO", "IN", "ON", "UP", "OFF", "X",  "PLEASE", "INSIDE"};
+  std::mt19937 random(5);
+  int found = 0;
+  for (int k = 0; k < 20000; ++k) {
+    std::string word = random() % 8 == 0 ? " " : "";
+    if (random() % 2 == 0) {
+      // Some words of a list as they stand in it, from a word's start.
+      const std::string_view lists[] = {noise, prepositions, pronouns};
+      std::string_view list = lists[random() % 3];
+      std::size_t from = list.rfind(' ', random() % (list.size() - 1)) + 1;
+      std::size_t to = list.find(' ', from + 1 + random() % 12);
+      if (to == std::string_view::npos) to = list.size() - 1;
+      word += list.substr(from, to - from);
+    } else {
+      for (int n = 1 + static_cast<int>(random() % 4); n > 0; --n) {
+        word += pieces[random() % std::size(pieces)];
+        if (n > 1) word += random() % 8 == 0 ? "  " : " ";
+      }
+    }
+    if (random() % 8 == 0) word += ' ';
+    SCOPED_TRACE("'" + word + "'");
+    EXPECT_EQ(isNoiseWord(word), listed(noise, word));
+    EXPECT_EQ(isPreposition(word), listed(prepositions, word));
+    EXPECT_EQ(isPronoun(word), listed(pronouns, word));
+    if (word.find(' ') != std::string::npos &&
+        (listed(noise, word) || listed(prepositions, word) || listed(pronouns, word)))
+      ++found;
+  }
+  EXPECT_GT(found, 2000);
 }
 
 TEST_F(WordClassesTest, NounWordsAreNumbersDefinedNounsAndSpecialWords) {

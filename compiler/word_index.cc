@@ -70,16 +70,26 @@ std::span<const std::int16_t> WordIndex::things(std::string_view word) const {
 int WordIndex::chooseThing(std::string_view word, std::string_view adjective) const {
   const Entry* e = find(word);
   if (e == nullptr || e->count == 0) return 0;
+  if (int thing = firstWithAdjective(*e, adjective); thing != 0) return thing;
   std::size_t first = e->first;
   std::size_t end = first + e->count;
-  if (const int* wanted = adjectives_.find(adjective)) {
-    for (std::size_t at = first; at < end; ++at)
-      if (adjectiveOf_[at] == *wanted) return things_[at];
-  }
   // The later things are tried from the last backwards: the last present one wins.
   for (std::size_t at = end - 1; at > first; --at)
     if (presentAtStart_[at]) return things_[at];
   return things_[first];
+}
+
+int WordIndex::withAdjective(std::string_view word, std::string_view adjective) const {
+  const Entry* e = find(word);
+  return e == nullptr ? 0 : firstWithAdjective(*e, adjective);
+}
+
+int WordIndex::firstWithAdjective(const Entry& entry, std::string_view adjective) const {
+  const int* wanted = adjectives_.find(adjective);
+  if (wanted == nullptr) return 0;
+  for (std::size_t at = entry.first; at < entry.first + entry.count; ++at)
+    if (adjectiveOf_[at] == *wanted) return things_[at];
+  return 0;
 }
 
 int WordIndex::synonymVerb(std::string_view word) const {

@@ -24,7 +24,12 @@ class WordIndex {
   // Words with a blank are not indexed: a synonym list can hold one (its
   // words and the blank between them), and such words are looked up in the
   // records.
-  static bool covers(std::string_view word) { return word.find(' ') == std::string_view::npos; }
+  static bool covers(std::string_view word) {
+    // A plain loop: the words are short, and calling memchr costs more.
+    for (char c : word)
+      if (c == ' ') return false;
+    return true;
+  }
 
   // The defined things that match a covered word (see matchesThing), the
   // nouns in increasing order and then the creatures.
@@ -37,6 +42,8 @@ class WordIndex {
   // else the first; 0 for none. Each thing's adjective and presence are
   // taken with the index, so that the lookup reads no record.
   int chooseThing(std::string_view word, std::string_view adjective) const;
+  // The first thing a covered word matches that has the adjective; 0 for none.
+  int withAdjective(std::string_view word, std::string_view adjective) const;
 
  private:
   // The things of a word stand in things_ from first on.
@@ -48,6 +55,7 @@ class WordIndex {
 
   int entryOf(std::string_view word);
   const Entry* find(std::string_view word) const;
+  int firstWithAdjective(const Entry& entry, std::string_view adjective) const;
 
   WordMap numbers_;  // a word's entry
   std::vector<Entry> entries_;
