@@ -122,7 +122,7 @@ void writeTextBlock(DataSourceWriter& w, const StoredText& text, const LabelPiec
   Form form = formOf(w, intro ? Subject{"introduction", std::nullopt}
                               : Subject{row.keyword, bigNumber(w.game, text.number)});
   const std::vector<std::string_view>& lines =
-      readDescriptionLines(w.conversion, text.kind, text.number, w.description);
+      readDescriptionLines(w.conversion, text.descr, w.description);
   bool allStoreBack = true;
   for (std::size_t i = 0; i < lines.size(); ++i)
     if (!storesBack(lines[i])) {

@@ -56,13 +56,18 @@ const StringBytes& stringBytes(Conversion& conversion) {
   return bytes;
 }
 
-// Record `record` of the string file, unscrambled into the buffer given.
-std::string_view readDescriptionLine(Conversion& conversion, int record, RecordText& text) {
-  const StringBytes& bytes = stringBytes(conversion);
+// Record `record` of the string file's bytes, unscrambled into the buffer given.
+std::string_view readDescriptionLine(Conversion& conversion, const StringBytes& bytes, int record,
+                                     RecordText& text) {
   std::size_t offset = static_cast<std::size_t>(record) * STRING_RECORD_SIZE;
   if (record < 0 || offset + STRING_RECORD_SIZE > bytes.size()) cannotRead(conversion);
   return unscrambledText(
       std::span<const std::uint8_t, STRING_RECORD_SIZE>(&bytes[offset], STRING_RECORD_SIZE), text);
+}
+
+// Record `record` of the string file, unscrambled into the buffer given.
+std::string_view readDescriptionLine(Conversion& conversion, int record, RecordText& text) {
+  return readDescriptionLine(conversion, stringBytes(conversion), record, text);
 }
 
 }  // namespace
@@ -80,14 +85,25 @@ const std::vector<std::string_view>& readDescriptionLines(Conversion& conversion
                                                           DescriptionKind kind,
                                                           std::int16_t number,
                                                           DescriptionLines& into) {
-  into.lines.clear();
   std::optional<DescrPtr> description = descriptionOf(conversion.game, kind, number);
-  if (!description || description->first < 1 || description->count < 1) return into.lines;
-  auto count = static_cast<std::size_t>(description->count);
+  if (!description) {
+    into.lines.clear();
+    return into.lines;
+  }
+  return readDescriptionLines(conversion, *description, into);
+}
+
+const std::vector<std::string_view>& readDescriptionLines(Conversion& conversion,
+                                                          DescrPtr description,
+                                                          DescriptionLines& into) {
+  into.lines.clear();
+  if (description.first < 1 || description.count < 1) return into.lines;
+  auto count = static_cast<std::size_t>(description.count);
   if (into.records.size() < count) into.records.resize(count);
+  const StringBytes& bytes = stringBytes(conversion);
   for (std::size_t line = 0; line < count; ++line)
     into.lines.push_back(readDescriptionLine(
-        conversion, description->first + static_cast<int>(line), into.records[line]));
+        conversion, bytes, description.first + static_cast<int>(line), into.records[line]));
   return into.lines;
 }
 

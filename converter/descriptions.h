@@ -34,6 +34,11 @@ const std::vector<std::string_view>& readDescriptionLines(Conversion& conversion
                                                           std::int16_t number,
                                                           DescriptionLines& into);
 
+// The same for the description that `description` points to.
+const std::vector<std::string_view>& readDescriptionLines(Conversion& conversion,
+                                                          DescrPtr description,
+                                                          DescriptionLines& into);
+
 // The first line of message m, unscrambled into the buffer and cut to 50
 // characters, as a view of the buffer; empty when the game has no message m
 // or it has no text.

@@ -230,7 +230,9 @@ void readRecords(Conversion& conversion, std::string_view extension, int count, 
   if (!file && count > 0) reportBadGameFile(conversion, name, "file not found");
   conversion.screen.writeLine("Reading " + name + " file");
   if (count <= 0) return;
-  std::vector<std::uint8_t> bytes(static_cast<std::size_t>(count) * Size);
+  // Read straight over, without zeroing first.
+  std::vector<std::uint8_t, UninitialisedAllocator<std::uint8_t>> bytes(
+      static_cast<std::size_t>(count) * Size);
   std::size_t got = readFully(*file, bytes);
   if (file->failed()) {
     reportRunError(conversion.screen, "Cannot read " + name);

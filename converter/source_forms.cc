@@ -56,29 +56,55 @@ constexpr std::size_t BLOCK = 16;
 // Sixteen bytes compared at once (a vector type of GCC and Clang).
 using Bytes = char __attribute__((vector_size(BLOCK)));
 
-// The bytes of the BLOCK from `at` that are a line end or Ctrl-Z, all ones.
-Bytes breaksInBlock(std::string_view text, std::size_t at) {
+// The bytes of the BLOCK at `text` that are a line end or Ctrl-Z, all ones.
+Bytes breaksInBlock(const char* text) {
   Bytes bytes;
-  std::memcpy(&bytes, text.data() + at, BLOCK);
+  std::memcpy(&bytes, text, BLOCK);
   return (bytes == '\n') | (bytes == '\r') | (bytes == '\x1a');
+}
+
+using UnsignedBytes = unsigned char __attribute__((vector_size(BLOCK)));
+
+// Whether a byte below `limit` is among the `size` bytes (BLOCK at least) at
+// `text`, from the least byte of each place in the blocks.
+bool anyBelow(const char* text, std::size_t size, unsigned char limit) {
+  UnsignedBytes least;
+  std::memcpy(&least, text + size - BLOCK, BLOCK);
+  for (std::size_t at = 0; at + BLOCK <= size; at += BLOCK) {
+    UnsignedBytes bytes;
+    std::memcpy(&bytes, text + at, BLOCK);
+    least = bytes < least ? bytes : least;
+  }
+  UnsignedBytes below = least < limit;
+  std::array<std::uint64_t, 2> halves;
+  std::memcpy(halves.data(), &below, BLOCK);
+  return (halves[0] | halves[1]) != 0;
+}
+
+// Whether a line end or Ctrl-Z is among the `size` bytes (BLOCK at least) at
+// `text`: they go in blocks, the last one overlapping the one before it, and
+// the blocks' findings are gathered and tested once. Text seldom holds a
+// control character, so a text without one is told at one cheaper test of
+// its least bytes. Inline, so that the blocks of a description line, whose
+// length is known, are unrolled.
+inline bool breaksInText(const char* text, std::size_t size) {
+  if (!anyBelow(text, size, '\x1a' + 1)) return false;
+  Bytes found = breaksInBlock(text + size - BLOCK);
+  for (std::size_t at = 0; at + BLOCK <= size; at += BLOCK) found |= breaksInBlock(text + at);
+  std::array<std::uint64_t, 2> halves;
+  std::memcpy(halves.data(), &found, BLOCK);
+  return (halves[0] | halves[1]) != 0;
 }
 
 }  // namespace
 
-// Every description and message line is tested: a text of a block or more
-// goes in blocks of 16 bytes, the last one overlapping the one before it,
-// and the blocks' findings are gathered and tested once.
 bool fitsOnALine(std::string_view text) {
   if (text.size() < BLOCK) {
     for (char c : text)
       if (!fitsOnALine(c)) return false;
     return true;
   }
-  Bytes found = breaksInBlock(text, text.size() - BLOCK);
-  for (std::size_t at = 0; at + BLOCK <= text.size(); at += BLOCK) found |= breaksInBlock(text, at);
-  std::array<std::uint64_t, 2> halves;
-  std::memcpy(halves.data(), &found, BLOCK);
-  return (halves[0] | halves[1]) == 0;
+  return !breaksInText(text.data(), text.size());
 }
 
 // Each form below reads its line back as the compiler does, with the
@@ -147,7 +173,8 @@ std::optional<std::string> positionText(std::string_view stored) {
 }
 
 bool storesBack(std::string_view line) {
-  return line.size() == DESCRIPTION_LINE_LENGTH && !isEndLine(line) && fitsOnALine(line);
+  return line.size() == DESCRIPTION_LINE_LENGTH && !isEndLine(line) &&
+         !breaksInText(line.data(), DESCRIPTION_LINE_LENGTH);
 }
 
 std::string withoutLineBreaks(std::string_view text) {

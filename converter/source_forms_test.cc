@@ -165,6 +165,35 @@ TEST(FitsOnALine, FindsALineEndOrCtrlZAnywhereInTextsOfEveryLength) {
   }
 }
 
+// Texts whose bytes are mostly printable or above 127, with now and then a
+// control character that may or may not break the line.
+std::string fewControlCharacters(std::mt19937& random, std::size_t length) {
+  std::string text(length, 'x');
+  for (char& c : text)
+    c = static_cast<char>(random() % 50 == 0 ? random() % 32 : 32 + random() % 224);
+  return text;
+}
+
+TEST(FitsOnALine, AgreesWithASearchOverTextsWithFewControlCharacters) {
+  std::mt19937 random(27);
+  for (int round = 0; round < 20000; ++round) {
+    std::string text = fewControlCharacters(random, random() % 100);
+    bool fits = text.find_first_of(std::string_view("\n\r\x1a", 3)) == std::string::npos;
+    EXPECT_EQ(fitsOnALine(text), fits) << round;
+  }
+}
+
+TEST(StoresBack, AgreesWithItsDefinitionOverRandomDescriptionLines) {
+  std::mt19937 random(79);
+  for (int round = 0; round < 20000; ++round) {
+    std::string line = fewControlCharacters(random, 78 + random() % 3);
+    if (round % 10 == 0) line.replace(0, 4, round % 20 == 0 ? "END_" : "eNd_");
+    bool stores = line.size() == 79 && !isEndLine(line) &&
+                  line.find_first_of(std::string_view("\n\r\x1a", 3)) == std::string::npos;
+    EXPECT_EQ(storesBack(line), stores) << round;
+  }
+}
+
 TEST(ReadsBackUpper, AgreesWithReadingTheLineBackOverRandomTexts) {
   constexpr std::string_view ALPHABET = " aAzZ`{@[09\n\r\x1a\t~";
   std::mt19937 random(16);
