@@ -98,6 +98,18 @@ unsigned firstPlaces(std::size_t n) { return n >= 16 ? 0xFFFFu : (1u << n) - 1; 
 
 bool isDigit(char c) { return c >= '0' && c <= '9'; }
 
+// The number of the run of 1 to 4 digits at text, read from its four bytes
+// at once in little-endian order (the bytes after the run are shifted out): the digits are joined
+// in pairs, then the pairs.
+std::int16_t shortNumber(const char* text, unsigned run) {
+  std::uint32_t four;
+  std::memcpy(&four, text, 4);
+  // The first digit is the low byte: moved up so that the run ends at the top.
+  std::uint64_t digits = static_cast<std::uint32_t>((four - 0x30303030u) << (8 * (4 - run)));
+  std::uint64_t pairs = (digits * 10 + (digits >> 8)) & 0x00FF00FF;
+  return static_cast<std::int16_t>(((pairs * (1 + (100u << 16))) >> 16) & 0xFFFF);
+}
+
 // The position of the first digit in the line, or its size. Every line is
 // searched for its number, so the bytes are tested eight at a time, the last
 // eight overlapping the ones before when the size is no multiple of eight.
@@ -205,9 +217,11 @@ std::int16_t numberInText(const LineText& line, NumberFit& fit) {
     // the sixteen fits 16 bits as written, and is read without more tests.
     auto run = static_cast<unsigned>(std::countr_zero(~(digits >> skipped)));
     if (run > 4 || skipped + run >= 16) return numberFrom(line.view(), first, fit);
+    fit = NumberFit::Fits;
+    if (std::endian::native == std::endian::little && first + 4 <= line.text.size())
+      return shortNumber(line.text.data() + first, run);
     int value = 0;
     for (std::size_t k = first; k < first + run; ++k) value = value * 10 + (line.text[k] - '0');
-    fit = NumberFit::Fits;
     return static_cast<std::int16_t>(value);
   }
   return numberFrom(line.view(), line.size, fit);
@@ -310,6 +324,13 @@ bool holdsStopText(const LineText& line) {
 #else
   return contains(line.view(), STOP_TEXT);
 #endif
+}
+
+// The end line of every block is searched for the stop text: one that fits a
+// held line is searched there, sixteen places at a time.
+bool holdsStopText(std::string_view line) {
+  if (line.size() > LINE_CAPACITY) return contains(line, STOP_TEXT);
+  return holdsStopText(heldLine(line));
 }
 
 // Every line of the sources is searched for the stop text, and most lines

@@ -101,6 +101,8 @@ inline std::string_view cut(std::string_view text, std::size_t n) {
 bool contains(std::string_view text, std::string_view part);
 // contains(line.view(), STOP_TEXT).
 bool holdsStopText(const LineText& line);
+// contains(line, STOP_TEXT).
+bool holdsStopText(std::string_view line);
 
 // a == b, with the first characters compared before the rest: the keyword
 // tables are searched this way for every line, and most rows differ there.

@@ -403,6 +403,27 @@ TEST(NumberInText, OfAHeldLineGivesWhatTheRuleGives) {
   }
 }
 
+// Short numbers are read four bytes at once: every run of up to five digits
+// at every place of a held line, with digits in the bytes past its size.
+TEST(NumberInText, OfAHeldLineReadsShortRunsAtEveryPlace) {
+  std::mt19937 random(4);
+  for (std::size_t at = 0; at < 80; ++at) {
+    for (std::size_t run = 1; run <= 5 && at + run <= 80; ++run) {
+      for (std::size_t tail : {std::size_t{0}, std::size_t{1}, std::size_t{3}}) {
+        std::string line(at, 'x');
+        for (std::size_t k = 0; k < run; ++k) line += static_cast<char>('0' + random() % 10);
+        line += std::string(std::min(tail, 80 - line.size()), ' ');
+        LineText held = heldWithFiller(line, '5');
+        NumberFit expectedFit = NumberFit::Fits;
+        std::int16_t expected = numberByBytes(line, expectedFit);
+        NumberFit fit = NumberFit::Fits;
+        EXPECT_EQ(numberInText(held, fit), expected) << shown(line);
+        EXPECT_EQ(fit, expectedFit) << shown(line);
+      }
+    }
+  }
+}
+
 TEST(HoldsStopText, IsWhatContainsGivesForHeldLines) {
   std::mt19937 random(2026);
   for (int n = 0; n < 20000; ++n) {

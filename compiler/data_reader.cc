@@ -103,27 +103,27 @@ bool readStatement(Compilation& c, LineReader& source, const LineText& upper,
   if (statement) {
     switch (statement->statement) {
       case Statement::Room:
-        return contains(readRoomBlock(c, source, line, rawLine), STOP_TEXT);
+        return holdsStopText(readRoomBlock(c, source, line, rawLine));
       case Statement::Noun:
-        return contains(readNounBlock(c, source, line, rawLine), STOP_TEXT);
+        return holdsStopText(readNounBlock(c, source, line, rawLine));
       case Statement::Creature:
-        return contains(readCreatureBlock(c, source, line, rawLine), STOP_TEXT);
+        return holdsStopText(readCreatureBlock(c, source, line, rawLine));
       case Statement::Introduction:
-        return contains(readIntroduction(c, source, rawLine), STOP_TEXT);
+        return holdsStopText(readIntroduction(c, source, rawLine));
       case Statement::Question:
-        return contains(readQuestion(c, line, rawLine, c.game.questions), STOP_TEXT);
+        return holdsStopText(readQuestion(c, line, rawLine, c.game.questions));
       case Statement::Answer:
-        return contains(readQuestion(c, line, rawLine, c.game.answers), STOP_TEXT);
+        return holdsStopText(readQuestion(c, line, rawLine, c.game.answers));
       case Statement::Verbs:
-        return contains(readVerbSynonyms(c, source, rawLine), STOP_TEXT);
+        return holdsStopText(readVerbSynonyms(c, source, rawLine));
       case Statement::Setting:
         break;
     }
   } else if (auto kind = descriptionKindOf(keyword)) {
     if (*kind == DescriptionKind::Intro)
-      return contains(readIntroduction(c, source, rawLine), STOP_TEXT);
+      return holdsStopText(readIntroduction(c, source, rawLine));
     if (isDataDescription(*kind))
-      return contains(readDescriptionBlock(c, source, rawLine, *kind), STOP_TEXT);
+      return holdsStopText(readDescriptionBlock(c, source, rawLine, upper, *kind));
   }
   if (!statement) {
     // A line without a word (most are empty) is no slip.
@@ -184,8 +184,11 @@ void readDataFile(Compilation& c) {
                                          : openLineReader(c.files, c.screen, c.names.dataSource);
     ReadingSource reading(c, source);
     while (!source.atEnd()) {
+      std::string_view asRead = source.readLineView();
+      // An empty line (most lines between blocks) is no statement and no slip.
+      if (asRead.empty()) continue;
       // A block's reader reads on while its header line is still needed.
-      LineText rawLine = heldLine(source.readLineView());
+      LineText rawLine = heldLine(asRead);
       warnIfLineCut(c, source, rawLine.view());
       LineText line = trimmedUpper(rawLine.view());
       if (readStatement(c, source, line, rawLine.view())) break;

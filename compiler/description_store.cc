@@ -97,8 +97,15 @@ std::string readBlockLines(Compilation& c, LineReader& source, DescrPtr* entry,
 
 std::string readDescriptionBlock(Compilation& c, LineReader& source, std::string_view keywordLine,
                                  DescriptionKind kind) {
+  return readDescriptionBlock(c, source, keywordLine, trimmedUpper(keywordLine), kind);
+}
+
+std::string readDescriptionBlock(Compilation& c, LineReader& source, std::string_view keywordLine,
+                                 const LineText& upper, DescriptionKind kind) {
+  // Trimming and upper-casing keep the digits, and the held line's number is
+  // found sixteen bytes at a time.
   NumberFit fit = NumberFit::Fits;
-  std::int16_t n = numberInText(keywordLine, fit);
+  std::int16_t n = numberInText(upper, fit);
   warnWrappedNumber(c, keywordLine, n, fit, NumberMeaning::Name);
   checkRef(c, n, "", keywordLine, checkKindOf(kind));
   return readBlockLines(c, source, descriptionEntry(c.game, kind, n), keywordLine,

@@ -9,6 +9,7 @@
 #include "common/description_kinds.h"
 #include "common/game_data.h"
 #include "common/line_reader.h"
+#include "common/text_utilities.h"
 #include "compiler/compilation.h"
 #include "compiler/line_warnings.h"
 
@@ -30,6 +31,11 @@ void closeStringFile(Compilation& compilation);
 // (empty when the file ended first, which is reported).
 std::string readDescriptionBlock(Compilation& compilation, LineReader& source,
                                  std::string_view keywordLine, DescriptionKind kind);
+// The same, given the keyword line trimmed and upper-cased too, as the data
+// source's reader holds it: the number is read from there.
+std::string readDescriptionBlock(Compilation& compilation, LineReader& source,
+                                 std::string_view keywordLine, const LineText& upper,
+                                 DescriptionKind kind);
 
 // The same for the introduction, which has no number.
 std::string readIntroduction(Compilation& compilation, LineReader& source,

@@ -119,12 +119,8 @@ void warnOpenerInBlock(Compilation& c, std::string_view asRead, const OpenBlock&
   noteOpening(c, block);
 }
 
-void warnTextLine(Compilation& c, std::string_view asRead, const OpenBlock& block,
-                  Openers openers) {
-  // Most text lines begin with a capital and a small letter: no blank in
-  // front and no opener, which is all in upper case.
-  if (asRead.size() >= 2 && isUpperWordStart(asRead[0]) && asRead[1] >= 'a' && asRead[1] <= 'z')
-    return;
+void warnOddTextLine(Compilation& c, std::string_view asRead, const OpenBlock& block,
+                     Openers openers) {
   std::string_view line = withoutLeadingSpace(asRead);
   if (line.size() != asRead.size() && isEndLine(line)) {
     warnAt(c, currentLine(c),

@@ -43,10 +43,23 @@ void warnIgnoredLine(Compilation& compilation, std::string_view asRead, std::str
 // likely missing end line, with a note at the line that opened the block.
 void warnOpenerInBlock(Compilation& compilation, std::string_view asRead, const OpenBlock& block);
 
+// The tests of warnTextLine for a line that the quick test below does not
+// settle.
+void warnOddTextLine(Compilation& compilation, std::string_view asRead, const OpenBlock& block,
+                     Openers openers);
+
 // A line that a description or message block takes as text: an opener of
-// another block or an END_ line with blanks in front.
-void warnTextLine(Compilation& compilation, std::string_view asRead, const OpenBlock& block,
-                  Openers openers);
+// another block or an END_ line with blanks in front. Every text line comes
+// here, so the quick test is inline.
+inline void warnTextLine(Compilation& compilation, std::string_view asRead,
+                         const OpenBlock& block, Openers openers) {
+  // Most text lines begin with a capital and a small letter: no blank in
+  // front and no opener, which is all in upper case.
+  if (asRead.size() >= 2 && asRead[0] >= 'A' && asRead[0] <= 'Z' && asRead[1] >= 'a' &&
+      asRead[1] <= 'z')
+    return;
+  warnOddTextLine(compilation, asRead, block, openers);
+}
 
 // What a number of a line stands for. A quantity (points, a weight, a
 // threshold, a plain token argument) may be negative, and 32768 to 65535 is

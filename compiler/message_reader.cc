@@ -14,9 +14,10 @@ namespace {
 
 // Reads one message after its opening line; returns its end line as written.
 std::string readMessage(Compilation& c, LineReader& source, std::string_view lineAsRead,
-                        std::string_view trimmedLine) {
+                        const LineText& trimmed) {
+  std::string_view trimmedLine = trimmed.view();
   NumberFit fit = NumberFit::Fits;
-  std::int16_t n = numberInText(trimmedLine, fit);
+  std::int16_t n = numberInText(trimmed, fit);
   warnWrappedNumber(c, trimmedLine, n, fit, NumberMeaning::Name);
   checkRef(c, n, "", trimmedLine, CheckKind::Message);
   DescrPtr* entry = descriptionEntry(c.game, DescriptionKind::Message, n);
@@ -30,13 +31,15 @@ void readMessages(Compilation& c) {
   LineReader source = openLineReader(c.files, c.screen, c.names.messages);
   ReadingSource reading(c, source);
   while (!source.atEnd()) {
+    std::string_view asRead = source.readLineView();
+    // An empty line (most lines between messages) opens nothing.
+    if (asRead.empty()) continue;
     // A message's opening line is still needed while its lines are read.
-    LineText lineAsRead = heldLine(source.readLineView());
+    LineText lineAsRead = heldLine(asRead);
     warnIfLineCut(c, source, lineAsRead.view());
     LineText current = trimmedUpper(lineAsRead.view());
     bool stop = firstWordView(current) == "MESSAGE"
-                    ? contains(readMessage(c, source, lineAsRead.view(), current.view()),
-                               STOP_TEXT)
+                    ? holdsStopText(readMessage(c, source, lineAsRead.view(), current))
                     : holdsStopText(current);
     if (stop) break;
   }

@@ -35,6 +35,31 @@ std::uint64_t eightAt(std::string_view text, std::size_t i) {
   return eight;
 }
 
+// The first whole UTF-8 sequence in the text, or an empty view.
+std::string_view firstSequence(std::string_view text) {
+  for (std::size_t i = 0; i < text.size(); ++i) {
+    std::size_t n = sequenceLength(byteAt(text, i));
+    if (n == 0 || i + n > text.size()) continue;
+    bool whole = true;
+    for (std::size_t k = 1; k < n; ++k) whole = whole && isContinuation(byteAt(text, i + k));
+    if (whole) return text.substr(i, n);
+  }
+  return {};
+}
+
+// True when the kept text ends inside a UTF-8 sequence that the lost text
+// goes on with.
+bool splitsSequence(std::string_view kept, std::string_view lost) {
+  if (kept.empty() || lost.empty() || !isContinuation(byteAt(lost, 0))) return false;
+  for (std::size_t back = 1; back <= 3 && back <= kept.size(); ++back) {
+    std::uint8_t b = byteAt(kept, kept.size() - back);
+    if (!isContinuation(b)) return sequenceLength(b) > back;
+  }
+  return false;
+}
+
+}  // namespace
+
 // Every text line is tested, so its bytes are gathered eight at a time and
 // tested once; a last part shorter than eight is read in one eight that
 // overlaps the one before.
@@ -61,31 +86,6 @@ bool hasHighByte(std::string_view text) {
   return (all & 0x8080808080808080) != 0;
 }
 
-// The first whole UTF-8 sequence in the text, or an empty view.
-std::string_view firstSequence(std::string_view text) {
-  for (std::size_t i = 0; i < text.size(); ++i) {
-    std::size_t n = sequenceLength(byteAt(text, i));
-    if (n == 0 || i + n > text.size()) continue;
-    bool whole = true;
-    for (std::size_t k = 1; k < n; ++k) whole = whole && isContinuation(byteAt(text, i + k));
-    if (whole) return text.substr(i, n);
-  }
-  return {};
-}
-
-// True when the kept text ends inside a UTF-8 sequence that the lost text
-// goes on with.
-bool splitsSequence(std::string_view kept, std::string_view lost) {
-  if (kept.empty() || lost.empty() || !isContinuation(byteAt(lost, 0))) return false;
-  for (std::size_t back = 1; back <= 3 && back <= kept.size(); ++back) {
-    std::uint8_t b = byteAt(kept, kept.size() - back);
-    if (!isContinuation(b)) return sequenceLength(b) > back;
-  }
-  return false;
-}
-
-}  // namespace
-
 void warnCut(Compilation& c, std::string_view what, std::size_t limit, std::string_view kept,
              std::string_view lost) {
   std::string text = std::string(what) + " over " + std::to_string(limit) +
@@ -96,8 +96,8 @@ void warnCut(Compilation& c, std::string_view what, std::size_t limit, std::stri
 
 // A cut after a ";" loses only the comment that the converter and authors
 // write there, which changes nothing.
-void warnIfLineCut(Compilation& c, const LineReader& source, std::string_view kept) {
-  if (source.lastLineCut() && !contains(kept, ";"))
+void warnLineCut(Compilation& c, const LineReader& source, std::string_view kept) {
+  if (!contains(kept, ";"))
     warnCut(c, "line", LINE_CAPACITY, kept, source.lostText());
 }
 
@@ -110,27 +110,14 @@ void warnIfUtf8(Compilation& c, std::string_view text) {
              " shows as other characters in the game's 8-bit character set");
 }
 
-namespace {
-
-// checkGameText's warnings, apart so that the test of a plain text saves no
-// registers for them.
-[[gnu::noinline]] void warnGameText(Compilation& c, std::string_view what, std::size_t limit,
-                                    std::string_view text, std::string_view lostByReader) {
+void warnGameText(Compilation& c, std::string_view what, std::size_t limit,
+                  std::string_view text, std::string_view lostByReader) {
   if (text.size() > limit || !lostByReader.empty()) {
     std::string lost(text.substr(std::min(limit, text.size())));
     lost += lostByReader;
     warnCut(c, what, limit, cut(text, limit), lost);
   }
   warnIfUtf8(c, cut(text, limit));
-}
-
-}  // namespace
-
-void checkGameText(Compilation& c, std::string_view what, std::size_t limit,
-                   std::string_view text, std::string_view lostByReader) {
-  // Nearly every text is whole and plain: one test of its bytes settles it.
-  if (text.size() <= limit && lostByReader.empty() && !hasHighByte(text)) return;
-  warnGameText(c, what, limit, text, lostByReader);
 }
 
 void checkListLength(Compilation& c, std::string_view what, std::string_view list) {
