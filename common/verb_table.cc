@@ -41,25 +41,21 @@ const Table& table() {
   return instance;
 }
 
-// The first index whose name equals the word, or -1.
-int firstIndex(std::string_view word) {
+}  // namespace
+
+int verbIndex(std::string_view word) {
   const int* found = table().indexOf.find(word);
   return found == nullptr ? -1 : *found;
 }
 
-}  // namespace
-
 std::string_view verbName(int index) { return table().names[index]; }
 
-bool isVerb(std::string_view word) { return word == "VERB" || firstIndex(word) >= 0; }
+bool isVerb(std::string_view word) { return word == "VERB" || verbIndex(word) >= 0; }
 
-bool isDirection(std::string_view word) {
-  int index = firstIndex(word);
-  return index >= 1 && index <= 13;
-}
+bool isDirection(std::string_view word) { return isDirectionIndex(verbIndex(word)); }
 
 std::int16_t verbNumber(std::string_view word) {
-  return static_cast<std::int16_t>(std::max(firstIndex(word), 0));
+  return static_cast<std::int16_t>(std::max(verbIndex(word), 0));
 }
 
 }  // namespace zorq

@@ -18,6 +18,9 @@ std::string_view verbName(int index);
 bool isVerb(std::string_view word);
 // True for indices 1..13 (the twelve directions and "SPECIAL").
 bool isDirection(std::string_view word);
+constexpr bool isDirectionIndex(int index) { return index >= 1 && index <= 13; }
+// Index of the first equal entry, -1 when none is equal.
+int verbIndex(std::string_view word);
 // Index of the first equal entry, 0 when none is equal.
 std::int16_t verbNumber(std::string_view word);
 

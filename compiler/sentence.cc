@@ -303,10 +303,11 @@ SentenceParts analyseSentence(Compilation& c, std::string_view sentence) {
   }
   WordList words = splitWords(c, sentence, parts.error);
   Adjectives adjectives;
-  if (!foldVerb(lookup, words)) {
+  int verb = foldToVerbIndex(lookup, words);
+  if (verb < 0 && words[1] != "VERB") {
     reportWord(c, words[1], " as a verb.");
     parts.error = true;
-  } else if (!isDirection(words[1].view()) && words.count() != 1) {
+  } else if (!isDirectionIndex(verb) && words.count() != 1) {
     examineRest(c, words, adjectives, parts.error);
   }
   parts.verb = words[1];

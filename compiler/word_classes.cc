@@ -1,6 +1,9 @@
 #include "compiler/word_classes.h"
 
 #include <algorithm>
+#include <array>
+#include <cstdint>
+#include <cstring>
 #include <span>
 #include <string>
 #include <vector>
@@ -57,11 +60,17 @@ class ListedWords {
         const char* end = words[last].data() + words[last].size();
         words_.insert({begin, static_cast<std::size_t>(end - begin)}, 0);
       }
+    for (std::string_view w : words) begins_[static_cast<unsigned char>(w[0])] = true;
   }
-  bool has(std::string_view word) const { return words_.contains(word); }
+  bool has(std::string_view word) const {
+    // Most words begin as no word of the list does.
+    return !word.empty() && begins_[static_cast<unsigned char>(word[0])] &&
+           words_.contains(word);
+  }
 
  private:
   WordMap words_;
+  std::array<bool, 256> begins_{};
 };
 
 const ListedWords& specialNounWords() {
@@ -97,8 +106,36 @@ constexpr std::array<bool, 256> BLANK_OR_SMALL = [] {
   for (int c = 'a'; c <= 'z'; ++c) marked[c] = true;
   return marked;
 }();
+constexpr std::uint64_t ONES = 0x0101010101010101;
+constexpr std::uint64_t LOW_SEVEN = ONES * 0x7F;
+
+// A high bit in each of eight bytes that is a blank or a..z, and in no
+// other: each byte is tested without carries into its neighbours.
+std::uint64_t blanksOrSmall(std::uint64_t bytes) {
+  std::uint64_t seven = bytes & LOW_SEVEN;
+  std::uint64_t notBlank = ((bytes ^ ONES * ' ') & LOW_SEVEN) + LOW_SEVEN;
+  std::uint64_t small = (seven + ONES * (0x80 - 'a')) & ~(seven + ONES * (0x80 - 'z' - 1));
+  return (~notBlank | small) & ~bytes & ~LOW_SEVEN;
+}
+
+std::uint64_t loaded(const char* p, std::size_t n) {
+  std::uint64_t bytes = 0;
+  std::memcpy(&bytes, p, n);
+  return bytes;
+}
+
+// Eight bytes at a time (the last eight, or four, overlapping the ones
+// before); a word of fewer than four bytes byte by byte.
 bool isPlainWord(std::string_view word) {
-  if (word.size() > LINE_CAPACITY) return false;
+  const char* p = word.data();
+  std::size_t n = word.size();
+  if (n > LINE_CAPACITY) return false;
+  if (n >= 8) {
+    for (std::size_t at = 0; at + 8 < n; at += 8)
+      if (blanksOrSmall(loaded(p + at, 8)) != 0) return false;
+    return blanksOrSmall(loaded(p + n - 8, 8)) == 0;
+  }
+  if (n >= 4) return blanksOrSmall(loaded(p, 4) | loaded(p + n - 4, 4) << 32) == 0;
   for (char c : word)
     if (BLANK_OR_SMALL[static_cast<unsigned char>(c)]) return false;
   return true;
@@ -308,11 +345,15 @@ bool isThingWord(const WordLookup& lookup, std::string_view word) {
 }
 
 bool foldVerb(const WordLookup& lookup, WordList& words) {
+  return foldToVerbIndex(lookup, words) >= 0 || words[1] == "VERB";
+}
+
+int foldToVerbIndex(const WordLookup& lookup, WordList& words) {
   expandAbbreviation(words);
   applyPhraseRule(words);
   applyAuthorSynonyms(lookup, words);
   if (words[1] == "CHANGE_LOCATION") words.set(1, "CHANGE_LOCATIONS");
-  return isVerb(words[1].view());
+  return verbIndex(words[1].view());
 }
 
 int findThing(const WordLookup& lookup, std::string_view word, std::string_view adjective) {

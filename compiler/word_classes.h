@@ -116,6 +116,9 @@ bool isThingWord(const WordLookup& lookup, std::string_view word);
 // author's synonym lists); a phrase's second word is deleted where the rule
 // says. True when word 1 then is a verb.
 bool foldVerb(const WordLookup& lookup, WordList& words);
+// Folds as foldVerb does and answers the verb-table index of word 1 then,
+// -1 when it has none (as for the word VERB).
+int foldToVerbIndex(const WordLookup& lookup, WordList& words);
 
 // The noun or creature a word means, preferring the one with the adjective,
 // else the last match present at the start after the first; 0 for none.
