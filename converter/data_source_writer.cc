@@ -105,12 +105,15 @@ struct Block {
 
 // The comment of a text's keyword line: the name of the room, the label of
 // the noun or creature.
-LabelPieces textComment(const NormalGame& game, const StoredText& text) {
+LabelPieces textComment(const DataSourceWriter& w, const StoredText& text) {
   switch (descriptionKind(text.kind).owner) {
     case DescriptionOwner::Room:
-      return {game.room(text.number).name.view(), "", ""};
+      return {w.game.room(text.number).name.view(), "", ""};
+    case DescriptionOwner::Noun:
+    case DescriptionOwner::Creature:
+      return w.thingLabels[static_cast<std::size_t>(text.number - w.game.edition.firstNoun)];
     default:
-      return locationLabelPieces(game, text.number);
+      return locationLabelPieces(w.game, text.number);
   }
 }
 
@@ -155,7 +158,7 @@ void writeStoredText(DataSourceWriter& w, DescriptionKind kind, std::int16_t num
   for (; w.nextText < at; ++w.nextText)
     if (!w.textWritten[w.nextText]) {
       const StoredText& earlier = w.texts[w.nextText];
-      writeTextBlock(w, earlier, textComment(w.game, earlier));
+      writeTextBlock(w, earlier, textComment(w, earlier));
       w.textWritten[w.nextText] = true;
     }
   writeTextBlock(w, w.texts[at], comment);
@@ -165,7 +168,7 @@ void writeStoredText(DataSourceWriter& w, DescriptionKind kind, std::int16_t num
 void writeRemainingTexts(DataSourceWriter& w) {
   for (std::size_t i = 0; i < w.texts.size(); ++i)
     if (!w.textWritten[i]) writeStoredText(w, w.texts[i].kind, w.texts[i].number,
-                                           textComment(w.game, w.texts[i]));
+                                           textComment(w, w.texts[i]));
 }
 
 void writeDescriptionBlock(DataSourceWriter& w, const Block& block, std::int16_t number,
@@ -573,6 +576,11 @@ DataSourceWriter::DataSourceWriter(Conversion& c, OutputWriter& o)
   std::sort(creaturesByLocation.begin(), creaturesByLocation.end());
   if (c.originalForm) return;
   texts = textsInStringOrder(game);
+  thingLabels.resize(written.size());
+  for (std::int16_t n = game.edition.firstNoun; n <= game.maxNoun; ++n)
+    thingLabels[static_cast<std::size_t>(n - game.edition.firstNoun)] = locationLabelPieces(game, n);
+  for (std::int16_t k = game.edition.firstCreature; k <= game.maxCreature; ++k)
+    thingLabels[static_cast<std::size_t>(k - game.edition.firstNoun)] = locationLabelPieces(game, k);
   textWritten.assign(texts.size(), false);
   for (const StoredText& text : texts)
     textNumbers = std::max(textNumbers, static_cast<std::size_t>(text.number) + 1);

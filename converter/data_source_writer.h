@@ -10,6 +10,7 @@
 #include "common/output_writer.h"
 #include "converter/conversion.h"
 #include "converter/descriptions.h"
+#include "converter/labels.h"
 #include "converter/text_order.h"
 
 namespace zorq {
@@ -43,6 +44,9 @@ struct DataSourceWriter {
   std::size_t nextText = 0;
   // The lines of the text being written.
   DescriptionLines description;
+  // The label of every noun and creature, by number from the edition's
+  // first noun: the comment of each of their texts, made once.
+  std::vector<LabelPieces> thingLabels;
 };
 
 // Each takes a normal-edition number.

@@ -36,13 +36,14 @@ class Da1Reader {
     std::string_view line = view(LINE_CAPACITY);
     // Nearly every line is one to four digits alone: those are read straight.
     if (!line.empty() && line.size() <= 4) {
-      std::int16_t value = 0;
+      unsigned value = 0;
       bool digits = true;
       for (char c : line) {
-        digits = digits && c >= '0' && c <= '9';
-        value = static_cast<std::int16_t>(value * 10 + (c - '0'));
+        unsigned digit = static_cast<unsigned char>(c) - unsigned{'0'};
+        digits &= digit < 10;
+        value = value * 10 + digit;
       }
-      if (digits) return value;
+      if (digits) return static_cast<std::int16_t>(value);
     }
     std::size_t i = 0;
     while (i < line.size() && (line[i] == ' ' || line[i] == '\t')) ++i;
