@@ -11,6 +11,10 @@
 #include "compiler/source_reports.h"
 #include "compiler/text_warnings.h"
 
+#if defined(__SSE2__)
+#include <emmintrin.h>
+#endif
+
 namespace zorq {
 
 namespace {
@@ -77,6 +81,21 @@ constexpr bool startsAsScanned(std::string_view p) {
 static_assert(std::all_of(std::begin(REPLACEMENTS), std::end(REPLACEMENTS),
                           [](const Replacement& r) { return startsAsScanned(r.pattern); }));
 
+#if defined(__SSE2__)
+// One bit for each of the sixteen bytes at p where a pattern may start.
+constexpr std::size_t SCAN_STEP = 16;
+constexpr int BITS_PER_PLACE = 1;
+std::uint64_t placesAt(const char* p) {
+  __m128i here = _mm_loadu_si128(reinterpret_cast<const __m128i*>(p));
+  __m128i next = _mm_loadu_si128(reinterpret_cast<const __m128i*>(p + 1));
+  auto equal = [](__m128i bytes, char c) { return _mm_cmpeq_epi8(bytes, _mm_set1_epi8(c)); };
+  __m128i followers = _mm_or_si128(_mm_or_si128(equal(next, ' '), equal(next, 'A')),
+                                   _mm_or_si128(equal(next, 'I'), equal(next, 'N')));
+  __m128i places = _mm_or_si128(_mm_or_si128(equal(here, ','), equal(here, ';')),
+                                _mm_and_si128(equal(here, ' '), followers));
+  return static_cast<std::uint64_t>(_mm_movemask_epi8(places));
+}
+#else
 constexpr std::uint64_t ONES = 0x0101010101010101;
 constexpr std::uint64_t LOW_SEVEN = ONES * 0x7F;
 
@@ -94,21 +113,28 @@ std::uint64_t eightAt(const char* p) {
   return bytes;
 }
 
+// The high bit of each of the eight bytes at p where a pattern may start.
+constexpr std::size_t SCAN_STEP = 8;
+constexpr int BITS_PER_PLACE = 8;
+std::uint64_t placesAt(const char* p) {
+  std::uint64_t here = eightAt(p);
+  std::uint64_t next = eightAt(p + 1);
+  std::uint64_t followers = bytesEqual(next, ' ') | bytesEqual(next, 'A') |
+                            bytesEqual(next, 'I') | bytesEqual(next, 'N');
+  return bytesEqual(here, ',') | bytesEqual(here, ';') | (bytesEqual(here, ' ') & followers);
+}
+#endif
+
 // True when some pattern occurs in the text (at most LINE_CAPACITY long):
-// most sentences hold none, and a scan of eight bytes at a time for the
-// places where one may start costs less than a search for each pattern.
+// most sentences hold none, and a scan of many bytes at a time (SSE2 where
+// the processor has it) for the places where one may start costs less than
+// a search for each pattern.
 bool holdsAPattern(std::string_view text) {
-  std::array<char, LINE_CAPACITY + 16> padded{};  // zeros start no pattern
+  std::array<char, LINE_CAPACITY + SCAN_STEP + 1> padded{};  // zeros start no pattern
   std::memcpy(padded.data(), text.data(), text.size());
-  for (std::size_t at = 0; at < text.size(); at += 8) {
-    std::uint64_t eight = eightAt(padded.data() + at);
-    std::uint64_t next = eightAt(padded.data() + at + 1);
-    std::uint64_t followers = bytesEqual(next, ' ') | bytesEqual(next, 'A') |
-                              bytesEqual(next, 'I') | bytesEqual(next, 'N');
-    std::uint64_t places = bytesEqual(eight, ',') | bytesEqual(eight, ';') |
-                           (bytesEqual(eight, ' ') & followers);
-    for (; places != 0; places &= places - 1) {
-      std::size_t place = at + static_cast<std::size_t>(std::countr_zero(places)) / 8;
+  for (std::size_t at = 0; at < text.size(); at += SCAN_STEP) {
+    for (std::uint64_t places = placesAt(padded.data() + at); places != 0; places &= places - 1) {
+      std::size_t place = at + static_cast<std::size_t>(std::countr_zero(places) / BITS_PER_PLACE);
       if (startsAPattern(text.substr(place))) return true;
     }
   }
@@ -136,13 +162,24 @@ void reportSentence(Compilation& c, std::string_view text) {
   reportError(c, std::string(text) + "\n");
 }
 
-// Made in one string: the header planner's rejected candidates come here.
-void reportWord(Compilation& c, const Str22& word, std::string_view role) {
+// What a rejected word was taken for, in the message about it.
+enum class Role : std::uint8_t { Verb, Noun, Preposition, Object };
+constexpr std::string_view ROLE_TEXTS[] = {
+    " as a verb.", " as a noun.", " as a preposition.", " as the object of a preposition."};
+constexpr std::size_t LONGEST_ROLE = std::max_element(std::begin(ROLE_TEXTS), std::end(ROLE_TEXTS), [](std::string_view a, std::string_view b) {
+  return a.size() < b.size();
+})->size();
+
+// Made on the stack: the header planner's rejected candidates come here.
+void reportWord(Compilation& c, const Str22& word, Role role) {
   constexpr std::string_view OPENING = "I don't understand ";
-  std::string text;
-  text.reserve(OPENING.size() + word.size() + role.size() + 1);
-  text.append(OPENING).append(word.view()).append(role) += '\n';
-  reportError(c, text);
+  std::string_view roleText = ROLE_TEXTS[static_cast<std::size_t>(role)];
+  std::array<char, OPENING.size() + Str22::capacity + LONGEST_ROLE + 1> text;
+  char* end = std::copy(OPENING.begin(), OPENING.end(), text.data());
+  end = std::copy(word.view().begin(), word.view().end(), end);
+  end = std::copy(roleText.begin(), roleText.end(), end);
+  *end++ = '\n';
+  reportError(c, std::string_view(text.data(), static_cast<std::size_t>(end - text.data())));
 }
 
 struct Adjectives {
@@ -165,11 +202,11 @@ void examineRest(Compilation& c, WordList& words, Adjectives& adjectives, bool& 
     if (isPreposition(words[3].view())) {
       adjectives.object = mergeAdjective(lookup, words, 4);
       if (!words[4].empty() && !isThingWord(lookup, words[4].view())) {
-        reportWord(c, words[4], " as the object of a preposition.");
+        reportWord(c, words[4], Role::Object);
         error = true;
       }
     } else {
-      reportWord(c, words[3], " as a preposition.");
+      reportWord(c, words[3], Role::Preposition);
       error = true;
       c.screen.readLine();
     }
@@ -184,11 +221,11 @@ void examineRest(Compilation& c, WordList& words, Adjectives& adjectives, bool& 
       adjectives.noun = adjective;
       adjectives.object = adjective;
     } else {
-      reportWord(c, words[3], " as the object of a preposition.");
+      reportWord(c, words[3], Role::Object);
       error = true;
     }
   } else {
-    reportWord(c, words[2], " as a noun.");
+    reportWord(c, words[2], Role::Noun);
     error = true;
   }
 }
@@ -305,7 +342,7 @@ SentenceParts analyseSentence(Compilation& c, std::string_view sentence) {
   Adjectives adjectives;
   int verb = foldToVerbIndex(lookup, words);
   if (verb < 0 && words[1] != "VERB") {
-    reportWord(c, words[1], " as a verb.");
+    reportWord(c, words[1], Role::Verb);
     parts.error = true;
   } else if (!isDirectionIndex(verb) && words.count() != 1) {
     examineRest(c, words, adjectives, parts.error);

@@ -240,29 +240,34 @@ const RulesByFirstWord& rulesByFirstWord() {
   return byWord;
 }
 
-void applyPhraseRule(WordList& words) {
+static_assert(std::none_of(std::begin(PHRASE_RULES), std::end(PHRASE_RULES),
+                           [](const PhraseRule& r) { return r.verb.find(' ') != r.verb.npos; }));
+
+// Answers whether word 1 then holds no blank: a rule's verb holds none.
+bool applyPhraseRule(WordList& words) {
   std::string_view first = words[1].view();
   if (WordIndex::covers(first)) {
     const RulesByFirstWord& byWord = rulesByFirstWord();
     const int* number = byWord.numbers.find(first);
-    if (number == nullptr) return;
+    if (number == nullptr) return true;
     for (const PhraseRule* rule : byWord.rules[static_cast<std::size_t>(*number)])
-      if (appliedPhraseRule(*rule, words)) return;
-    return;
+      if (appliedPhraseRule(*rule, words)) return true;
+    return true;
   }
   for (const PhraseRule& rule : PHRASE_RULES)
-    if (listHasWord(rule.firstWords, first) && appliedPhraseRule(rule, words)) return;
+    if (listHasWord(rule.firstWords, first) && appliedPhraseRule(rule, words)) return true;
+  return false;
 }
 
 // The author's synonym lists: the highest verb index whose list holds the
-// word gives the verb.
-void applyAuthorSynonyms(const WordLookup& lookup, WordList& words) {
-  const Str22 typed = words[1];  // kept while word 1 changes
-  if (lookup.index != nullptr && WordIndex::covers(typed.view())) {
-    if (int index = lookup.index->synonymVerb(typed.view()); index != 0)
+// word gives the verb. Covered tells whether word 1 holds no blank.
+void applyAuthorSynonyms(const WordLookup& lookup, WordList& words, bool covered) {
+  if (lookup.index != nullptr && covered) {
+    if (int index = lookup.index->synonymVerb(words[1].view()); index != 0)
       words.set(1, verbName(index));
     return;
   }
+  const Str22 typed = words[1];  // kept while word 1 changes
   for (int index = 1; index <= LAST_VERB; ++index)
     if (listHasWord(lookup.game.verbSynonyms[index].view(), typed.view()))
       words.set(1, verbName(index));
@@ -350,8 +355,8 @@ bool foldVerb(const WordLookup& lookup, WordList& words) {
 
 int foldToVerbIndex(const WordLookup& lookup, WordList& words) {
   expandAbbreviation(words);
-  applyPhraseRule(words);
-  applyAuthorSynonyms(lookup, words);
+  bool covered = applyPhraseRule(words);
+  applyAuthorSynonyms(lookup, words, covered);
   if (words[1] == "CHANGE_LOCATION") words.set(1, "CHANGE_LOCATIONS");
   return verbIndex(words[1].view());
 }

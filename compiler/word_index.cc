@@ -45,6 +45,7 @@ WordIndex::WordIndex(const GameDatabase& game) {
     adjectiveOf_[at] = adjectives_.insert(adjective, static_cast<int>(adjectives_.size()));
     presentAtStart_[at] = isPresentAtStart(game, t);
   }
+  if (const int* none = adjectives_.find("")) noAdjective_ = *none;
   for (int index = 1; index <= LAST_VERB; ++index)
     forEachListedWord(game.verbSynonyms[index].view(),
                       [&](std::string_view word) { entries_[entryOf(word)].verb = index; });
@@ -85,10 +86,14 @@ int WordIndex::withAdjective(std::string_view word, std::string_view adjective) 
 }
 
 int WordIndex::firstWithAdjective(const Entry& entry, std::string_view adjective) const {
-  const int* wanted = adjectives_.find(adjective);
-  if (wanted == nullptr) return 0;
+  int wanted = noAdjective_;
+  if (!adjective.empty()) {
+    const int* number = adjectives_.find(adjective);
+    wanted = number != nullptr ? *number : -1;
+  }
+  if (wanted < 0) return 0;
   for (std::size_t at = entry.first; at < entry.first + entry.count; ++at)
-    if (adjectiveOf_[at] == *wanted) return things_[at];
+    if (adjectiveOf_[at] == wanted) return things_[at];
   return 0;
 }
 

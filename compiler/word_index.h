@@ -65,6 +65,9 @@ class WordIndex {
   std::vector<int> adjectiveOf_;
   std::vector<bool> presentAtStart_;
   WordMap adjectives_;
+  // The number of the empty adjective, -1 when no thing has it: most
+  // lookups are without an adjective.
+  int noAdjective_ = -1;
 };
 
 }  // namespace zorq
