@@ -3,6 +3,7 @@
 #include <array>
 
 #include "common/keyword_search.h"
+#include "common/text_utilities.h"
 
 namespace zorq {
 
@@ -50,7 +51,7 @@ const DescriptionKindRow& descriptionKind(DescriptionKind kind) {
 std::optional<DescriptionKind> descriptionKindOf(std::string_view keyword) {
   const DescriptionKindRow* row =
       firstMatch(kKinds, kKindLetters.startingLike(keyword),
-                 [&](const DescriptionKindRow& r) { return r.keyword == keyword; });
+                 [&](const DescriptionKindRow& r) { return sameWord(r.keyword, keyword); });
   if (row) return row->kind;
   return std::nullopt;
 }

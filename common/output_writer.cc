@@ -1,5 +1,6 @@
 #include "common/output_writer.h"
 
+#include <cstring>
 #include <deque>
 
 #include "common/interrupts.h"
@@ -38,6 +39,21 @@ void OutputWriter::writeLine(std::string_view text) {
   }
   writeText(text);
   writeText("\r\n");
+}
+
+void OutputWriter::writeLineAndEmptyLine(std::string_view text) {
+  std::size_t size = text.size() + 2;
+  // The room's own line end ends the empty line.
+  std::uint8_t* at = size <= OutputFile::SHORT_LINE ? lineRoom(size) : nullptr;
+  if (at == nullptr) {
+    writeLine(text);
+    writeLine("");
+    return;
+  }
+  if (!text.empty()) std::memcpy(at, text.data(), text.size());
+  at[text.size()] = '\r';
+  at[text.size() + 1] = '\n';
+  ++lines_;
 }
 
 void OutputWriter::writeNumberLine(long value) { writeLine(std::to_string(value)); }

@@ -38,6 +38,9 @@ class OutputWriter {
     ++lines_;
     return at;
   }
+  // The line and an empty line after it (the end of a block), in one write
+  // where the file's block has room.
+  void writeLineAndEmptyLine(std::string_view text);
   void writeNumberLine(long value);
   // The lines ended by writeLine so far: the next one is line linesWritten() + 1.
   int linesWritten() const { return lines_; }

@@ -29,6 +29,20 @@ TEST(OutputWriter, EndsEveryLineWithCrLf) {
   EXPECT_EQ(console.text(), "");
 }
 
+TEST(OutputWriter, WritesALineAndAnEmptyLineAsTwoLines) {
+  InMemoryFileSystem files;
+  CapturedConsole console;
+  Screen screen(console);
+  OutputWriter out(files, screen, "GAME.DAB");
+  std::string longLine(OutputFile::SHORT_LINE, 'x');
+  out.writeLineAndEmptyLine("END_ROOM");
+  out.writeLineAndEmptyLine("");
+  out.writeLineAndEmptyLine(longLine);
+  EXPECT_EQ(out.linesWritten(), 6);
+  out.commit();
+  EXPECT_EQ(files.get("GAME.DAB"), "END_ROOM\r\n\r\n\r\n\r\n" + longLine + "\r\n\r\n");
+}
+
 TEST(OutputWriter, IsPublishedOnlyByCommit) {
   InMemoryFileSystem files;
   CapturedConsole console;

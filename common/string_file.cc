@@ -35,6 +35,20 @@ std::uint8_t shiftOf(std::uint8_t c, std::size_t i) {
   return static_cast<std::uint8_t>(SHIFTS[i] & notBlank);
 }
 
+// Copies n bytes (at most 79) in blocks of a fixed size, the last overlapping
+// the one before: cheaper than a call to copy a length known only now.
+void copyKept(std::uint8_t* to, const char* from, std::size_t n) {
+  if (n >= 16) {
+    for (std::size_t i = 0; i + 16 <= n; i += 16) std::memcpy(to + i, from + i, 16);
+    std::memcpy(to + n - 16, from + n - 16, 16);
+  } else if (n >= 8) {
+    std::memcpy(to, from, 8);
+    std::memcpy(to + n - 8, from + n - 8, 8);
+  } else {
+    for (std::size_t i = 0; i < n; ++i) to[i] = static_cast<std::uint8_t>(from[i]);
+  }
+}
+
 }  // namespace
 
 std::string scrambleLine(std::string_view line) { return shift(line, 1); }
@@ -48,7 +62,7 @@ void formDescriptionRecord(std::string_view line, std::span<std::uint8_t, STRING
   std::array<std::uint8_t, STRING_RECORD_SIZE - 1> padded;
   padded.fill(' ');
   std::size_t kept = std::min(line.size(), DESCRIPTION_LINE_LENGTH);
-  if (kept > 0) std::memcpy(padded.data(), line.data(), kept);
+  copyKept(padded.data(), line.data(), kept);
   image[0] = static_cast<std::uint8_t>(DESCRIPTION_LINE_LENGTH);
   for (std::size_t i = 0; i < padded.size(); ++i)
     image[i + 1] = static_cast<std::uint8_t>(padded[i] + shiftOf(padded[i], i));

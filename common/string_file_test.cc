@@ -34,6 +34,17 @@ TEST(StringFile, ADescriptionRecordIsTheLinePaddedScrambledAndStored) {
   }
 }
 
+// The line is copied in blocks of eight and sixteen: every length.
+TEST(StringFile, ADescriptionRecordOfEveryLengthIsTheLinePaddedAndScrambled) {
+  for (std::size_t size = 0; size <= 90; ++size) {
+    std::string line;
+    for (std::size_t i = 0; i < size; ++i) line += static_cast<char>(i % 3 == 0 ? ' ' : 'A' + i % 26);
+    StringRecord expected;
+    Str80(scrambleLine(padLine(line))).writeImage(expected);
+    EXPECT_EQ(descriptionRecord(line), expected) << size;
+  }
+}
+
 TEST(StringFile, TheUnscrambledTextOfARecordIsThatOfItsStr80) {
   std::mt19937 random(7);
   for (int k = 0; k < 500; ++k) {

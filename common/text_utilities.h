@@ -5,8 +5,10 @@
 #include <array>
 #include <cstddef>
 #include <cstdint>
+#include <cstring>
 #include <string>
 #include <string_view>
+#include <type_traits>
 
 namespace zorq {
 
@@ -81,16 +83,20 @@ void skipSeparators(std::string_view line, std::size_t& position, std::size_t en
 std::string padLine(std::string_view line);
 
 // True when the first four characters, trimmed and upper-cased, are "END_".
-// Every line of a block is tested, so in place and inline.
-constexpr bool isEndLine(std::string_view line) {
+// Every line of a block is tested, so in place and inline: the four bytes at
+// once, with the case bit of "E", "N" and "D" set so that either case matches.
+inline bool isEndLine(std::string_view line) {
   constexpr std::string_view END = "END_";
   if (line.size() < END.size()) return false;
-  for (std::size_t i = 0; i < END.size(); ++i) {
-    char c = line[i];
-    if (c >= 'a' && c <= 'z') c = static_cast<char>(c - 'a' + 'A');
-    if (c != END[i]) return false;
-  }
-  return true;
+  std::uint32_t four;
+  std::memcpy(&four, line.data(), 4);
+  std::uint32_t end;
+  std::memcpy(&end, END.data(), 4);
+  // The case bit of the three letters, in memory order.
+  constexpr std::uint8_t CASE_BITS[4] = {0x20, 0x20, 0x20, 0};
+  std::uint32_t caseBits;
+  std::memcpy(&caseBits, CASE_BITS, 4);
+  return (four | caseBits) == (end | caseBits);
 }
 
 // Keeps the first n characters.
@@ -104,10 +110,30 @@ bool holdsStopText(const LineText& line);
 // contains(line, STOP_TEXT).
 bool holdsStopText(std::string_view line);
 
-// a == b, with the first characters compared before the rest: the keyword
-// tables are searched this way for every line, and most rows differ there.
+// a == b. The keyword tables are searched this way for every line, and
+// their words are short: they are compared in place, in two blocks of four
+// or eight bytes that overlap (or a byte at a time below four), where a call
+// to compare them would cost more than the comparison.
 constexpr bool sameWord(std::string_view a, std::string_view b) {
-  return a.size() == b.size() && (a.empty() || (a.front() == b.front() && a == b));
+  if (a.size() != b.size()) return false;
+  if (std::is_constant_evaluated()) return a == b;
+  const std::size_t n = a.size();
+  auto sameAt = [&]<typename Block>(Block, std::size_t at) {
+    Block x;
+    Block y;
+    std::memcpy(&x, a.data() + at, sizeof x);
+    std::memcpy(&y, b.data() + at, sizeof y);
+    return x == y;
+  };
+  if (n >= 8) {
+    for (std::size_t at = 0; at + 8 < n; at += 8)
+      if (!sameAt(std::uint64_t{}, at)) return false;
+    return sameAt(std::uint64_t{}, n - 8);
+  }
+  if (n >= 4) return sameAt(std::uint32_t{}, 0) && sameAt(std::uint32_t{}, n - 4);
+  for (std::size_t at = 0; at < n; ++at)
+    if (a[at] != b[at]) return false;
+  return true;
 }
 
 }  // namespace zorq

@@ -229,6 +229,21 @@ INSTANTIATE_TEST_SUITE_P(
                       EndLineCase{" END_ROOM", false}, EndLineCase{"\tEND_ROOM", false},
                       EndLineCase{"REM END_ROOM", false}, EndLineCase{"END-ROOM", false}));
 
+// The four bytes are compared at once: every byte value at each place.
+TEST(IsEndLine, IsTheRuleForEveryByteAtEachOfTheFourPlaces) {
+  auto upper = [](char c) { return c >= 'a' && c <= 'z' ? static_cast<char>(c - 'a' + 'A') : c; };
+  for (int code = 0; code < 256; ++code) {
+    for (std::size_t at = 0; at < 4; ++at) {
+      for (std::string line : {std::string("END_X"), std::string("end_")}) {
+        line[at] = static_cast<char>(code);
+        bool expected = upper(line[0]) == 'E' && upper(line[1]) == 'N' &&
+                        upper(line[2]) == 'D' && line[3] == '_';
+        EXPECT_EQ(isEndLine(line), expected) << code << " at " << at;
+      }
+    }
+  }
+}
+
 TEST(IsWordChar, AcceptsLettersDigitsHyphenAndUnderscoreOnly) {
   for (int code = 0; code < 256; ++code) {
     char c = static_cast<char>(code);
@@ -483,6 +498,21 @@ TEST(SameWord, IsEquality) {
   const std::string_view words[] = {"", "N", "NE", "NORTH", "NORTHEAST", "NOUN", "ROOM", "EN"};
   for (std::string_view a : words)
     for (std::string_view b : words) EXPECT_EQ(sameWord(a, b), a == b) << a << " " << b;
+}
+
+// Words are compared in blocks: a difference at every place of every size.
+TEST(SameWord, FindsADifferenceAtEveryPlace) {
+  for (std::size_t size = 0; size <= 30; ++size) {
+    std::string a;
+    for (std::size_t i = 0; i < size; ++i) a += static_cast<char>('A' + i % 26);
+    EXPECT_TRUE(sameWord(a, std::string(a))) << size;
+    EXPECT_FALSE(sameWord(a, a + "X")) << size;
+    for (std::size_t at = 0; at < size; ++at) {
+      std::string b = a;
+      b[at] = '_';
+      EXPECT_FALSE(sameWord(a, b)) << size << " at " << at;
+    }
+  }
 }
 
 }  // namespace

@@ -99,7 +99,7 @@ bool readStatement(Compilation& c, LineReader& source, const LineText& upper,
   std::string_view keyword = firstWordView(upper);
   const StatementKeyword* statement =
       firstMatch(STATEMENT_KEYWORDS, STATEMENT_LETTERS.startingLike(keyword),
-                 [&](const StatementKeyword& row) { return row.keyword == keyword; });
+                 [&](const StatementKeyword& row) { return sameWord(row.keyword, keyword); });
   if (statement) {
     switch (statement->statement) {
       case Statement::Room:
@@ -166,7 +166,7 @@ std::string readKeywordLines(Compilation& c, LineReader& source, const KeywordBl
     LineText upper = trimmedUpper(k.asRead);
     k.line = upper.view();
     k.keyword = firstWordView(upper);
-    if (k.keyword == block.open.endWord) return std::string(k.line);
+    if (sameWord(k.keyword, block.open.endWord)) return std::string(k.line);
     k.number = numberInText(upper, k.numberFit);
     LineUse use = block.apply(c, block, k);
     if (use == LineUse::Ignored)

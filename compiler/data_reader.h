@@ -13,6 +13,7 @@
 #include "common/data_keywords.h"
 #include "common/keyword_search.h"
 #include "common/line_reader.h"
+#include "common/text_utilities.h"
 #include "compiler/compilation.h"
 #include "compiler/line_warnings.h"
 #include "compiler/reference_checks.h"
@@ -74,7 +75,7 @@ const PropertyKeyword<Record>* findLineKeyword(const std::array<PropertyKeyword<
                                                const KeywordLine& k) {
   return firstMatch(rows, letters.startingLike(k.keyword) | letters.startingLike(k.line),
                     [&](const PropertyKeyword<Record>& row) {
-                      return (row.match == Match::WholeLine ? k.line : k.keyword) == row.keyword;
+                      return sameWord(row.match == Match::WholeLine ? k.line : k.keyword, row.keyword);
                     });
 }
 

@@ -38,7 +38,7 @@ void readMessages(Compilation& c) {
     LineText lineAsRead = heldLine(asRead);
     warnIfLineCut(c, source, lineAsRead.view());
     LineText current = trimmedUpper(lineAsRead.view());
-    bool stop = firstWordView(current) == "MESSAGE"
+    bool stop = sameWord(firstWordView(current), "MESSAGE")
                     ? holdsStopText(readMessage(c, source, lineAsRead.view(), current))
                     : holdsStopText(current);
     if (stop) break;

@@ -55,7 +55,7 @@ LineUse applyRoomKeyword(Compilation& c, const KeywordBlock& block, const Keywor
   std::uint64_t exits =
       EXIT_LETTERS.startingLike(k.keyword) | EXIT_SHORT_LETTERS.startingLike(k.keyword);
   const Direction* exit = firstMatch(DIRECTIONS, exits, [&](const Direction& d) {
-    return k.keyword == d.name || k.keyword == d.shortName;
+    return sameWord(k.keyword, d.name) || sameWord(k.keyword, d.shortName);
   });
   if (exit) {
     auto e = static_cast<std::size_t>(exit - DIRECTIONS.data());

@@ -144,8 +144,10 @@ void writeTextBlock(DataSourceWriter& w, const StoredText& text, const LabelPiec
       w.out.writeLine(line);
     else
       w.out.writeLine(nearestTextLine(line));
-  w.out.writeLine(row.endKeyword);
-  if (!intro) w.out.writeLine("");
+  if (intro)
+    w.out.writeLine(row.endKeyword);
+  else
+    w.out.writeLineAndEmptyLine(row.endKeyword);
 }
 
 // Writes the texts stored before the given one that are not written yet,
@@ -159,10 +161,10 @@ void writeStoredText(DataSourceWriter& w, DescriptionKind kind, std::int16_t num
     if (!w.textWritten[w.nextText]) {
       const StoredText& earlier = w.texts[w.nextText];
       writeTextBlock(w, earlier, textComment(w, earlier));
-      w.textWritten[w.nextText] = true;
+      w.textWritten[w.nextText] = 1;
     }
   writeTextBlock(w, w.texts[at], comment);
-  w.textWritten[at] = true;
+  w.textWritten[at] = 1;
 }
 
 void writeRemainingTexts(DataSourceWriter& w) {
@@ -181,8 +183,7 @@ void writeDescriptionBlock(DataSourceWriter& w, const Block& block, std::int16_t
   const DescriptionKindRow& row = descriptionKind(block.kind);
   writeJoined(w.out, {row.keyword, " ", Decimal(bigNumber(w.game, number)), SEPARATOR, comment});
   copyDescription(w.conversion, block.kind, number, w.out);
-  w.out.writeLine(row.endKeyword);
-  w.out.writeLine("");
+  w.out.writeLineAndEmptyLine(row.endKeyword);
 }
 
 // A keyword and its number on a line.
@@ -581,7 +582,7 @@ DataSourceWriter::DataSourceWriter(Conversion& c, OutputWriter& o)
     thingLabels[static_cast<std::size_t>(n - game.edition.firstNoun)] = locationLabelPieces(game, n);
   for (std::int16_t k = game.edition.firstCreature; k <= game.maxCreature; ++k)
     thingLabels[static_cast<std::size_t>(k - game.edition.firstNoun)] = locationLabelPieces(game, k);
-  textWritten.assign(texts.size(), false);
+  textWritten.assign(texts.size(), 0);
   for (const StoredText& text : texts)
     textNumbers = std::max(textNumbers, static_cast<std::size_t>(text.number) + 1);
   // The introduction is the last kind.
@@ -639,8 +640,7 @@ void writeRoomBlock(DataSourceWriter& w, std::int16_t r) {
   if (room.playerDead) out.writeLine(spelled(&RoomRecord::playerDead));
   writeRoomSynonyms(room, form);
   writeUnwritten(form, "reserved flag", room.reservedFlag);
-  out.writeLine(statementKeyword(Statement::Room).endKeyword);
-  out.writeLine("");
+  out.writeLineAndEmptyLine(statementKeyword(Statement::Room).endKeyword);
   writeDescriptionBlock(w, {DescriptionKind::RoomDescr, descr.room}, r, name);
   writeDescriptionBlock(w, {DescriptionKind::Help, descr.help}, r, name);
 }
@@ -650,8 +650,7 @@ void writeNounBlock(DataSourceWriter& w, std::int16_t n) {
   const NounRecord& noun = game.noun(n);
   std::string label = writeThingHead(w, "Noun", statementKeyword(Statement::Noun).keyword, n, noun);
   writeNounProperties(game, noun, formOf(w, {"noun", bigNumber(game, n)}));
-  w.out.writeLine(statementKeyword(Statement::Noun).endKeyword);
-  w.out.writeLine("");
+  w.out.writeLineAndEmptyLine(statementKeyword(Statement::Noun).endKeyword);
   writeNounTexts(w, n, label);
 }
 
@@ -661,8 +660,7 @@ void writeCreatureBlock(DataSourceWriter& w, std::int16_t c) {
   std::string label =
       writeThingHead(w, "Creature", statementKeyword(Statement::Creature).keyword, c, creature);
   writeCreatureProperties(game, creature, formOf(w, {"creature", bigNumber(game, c)}));
-  w.out.writeLine(statementKeyword(Statement::Creature).endKeyword);
-  w.out.writeLine("");
+  w.out.writeLineAndEmptyLine(statementKeyword(Statement::Creature).endKeyword);
   writeCreatureText(w, c, label);
 }
 

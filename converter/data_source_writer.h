@@ -35,7 +35,8 @@ struct DataSourceWriter {
   // place in the layout comes later than a text stored after it is written
   // before that one instead. nextText is the first one not yet passed.
   std::vector<StoredText> texts;
-  std::vector<bool> textWritten;
+  // A byte rather than a bit each: one is tested and set for every text.
+  std::vector<std::uint8_t> textWritten;
   // The place among texts by kind and number (-1: none), in one table:
   // kind * textNumbers + number.
   std::vector<int> textIndex;
