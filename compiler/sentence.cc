@@ -28,18 +28,6 @@ constexpr Replacement REPLACEMENTS[] = {
     {" AND THEN ", " AND "}, {" IN TO ", " INTO "}, {" NEAR BY ", " BY "}, {" NEXT TO ", " NEAR "},
 };
 
-// The first place of a pattern in the text. A pattern that starts with one
-// blank is found by the rest of it and the blank before, so that the search
-// does not stop at every blank of the sentence.
-std::size_t findPattern(std::string_view text, std::string_view pattern) {
-  if (pattern.size() < 2 || pattern[0] != ' ' || pattern[1] == ' ') return text.find(pattern);
-  std::string_view rest = pattern.substr(1);
-  for (std::size_t at = text.find(rest, 1); at != std::string_view::npos;
-       at = text.find(rest, at + 1))
-    if (text[at - 1] == ' ') return at - 1;
-  return std::string_view::npos;
-}
-
 // The first two characters of a text (the second 0 when there is one), as
 // one number.
 constexpr unsigned pairAt(std::string_view text) {
@@ -95,6 +83,16 @@ std::uint64_t placesAt(const char* p) {
                                 _mm_and_si128(equal(here, ' '), followers));
   return static_cast<std::uint64_t>(_mm_movemask_epi8(places));
 }
+// One bit for each of the sixteen bytes at p where the pattern's first two
+// characters (or its one) stand.
+std::uint64_t startsOf(const char* p, std::string_view pattern) {
+  auto equal = [](const char* at, char c) {
+    return _mm_cmpeq_epi8(_mm_loadu_si128(reinterpret_cast<const __m128i*>(at)), _mm_set1_epi8(c));
+  };
+  __m128i starts = equal(p, pattern[0]);
+  if (pattern.size() > 1) starts = _mm_and_si128(starts, equal(p + 1, pattern[1]));
+  return static_cast<std::uint64_t>(_mm_movemask_epi8(starts));
+}
 #else
 constexpr std::uint64_t ONES = 0x0101010101010101;
 constexpr std::uint64_t LOW_SEVEN = ONES * 0x7F;
@@ -123,22 +121,44 @@ std::uint64_t placesAt(const char* p) {
                             bytesEqual(next, 'I') | bytesEqual(next, 'N');
   return bytesEqual(here, ',') | bytesEqual(here, ';') | (bytesEqual(here, ' ') & followers);
 }
+// The high bit of each of the eight bytes at p where the pattern's first two
+// characters (or its one) stand.
+std::uint64_t startsOf(const char* p, std::string_view pattern) {
+  std::uint64_t starts = bytesEqual(eightAt(p), pattern[0]);
+  if (pattern.size() > 1) starts &= bytesEqual(eightAt(p + 1), pattern[1]);
+  return starts;
+}
 #endif
 
-// True when some pattern occurs in the text (at most LINE_CAPACITY long):
-// most sentences hold none, and a scan of many bytes at a time (SSE2 where
-// the processor has it) for the places where one may start costs less than
-// a search for each pattern.
-bool holdsAPattern(std::string_view text) {
-  std::array<char, LINE_CAPACITY + SCAN_STEP + 1> padded{};  // zeros start no pattern
+// The first place in the text (at most LINE_CAPACITY long) among those that
+// marks(p) gives for the bytes from p on, many at a time (SSE2 where the
+// processor has it), for which tried(place) is true; npos for none. Most
+// sentences hold no pattern, and a scan of the places where one may start
+// costs less than a search for each pattern.
+template <typename Marks, typename Tried>
+std::size_t firstPlace(std::string_view text, Marks marks, Tried tried) {
+  std::array<char, LINE_CAPACITY + SCAN_STEP + 1> padded;  // read up to the text's size + SCAN_STEP
   std::memcpy(padded.data(), text.data(), text.size());
+  std::memset(padded.data() + text.size(), 0, SCAN_STEP + 1);  // zeros start no pattern
   for (std::size_t at = 0; at < text.size(); at += SCAN_STEP) {
-    for (std::uint64_t places = placesAt(padded.data() + at); places != 0; places &= places - 1) {
+    for (std::uint64_t places = marks(padded.data() + at); places != 0; places &= places - 1) {
       std::size_t place = at + static_cast<std::size_t>(std::countr_zero(places) / BITS_PER_PLACE);
-      if (startsAPattern(text.substr(place))) return true;
+      if (tried(place)) return place;
     }
   }
-  return false;
+  return std::string_view::npos;
+}
+
+bool holdsAPattern(std::string_view text) {
+  auto starts = [&](std::size_t place) { return startsAPattern(text.substr(place)); };
+  return firstPlace(text, placesAt, starts) != std::string_view::npos;
+}
+
+// The first place of a pattern in the text (at most LINE_CAPACITY long).
+std::size_t findPattern(std::string_view text, std::string_view pattern) {
+  return firstPlace(
+      text, [&](const char* p) { return startsOf(p, pattern); },
+      [&](std::size_t place) { return text.substr(place).starts_with(pattern); });
 }
 
 // Codes "0" .. "z" make words; an apostrophe or a hyphen continues one.

@@ -47,28 +47,34 @@ constexpr std::string_view PRONOUNS = " IT THEM HIM HER ";
 
 // The words of a list in a map: the fixed lists are looked up with every
 // word of every sentence. A word with a blank is in a list of single-blank
-// words (see listHasWord) when it is a run of adjacent words, so the runs are
-// in the map too and no lookup searches the list.
+// words (see listHasWord) when it is a run of adjacent words, so the runs of
+// a word's length are in the map too and only a longer word with a blank is
+// looked for in the list.
 class ListedWords {
  public:
-  explicit ListedWords(std::string_view list) {
+  explicit ListedWords(std::string_view list) : list_(list) {
     std::vector<std::string_view> words;
-    forEachListedWord(list, [&](std::string_view w) { words.push_back(w); });
+    forEachListedWord(list, [&](std::string_view w) {
+      words.push_back(w);
+      begins_[static_cast<unsigned char>(w[0])] = true;
+    });
     for (std::size_t first = 0; first < words.size(); ++first)
       for (std::size_t last = first; last < words.size(); ++last) {
         const char* begin = words[first].data();
-        const char* end = words[last].data() + words[last].size();
-        words_.insert({begin, static_cast<std::size_t>(end - begin)}, 0);
+        auto size = static_cast<std::size_t>(words[last].data() + words[last].size() - begin);
+        if (size > WORD_CAPACITY) break;
+        words_.insert({begin, size}, 0);
       }
-    for (std::string_view w : words) begins_[static_cast<unsigned char>(w[0])] = true;
   }
-  bool has(std::string_view word) const {
-    // Most words begin as no word of the list does.
-    return !word.empty() && begins_[static_cast<unsigned char>(word[0])] &&
-           words_.contains(word);
+  [[gnu::always_inline]] bool has(std::string_view word) const {
+    // Most words begin as no word of the list, nor a run of its words, does.
+    if (word.empty() || !begins_[static_cast<unsigned char>(word[0])]) return false;
+    if (words_.contains(word)) return true;
+    return word.size() > WORD_CAPACITY && listHasWord(list_, word);
   }
 
  private:
+  std::string_view list_;
   WordMap words_;
   std::array<bool, 256> begins_{};
 };
@@ -97,48 +103,19 @@ bool isTrimmedUpper(std::string_view word) {
   return std::none_of(word.begin(), word.end(), [](char c) { return c >= 'a' && c <= 'z'; });
 }
 
-// No blank and no small letter, at most a line long: a word as trimUpper
-// gives it that the word index covers. The words of a sentence are so, and
-// one pass over a table tells it for every lookup.
-constexpr std::array<bool, 256> BLANK_OR_SMALL = [] {
-  std::array<bool, 256> marked{};
-  marked[' '] = true;
-  for (int c = 'a'; c <= 'z'; ++c) marked[c] = true;
-  return marked;
-}();
-constexpr std::uint64_t ONES = 0x0101010101010101;
-constexpr std::uint64_t LOW_SEVEN = ONES * 0x7F;
-
 // A high bit in each of eight bytes that is a blank or a..z, and in no
 // other: each byte is tested without carries into its neighbours.
-std::uint64_t blanksOrSmall(std::uint64_t bytes) {
-  std::uint64_t seven = bytes & LOW_SEVEN;
-  std::uint64_t notBlank = ((bytes ^ ONES * ' ') & LOW_SEVEN) + LOW_SEVEN;
-  std::uint64_t small = (seven + ONES * (0x80 - 'a')) & ~(seven + ONES * (0x80 - 'z' - 1));
-  return (~notBlank | small) & ~bytes & ~LOW_SEVEN;
+constexpr std::uint64_t blankOrSmallMarks(std::uint64_t bytes) {
+  std::uint64_t seven = bytes & LOW_SEVEN_BITS;
+  std::uint64_t small = (seven + EVERY_BYTE * (0x80 - 'a')) &
+                        ~(seven + EVERY_BYTE * (0x80 - 'z' - 1)) & ~bytes & ~LOW_SEVEN_BITS;
+  return blankMarks(bytes) | small;
 }
 
-std::uint64_t loaded(const char* p, std::size_t n) {
-  std::uint64_t bytes = 0;
-  std::memcpy(&bytes, p, n);
-  return bytes;
-}
-
-// Eight bytes at a time (the last eight, or four, overlapping the ones
-// before); a word of fewer than four bytes byte by byte.
+// No blank and no small letter, at most a line long: a word as trimUpper
+// gives it that the word index covers. The words of a sentence are so.
 bool isPlainWord(std::string_view word) {
-  const char* p = word.data();
-  std::size_t n = word.size();
-  if (n > LINE_CAPACITY) return false;
-  if (n >= 8) {
-    for (std::size_t at = 0; at + 8 < n; at += 8)
-      if (blanksOrSmall(loaded(p + at, 8)) != 0) return false;
-    return blanksOrSmall(loaded(p + n - 8, 8)) == 0;
-  }
-  if (n >= 4) return blanksOrSmall(loaded(p, 4) | loaded(p + n - 4, 4) << 32) == 0;
-  for (char c : word)
-    if (BLANK_OR_SMALL[static_cast<unsigned char>(c)]) return false;
-  return true;
+  return word.size() <= LINE_CAPACITY && !anyByteMarked(word, [](std::uint64_t bytes) { return blankOrSmallMarks(bytes); });
 }
 
 // The index answers for a plain word as the records do.

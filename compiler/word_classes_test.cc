@@ -101,6 +101,7 @@ TEST(WordClasses, AWordWithABlankIsInAListAsTheListTextHoldsIt) {
                           "HER", "TO", "IN", "ON", "UP", "OFF", "X",  "PLEASE", "INSIDE"};
   std::mt19937 random(5);
   int found = 0;
+  int foundLong = 0;  // longer than a sentence's word
   for (int k = 0; k < 20000; ++k) {
     std::string word = random() % 8 == 0 ? " " : "";
     if (random() % 2 == 0) {
@@ -108,7 +109,7 @@ TEST(WordClasses, AWordWithABlankIsInAListAsTheListTextHoldsIt) {
       const std::string_view lists[] = {noise, prepositions, pronouns};
       std::string_view list = lists[random() % 3];
       std::size_t from = list.rfind(' ', random() % (list.size() - 1)) + 1;
-      std::size_t to = list.find(' ', from + 1 + random() % 12);
+      std::size_t to = list.find(' ', from + 1 + random() % 40);
       if (to == std::string_view::npos) to = list.size() - 1;
       word += list.substr(from, to - from);
     } else {
@@ -124,9 +125,10 @@ TEST(WordClasses, AWordWithABlankIsInAListAsTheListTextHoldsIt) {
     EXPECT_EQ(isPronoun(word), listed(pronouns, word));
     if (word.find(' ') != std::string::npos &&
         (listed(noise, word) || listed(prepositions, word) || listed(pronouns, word)))
-      ++found;
+      ++(word.size() > 22 ? foundLong : found);
   }
   EXPECT_GT(found, 2000);
+  EXPECT_GT(foundLong, 500);
 }
 
 TEST_F(WordClassesTest, NounWordsAreNumbersDefinedNounsAndSpecialWords) {

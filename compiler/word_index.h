@@ -6,6 +6,7 @@
 #pragma once
 
 #include <cstdint>
+#include <cstring>
 #include <span>
 #include <string_view>
 #include <vector>
@@ -14,6 +15,41 @@
 #include "compiler/game_database.h"
 
 namespace zorq {
+
+// Bytes tested eight at a time: marks(bytes) is not 0 when it marks some of
+// the eight (and never marks a zero byte). Whether it marks some byte of the
+// word, read in pieces of eight that overlap where its size is no multiple of
+// eight, in two pieces of four, or as its first, middle and last byte: every
+// word looked up is tested, and most are short.
+template <typename Marks>
+[[gnu::always_inline]] inline bool anyByteMarked(std::string_view word, Marks marks) {
+  auto load = [](const char* p, std::size_t n) {
+    std::uint64_t bytes = 0;
+    std::memcpy(&bytes, p, n);
+    return bytes;
+  };
+  const char* p = word.data();
+  std::size_t n = word.size();
+  if (n >= 8) {
+    for (std::size_t at = 0; at + 8 < n; at += 8)
+      if (marks(load(p + at, 8)) != 0) return true;
+    return marks(load(p + n - 8, 8)) != 0;
+  }
+  if (n >= 4) return marks(load(p, 4) | load(p + n - 4, 4) << 32) != 0;
+  if (n == 0) return false;
+  auto byte = [&](std::size_t i) { return std::uint64_t{static_cast<unsigned char>(p[i])}; };
+  return marks(byte(0) | byte(n / 2) << 8 | byte(n - 1) << 16) != 0;
+}
+
+inline constexpr std::uint64_t EVERY_BYTE = 0x0101010101010101;
+inline constexpr std::uint64_t LOW_SEVEN_BITS = EVERY_BYTE * 0x7F;
+
+// A high bit in each of eight bytes that is a blank, and in no other: each
+// byte is tested without carries into its neighbours.
+constexpr std::uint64_t blankMarks(std::uint64_t bytes) {
+  std::uint64_t x = bytes ^ EVERY_BYTE * ' ';
+  return ~(((x & LOW_SEVEN_BITS) + LOW_SEVEN_BITS) | x) & ~LOW_SEVEN_BITS;
+}
 
 class WordIndex {
  public:
@@ -25,10 +61,7 @@ class WordIndex {
   // words and the blank between them), and such words are looked up in the
   // records.
   static bool covers(std::string_view word) {
-    // A plain loop: the words are short, and calling memchr costs more.
-    for (char c : word)
-      if (c == ' ') return false;
-    return true;
+    return !anyByteMarked(word, [](std::uint64_t bytes) { return blankMarks(bytes); });
   }
 
   // The defined things that match a covered word (see matchesThing), the
