@@ -6,6 +6,7 @@
 #include <cstddef>
 #include <cstdint>
 #include <memory>
+#include <optional>
 #include <string>
 #include <string_view>
 
@@ -24,21 +25,16 @@ class LineReader {
   // The same, without a string of its own: the view holds until the next line
   // is read.
   std::string_view readLineView(std::size_t capacity = 80) {
-    // Most lines lie whole in the buffer with a byte after their line end and
-    // fit their capacity: they are handed out from there, and nothing refills
-    // the buffer until the next line is read. Every line comes here, so inline.
-    if (!ended_ && position_ < filled_) {
-      std::size_t end = lineEnd();
-      std::size_t next = end + 1;
-      if (next < filled_ && buffer_[end] == '\r' && buffer_[next] == '\n') ++next;
-      if (next < filled_ && buffer_[end] != CTRL_Z && end - position_ <= capacity) {
-        std::string_view line(reinterpret_cast<const char*>(&buffer_[position_]), end - position_);
-        cut_ = false;
-        position_ = next;
-        ++lineNumber_;
-        return line;
-      }
-    }
+    std::string_view line;
+    if (takeWholeLine(capacity, line)) return line;
+    return readOtherLine(capacity);
+  }
+  // The same, or nothing when no line is left: atEnd and readLineView in one
+  // test of the buffer, for the loops that read every line of a file.
+  std::optional<std::string_view> nextLine(std::size_t capacity = 80) {
+    std::string_view line;
+    if (takeWholeLine(capacity, line)) return line;
+    if (atEnd()) return std::nullopt;
     return readOtherLine(capacity);
   }
   // True when no byte of another line is left. Asked before every line, so a
@@ -60,6 +56,22 @@ class LineReader {
   static constexpr std::uint8_t CTRL_Z = 26;
 
  private:
+  // Most lines lie whole in the buffer with a byte after their line end and
+  // fit their capacity: they are handed out from there, and nothing refills
+  // the buffer until the next line is read. Every line comes here, so inline.
+  // False, with nothing read, for any other line or at the end of the file.
+  bool takeWholeLine(std::size_t capacity, std::string_view& line) {
+    if (ended_ || position_ >= filled_) return false;
+    std::size_t end = lineEnd();
+    std::size_t next = end + 1;
+    if (next < filled_ && buffer_[end] == '\r' && buffer_[next] == '\n') ++next;
+    if (next >= filled_ || buffer_[end] == CTRL_Z || end - position_ > capacity) return false;
+    line = std::string_view(reinterpret_cast<const char*>(&buffer_[position_]), end - position_);
+    cut_ = false;
+    position_ = next;
+    ++lineNumber_;
+    return true;
+  }
   // The next byte, or -1 at the end of the file (a Ctrl-Z is the end).
   int peek();
   // The position of the first LF, CR or Ctrl-Z from the read position on in

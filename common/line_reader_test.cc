@@ -2,6 +2,7 @@
 
 #include <gtest/gtest.h>
 
+#include <optional>
 #include <random>
 #include <string>
 #include <vector>
@@ -235,6 +236,32 @@ TEST_F(LineReaderTest, ReadsRandomTextAsTheRuleReadsItByteByByte) {
     }
     if (n % 10 == 0) content.insert(random() % content.size(), "\x1a");
     EXPECT_EQ(allLines(content), linesByBytes(content)) << n;
+  }
+}
+
+// nextLine is atEnd and readLineView in one: the same lines, numbers and
+// cuts, across the buffer's end, with a Ctrl-Z now and then.
+TEST_F(LineReaderTest, NextLineGivesWhatAtEndAndReadLineViewGive) {
+  static constexpr char kBytes[] = "ab \t\x01\x1f\x80";
+  const char* ends[] = {"\n", "\r\n", "\r"};
+  std::mt19937 random(1226);
+  for (int n = 0; n < 40; ++n) {
+    std::string content;
+    while (content.size() < (n % 4 == 0 ? 70000u : 3000u)) {
+      std::string line(random() % 100, ' ');
+      for (char& c : line) c = kBytes[random() % (sizeof kBytes - 1)];
+      content += line + ends[random() % 3];
+    }
+    if (n % 5 == 0) content.insert(random() % content.size(), "\x1a");
+    LineReader expected = reader(content);
+    LineReader next = reader(content);
+    while (std::optional<std::string_view> line = next.nextLine()) {
+      ASSERT_FALSE(expected.atEnd()) << n;
+      EXPECT_EQ(*line, expected.readLineView()) << n;
+      EXPECT_EQ(next.lineNumber(), expected.lineNumber()) << n;
+      EXPECT_EQ(next.lostText(), expected.lostText()) << n;
+    }
+    EXPECT_TRUE(expected.atEnd()) << n;
   }
 }
 

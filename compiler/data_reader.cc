@@ -159,9 +159,9 @@ std::int16_t openBlock(Compilation& c, std::string_view headerLine, std::string_
 }
 
 std::string readKeywordLines(Compilation& c, LineReader& source, const KeywordBlock& block) {
-  while (!source.atEnd()) {
+  while (std::optional<std::string_view> asRead = source.nextLine()) {
     KeywordLine k;
-    k.asRead = source.readLineView();
+    k.asRead = *asRead;
     warnIfLineCut(c, source, k.asRead);
     LineText upper = trimmedUpper(k.asRead);
     k.line = upper.view();
@@ -183,12 +183,11 @@ void readDataFile(Compilation& c) {
     LineReader source = c.dataSourceFile ? LineReader(std::move(c.dataSourceFile), c.names.dataSource, c.screen)
                                          : openLineReader(c.files, c.screen, c.names.dataSource);
     ReadingSource reading(c, source);
-    while (!source.atEnd()) {
-      std::string_view asRead = source.readLineView();
+    while (std::optional<std::string_view> asRead = source.nextLine()) {
       // An empty line (most lines between blocks) is no statement and no slip.
-      if (asRead.empty()) continue;
+      if (asRead->empty()) continue;
       // A block's reader reads on while its header line is still needed.
-      LineText rawLine = heldLine(asRead);
+      LineText rawLine = heldLine(*asRead);
       warnIfLineCut(c, source, rawLine.view());
       LineText line = trimmedUpper(rawLine.view());
       if (readStatement(c, source, line, rawLine.view())) break;

@@ -80,8 +80,8 @@ std::string readBlockLines(Compilation& c, LineReader& source, DescrPtr* entry,
                            std::string_view openingLine, Openers openers) {
   OpenBlock block{openingLine, source.lineNumber(), {}};
   if (entry != nullptr) *entry = {recordNumber(c.nextStringRecord), 0};
-  while (!source.atEnd()) {
-    std::string_view line = source.readLineView();
+  while (std::optional<std::string_view> next = source.nextLine()) {
+    std::string_view line = *next;
     if (isEndLine(line)) {
       warnIfLineCut(c, source, line);
       return std::string(line);

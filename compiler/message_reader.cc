@@ -30,12 +30,11 @@ void readMessages(Compilation& c) {
   if (!c.files.fileExists(c.names.messages)) return;  // no messages
   LineReader source = openLineReader(c.files, c.screen, c.names.messages);
   ReadingSource reading(c, source);
-  while (!source.atEnd()) {
-    std::string_view asRead = source.readLineView();
+  while (std::optional<std::string_view> asRead = source.nextLine()) {
     // An empty line (most lines between messages) opens nothing.
-    if (asRead.empty()) continue;
+    if (asRead->empty()) continue;
     // A message's opening line is still needed while its lines are read.
-    LineText lineAsRead = heldLine(asRead);
+    LineText lineAsRead = heldLine(*asRead);
     warnIfLineCut(c, source, lineAsRead.view());
     LineText current = trimmedUpper(lineAsRead.view());
     bool stop = sameWord(firstWordView(current), "MESSAGE")

@@ -111,7 +111,7 @@ LabelPieces textComment(const DataSourceWriter& w, const StoredText& text) {
       return {w.game.room(text.number).name.view(), "", ""};
     case DescriptionOwner::Noun:
     case DescriptionOwner::Creature:
-      return w.thingLabels[static_cast<std::size_t>(text.number - w.game.edition.firstNoun)];
+      return w.thingLabel(text.number);
     default:
       return locationLabelPieces(w.game, text.number);
   }
@@ -174,14 +174,15 @@ void writeRemainingTexts(DataSourceWriter& w) {
 }
 
 void writeDescriptionBlock(DataSourceWriter& w, const Block& block, std::int16_t number,
-                           std::string_view comment) {
+                           const LabelPieces& comment) {
   if (block.descr.first <= 0) return;
   if (!w.conversion.originalForm) {
-    writeStoredText(w, block.kind, number, {comment, "", ""});
+    writeStoredText(w, block.kind, number, comment);
     return;
   }
   const DescriptionKindRow& row = descriptionKind(block.kind);
-  writeJoined(w.out, {row.keyword, " ", Decimal(bigNumber(w.game, number)), SEPARATOR, comment});
+  writeJoined(w.out, {row.keyword, " ", Decimal(bigNumber(w.game, number)), SEPARATOR,
+                      comment.first, comment.blank, comment.second});
   copyDescription(w.conversion, block.kind, number, w.out);
   w.out.writeLineAndEmptyLine(row.endKeyword);
 }
@@ -473,11 +474,11 @@ void writeLocation(const NormalGame& game, const Thing& thing, const Form& form,
 // keyword line, name, adjective and short description, and its location.
 // Returns the thing's label, the comment of its description blocks.
 template <typename Thing>
-std::string writeThingHead(DataSourceWriter& w, std::string_view shown, std::string_view keyword,
+const LabelPieces& writeThingHead(DataSourceWriter& w, std::string_view shown, std::string_view keyword,
                            std::int16_t n, const Thing& thing) {
   const NormalGame& game = w.game;
   Form form = formOf(w, {keyword, bigNumber(game, n)});
-  std::string label = locationLabel(game, n);
+  const LabelPieces& label = w.thingLabel(n);
   Decimal number(bigNumber(game, n));
   writeJoined(w.conversion.screen, {shown, " ", number});
   w.written[n - game.edition.firstNoun] = true;
@@ -490,7 +491,7 @@ std::string writeThingHead(DataSourceWriter& w, std::string_view shown, std::str
   name.note(form, "name");
   adjective.note(form, "adjective");
   if (!descriptionFits) form.note("short description with a line end or Ctrl-Z");
-  writeJoined(w.out, {keyword, " ", number, SEPARATOR, label});
+  writeJoined(w.out, {keyword, " ", number, SEPARATOR, label.first, label.blank, label.second});
   name.write(w.out);
   adjective.write(w.out);
   if (descriptionFits)
@@ -543,7 +544,7 @@ bool writesCreature(const DataSourceWriter& w, std::int16_t c) {
   return isDefinedCreature(w.game, c);
 }
 
-void writeNounTexts(DataSourceWriter& w, std::int16_t n, const std::string& label) {
+void writeNounTexts(DataSourceWriter& w, std::int16_t n, const LabelPieces& label) {
   const NounDescriptions& d = w.game.nounDescr(n);
   // The documented form writes a text only for a readable noun.
   bool text = w.game.noun(n).readable || !w.conversion.originalForm;
@@ -558,7 +559,7 @@ void writeNounTexts(DataSourceWriter& w, std::int16_t n, const std::string& labe
     writeDescriptionBlock(w, block, n, label);
 }
 
-void writeCreatureText(DataSourceWriter& w, std::int16_t c, const std::string& label) {
+void writeCreatureText(DataSourceWriter& w, std::int16_t c, const LabelPieces& label) {
   writeDescriptionBlock(w, {DescriptionKind::CreatureDescr, w.game.creatureDescr(c)}, c, label);
 }
 
@@ -575,13 +576,13 @@ DataSourceWriter::DataSourceWriter(Conversion& c, OutputWriter& o)
   for (std::int16_t k = game.edition.firstCreature; k <= game.maxCreature; ++k)
     creaturesByLocation.emplace_back(game.creature(k).location, k);
   std::sort(creaturesByLocation.begin(), creaturesByLocation.end());
-  if (c.originalForm) return;
-  texts = textsInStringOrder(game);
   thingLabels.resize(written.size());
   for (std::int16_t n = game.edition.firstNoun; n <= game.maxNoun; ++n)
     thingLabels[static_cast<std::size_t>(n - game.edition.firstNoun)] = locationLabelPieces(game, n);
   for (std::int16_t k = game.edition.firstCreature; k <= game.maxCreature; ++k)
     thingLabels[static_cast<std::size_t>(k - game.edition.firstNoun)] = locationLabelPieces(game, k);
+  if (c.originalForm) return;
+  texts = textsInStringOrder(game);
   textWritten.assign(texts.size(), 0);
   for (const StoredText& text : texts)
     textNumbers = std::max(textNumbers, static_cast<std::size_t>(text.number) + 1);
@@ -606,7 +607,8 @@ void writeRoomBlock(DataSourceWriter& w, std::int16_t r) {
   OutputWriter& out = w.out;
   std::string_view name = room.name.view();
   writeJoined(w.conversion.screen, {"Room ", Decimal(r)});
-  writeDescriptionBlock(w, {DescriptionKind::Special, descr.special}, r, name);
+  LabelPieces comment{name, "", ""};
+  writeDescriptionBlock(w, {DescriptionKind::Special, descr.special}, r, comment);
   // The compiler reads the name line, the line after ROOM, without its
   // leading blanks; a REM line can only stand above the ROOM line.
   bool nameFits = form.original || fitsOnALine(name);
@@ -641,14 +643,14 @@ void writeRoomBlock(DataSourceWriter& w, std::int16_t r) {
   writeRoomSynonyms(room, form);
   writeUnwritten(form, "reserved flag", room.reservedFlag);
   out.writeLineAndEmptyLine(statementKeyword(Statement::Room).endKeyword);
-  writeDescriptionBlock(w, {DescriptionKind::RoomDescr, descr.room}, r, name);
-  writeDescriptionBlock(w, {DescriptionKind::Help, descr.help}, r, name);
+  writeDescriptionBlock(w, {DescriptionKind::RoomDescr, descr.room}, r, comment);
+  writeDescriptionBlock(w, {DescriptionKind::Help, descr.help}, r, comment);
 }
 
 void writeNounBlock(DataSourceWriter& w, std::int16_t n) {
   const NormalGame& game = w.game;
   const NounRecord& noun = game.noun(n);
-  std::string label = writeThingHead(w, "Noun", statementKeyword(Statement::Noun).keyword, n, noun);
+  const LabelPieces& label = writeThingHead(w, "Noun", statementKeyword(Statement::Noun).keyword, n, noun);
   writeNounProperties(game, noun, formOf(w, {"noun", bigNumber(game, n)}));
   w.out.writeLineAndEmptyLine(statementKeyword(Statement::Noun).endKeyword);
   writeNounTexts(w, n, label);
@@ -657,7 +659,7 @@ void writeNounBlock(DataSourceWriter& w, std::int16_t n) {
 void writeCreatureBlock(DataSourceWriter& w, std::int16_t c) {
   const NormalGame& game = w.game;
   const CreatureRecord& creature = game.creature(c);
-  std::string label =
+  const LabelPieces& label =
       writeThingHead(w, "Creature", statementKeyword(Statement::Creature).keyword, c, creature);
   writeCreatureProperties(game, creature, formOf(w, {"creature", bigNumber(game, c)}));
   w.out.writeLineAndEmptyLine(statementKeyword(Statement::Creature).endKeyword);
@@ -720,14 +722,14 @@ void writeDataSource(Conversion& conversion) {
     if (writesNoun(w, n))
       writeNounBlock(w, n);
     else if (!conversion.originalForm)
-      writeNounTexts(w, n, locationLabel(game, n));
+      writeNounTexts(w, n, w.thingLabel(n));
   }
   for (std::int16_t c = e.firstCreature; c <= game.maxCreature; ++c) {
     if (w.isWritten(c)) continue;
     if (writesCreature(w, c))
       writeCreatureBlock(w, c);
     else if (!conversion.originalForm)
-      writeCreatureText(w, c, locationLabel(game, c));
+      writeCreatureText(w, c, w.thingLabel(c));
   }
   if (!conversion.originalForm) writeRemainingTexts(w);
   out.commit();

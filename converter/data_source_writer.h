@@ -46,8 +46,11 @@ struct DataSourceWriter {
   // The lines of the text being written.
   DescriptionLines description;
   // The label of every noun and creature, by number from the edition's
-  // first noun: the comment of each of their texts, made once.
+  // first noun: the comment of their blocks' lines and texts, made once.
   std::vector<LabelPieces> thingLabels;
+  const LabelPieces& thingLabel(int n) const {
+    return thingLabels[static_cast<std::size_t>(n - game.edition.firstNoun)];
+  }
 };
 
 // Each takes a normal-edition number.
