@@ -224,7 +224,7 @@ void writeQuestion(Form form, std::string_view keyword, int i, const Str80& text
   if (form.original) {
     form.out.writeLine(opening + "  " + text.str());
   } else if (std::optional<std::string> exact = questionText(opening, text.view())) {
-    form.out.writeLine(opening + *exact);
+    writeJoined(form.out, {opening, *exact});
   } else {
     // The compiler upper-cases the line; the rest may then store as it was.
     std::optional<std::string> upper = questionText(opening, toUpper(text.view()));
@@ -315,7 +315,7 @@ void writeRoomSynonyms(const RoomRecord& room, const Form& form) {
   if (!none && room.roomVerb != "CHANGE_LOCATION")
     exact = roomSynonymText(room.roomVerb.view(), room.roomSynonyms.view());
   if (exact)
-    form.out.writeLine(opening + *exact);
+    writeJoined(form.out, {opening, *exact});
   else
     form.nearly("room verb " + room.roomVerb.str() + " with \"" + room.roomSynonyms.str() + "\"",
                 opening + " " + room.roomSynonyms.str());
@@ -355,14 +355,13 @@ void writeThingSynonyms(const Form& form, std::string_view keyword, std::string_
     if (used) form.out.writeLine(std::string(keyword) + " " + synonyms.str());
     return;
   }
-  std::string fromName = " " + std::string(name) + " ";
   if (!used) {
-    if (synonyms != fromName)
+    if (synonyms != " " + std::string(name) + " ")
       form.note("unused synonym list \"" + synonyms.str() + "\"");
     return;
   }
   if (std::optional<std::string> exact = thingSynonymText(keyword, name, synonyms.view()))
-    form.out.writeLine(std::string(keyword) + *exact);
+    writeJoined(form.out, {keyword, *exact});
   else
     form.nearly("synonym list \"" + synonyms.str() + "\"",
                 std::string(keyword) + " " + synonyms.str());
@@ -373,7 +372,7 @@ void writePosition(const Form& form, const Str22& position) {
   if (form.original) {
     form.out.writeLine(keyLine(POSITION_KEYWORD, position.view()));
   } else if (std::optional<std::string> exact = positionText(position.view())) {
-    form.out.writeLine(std::string(POSITION_KEYWORD) + *exact);
+    writeJoined(form.out, {POSITION_KEYWORD, *exact});
   } else {
     form.nearly("position \"" + position.str() + "\"", keyLine(POSITION_KEYWORD, position.view()));
   }

@@ -78,11 +78,15 @@ class Da1Reader {
   }
 
  private:
-  std::string_view view(std::size_t capacity) {
-    if (reader_.atEnd())
-      reportBadGameFile(conversion_, name_, "file ends before line " + std::to_string(line_ + 1));
+  // Inline: every line of the file comes here.
+  [[gnu::always_inline]] std::string_view view(std::size_t capacity) {
+    if (reader_.atEnd()) endsEarly();
     ++line_;
     return reader_.readLineView(capacity);
+  }
+
+  [[noreturn]] void endsEarly() {
+    reportBadGameFile(conversion_, name_, "file ends before line " + std::to_string(line_ + 1));
   }
 
   Conversion& conversion_;
