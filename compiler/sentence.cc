@@ -130,18 +130,33 @@ std::uint64_t startsOf(const char* p, std::string_view pattern) {
 }
 #endif
 
-// The first place in the text (at most LINE_CAPACITY long) among those that
-// marks(p) gives for the bytes from p on, many at a time (SSE2 where the
-// processor has it), for which tried(place) is true; npos for none. Most
-// sentences hold no pattern, and a scan of the places where one may start
-// costs less than a search for each pattern.
+// A text of at most LINE_CAPACITY characters with zeros after it, so that
+// it is read many bytes at a time (SSE2 where the processor has it).
+class PaddedText {
+ public:
+  explicit PaddedText(std::string_view text) { take(text); }
+  void take(std::string_view text) {
+    std::memcpy(bytes_.data(), text.data(), text.size());
+    std::memset(bytes_.data() + text.size(), 0, SCAN_STEP + 1);  // zeros start no pattern
+    size_ = text.size();
+  }
+  std::string_view view() const { return {bytes_.data(), size_}; }
+  const char* from(std::size_t at) const { return bytes_.data() + at; }
+
+ private:
+  std::array<char, LINE_CAPACITY + SCAN_STEP + 1> bytes_;  // read up to size_ + SCAN_STEP
+  std::size_t size_ = 0;
+};
+
+// The first place in the text among those that marks(p) gives for the bytes
+// from p on for which tried(place) is true; npos for none. Most sentences
+// hold no pattern, and a scan of the places where one may start costs less
+// than a search for each pattern.
 template <typename Marks, typename Tried>
-std::size_t firstPlace(std::string_view text, Marks marks, Tried tried) {
-  std::array<char, LINE_CAPACITY + SCAN_STEP + 1> padded;  // read up to the text's size + SCAN_STEP
-  std::memcpy(padded.data(), text.data(), text.size());
-  std::memset(padded.data() + text.size(), 0, SCAN_STEP + 1);  // zeros start no pattern
-  for (std::size_t at = 0; at < text.size(); at += SCAN_STEP) {
-    for (std::uint64_t places = marks(padded.data() + at); places != 0; places &= places - 1) {
+std::size_t firstPlace(const PaddedText& text, Marks marks, Tried tried) {
+  std::size_t size = text.view().size();
+  for (std::size_t at = 0; at < size; at += SCAN_STEP) {
+    for (std::uint64_t places = marks(text.from(at)); places != 0; places &= places - 1) {
       std::size_t place = at + static_cast<std::size_t>(std::countr_zero(places) / BITS_PER_PLACE);
       if (tried(place)) return place;
     }
@@ -149,16 +164,16 @@ std::size_t firstPlace(std::string_view text, Marks marks, Tried tried) {
   return std::string_view::npos;
 }
 
-bool holdsAPattern(std::string_view text) {
-  auto starts = [&](std::size_t place) { return startsAPattern(text.substr(place)); };
+bool holdsAPattern(const PaddedText& text) {
+  auto starts = [&](std::size_t place) { return startsAPattern(text.view().substr(place)); };
   return firstPlace(text, placesAt, starts) != std::string_view::npos;
 }
 
-// The first place of a pattern in the text (at most LINE_CAPACITY long).
-std::size_t findPattern(std::string_view text, std::string_view pattern) {
+// The first place of a pattern in the text.
+std::size_t findPattern(const PaddedText& text, std::string_view pattern) {
   return firstPlace(
       text, [&](const char* p) { return startsOf(p, pattern); },
-      [&](std::size_t place) { return text.substr(place).starts_with(pattern); });
+      [&](std::size_t place) { return text.view().substr(place).starts_with(pattern); });
 }
 
 // Codes "0" .. "z" make words; an apostrophe or a hyphen continues one.
@@ -274,11 +289,13 @@ void useCanonicalName(const GameDatabase& game, Str22& word, int thing) {
 
 void replacePhrases(std::string& sentence) {
   if (sentence.size() > LINE_CAPACITY) sentence.resize(LINE_CAPACITY);
-  if (!holdsAPattern(sentence)) return;
+  PaddedText padded(sentence);  // copied again after each replacement only
+  if (!holdsAPattern(padded)) return;
   for (const Replacement& r : REPLACEMENTS) {
-    for (std::size_t at; (at = findPattern(sentence, r.pattern)) != std::string::npos;) {
+    for (std::size_t at; (at = findPattern(padded, r.pattern)) != std::string::npos;) {
       sentence.replace(at, r.pattern.size(), r.text);
       if (sentence.size() > LINE_CAPACITY) sentence.resize(LINE_CAPACITY);
+      padded.take(sentence);
     }
   }
 }

@@ -57,17 +57,6 @@ int WordIndex::entryOf(std::string_view word) {
   return number;
 }
 
-const WordIndex::Entry* WordIndex::find(std::string_view word) const {
-  const int* number = numbers_.find(word);
-  return number == nullptr ? nullptr : &entries_[static_cast<std::size_t>(*number)];
-}
-
-std::span<const std::int16_t> WordIndex::things(std::string_view word) const {
-  const Entry* e = find(word);
-  if (e == nullptr) return {};
-  return std::span(things_).subspan(e->first, e->count);
-}
-
 int WordIndex::chooseThing(std::string_view word, std::string_view adjective) const {
   const Entry* e = find(word);
   if (e == nullptr || e->count == 0) return 0;

@@ -66,7 +66,11 @@ class WordIndex {
 
   // The defined things that match a covered word (see matchesThing), the
   // nouns in increasing order and then the creatures.
-  std::span<const std::int16_t> things(std::string_view word) const;
+  std::span<const std::int16_t> things(std::string_view word) const {
+    const Entry* e = find(word);
+    if (e == nullptr) return {};
+    return std::span(things_).subspan(e->first, e->count);
+  }
   // The highest verb index whose synonym list holds a covered word between
   // blanks; 0 for none.
   int synonymVerb(std::string_view word) const;
@@ -87,7 +91,11 @@ class WordIndex {
   };
 
   int entryOf(std::string_view word);
-  const Entry* find(std::string_view word) const;
+  // Inline with things(): most lookups of a sentence's words end here.
+  const Entry* find(std::string_view word) const {
+    const int* number = numbers_.find(word);
+    return number == nullptr ? nullptr : &entries_[static_cast<std::size_t>(*number)];
+  }
   int firstWithAdjective(const Entry& entry, std::string_view adjective) const;
 
   WordMap numbers_;  // a word's entry
