@@ -135,9 +135,8 @@ void warnOddTextLine(Compilation& c, std::string_view asRead, const OpenBlock& b
   noteOpening(c, block);
 }
 
-void warnWrappedNumber(Compilation& c, std::string_view line, std::int16_t taken, NumberFit fit,
-                       NumberMeaning meaning) {
-  if (fit == NumberFit::Fits) return;
+void warnUnfitNumber(Compilation& c, std::string_view line, std::int16_t taken, NumberFit fit,
+                     NumberMeaning meaning) {
   if (fit == NumberFit::NegativeForm && meaning == NumberMeaning::Quantity) return;
   std::string_view rest = line;
   while (!rest.empty() && !isDigit(rest.front())) rest.remove_prefix(1);

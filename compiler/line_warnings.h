@@ -67,9 +67,16 @@ inline void warnTextLine(Compilation& compilation, std::string_view asRead,
 // noun, a message, a flag, a block's own number) is never negative.
 enum class NumberMeaning : std::uint8_t { Name, Quantity };
 
+// warnWrappedNumber for a number that does not fit 16 bits as written.
+void warnUnfitNumber(Compilation& compilation, std::string_view line, std::int16_t taken,
+                     NumberFit fit, NumberMeaning meaning);
+
 // The number of the line is not the one written: one above 65535 wherever it
-// stands, one above 32767 where it names something. Says what was taken instead.
-void warnWrappedNumber(Compilation& compilation, std::string_view line, std::int16_t taken,
-                       NumberFit fit, NumberMeaning meaning);
+// stands, one above 32767 where it names something. Says what was taken
+// instead. Every number read comes here, and nearly all fit: inline.
+inline void warnWrappedNumber(Compilation& compilation, std::string_view line, std::int16_t taken,
+                              NumberFit fit, NumberMeaning meaning) {
+  if (fit != NumberFit::Fits) warnUnfitNumber(compilation, line, taken, fit, meaning);
+}
 
 }  // namespace zorq
