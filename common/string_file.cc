@@ -64,8 +64,12 @@ void formDescriptionRecord(std::string_view line, std::span<std::uint8_t, STRING
   std::size_t kept = std::min(line.size(), DESCRIPTION_LINE_LENGTH);
   copyKept(padded.data(), line.data(), kept);
   image[0] = static_cast<std::uint8_t>(DESCRIPTION_LINE_LENGTH);
-  for (std::size_t i = 0; i < padded.size(); ++i)
-    image[i + 1] = static_cast<std::uint8_t>(padded[i] + shiftOf(padded[i], i));
+  // Five blocks of sixteen, laid out one after the other without a loop.
+  static_assert(padded.size() % 16 == 0);
+#pragma GCC unroll 5
+  for (std::size_t block = 0; block < padded.size(); block += 16)
+    for (std::size_t i = block; i < block + 16; ++i)
+      image[i + 1] = static_cast<std::uint8_t>(padded[i] + shiftOf(padded[i], i));
   image[DESCRIPTION_LINE_LENGTH + 1] = 0;
 }
 

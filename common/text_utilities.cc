@@ -326,11 +326,14 @@ bool holdsStopText(const LineText& line) {
 #endif
 }
 
-// The end line of every block is searched for the stop text: one that fits a
-// held line is searched there, sixteen places at a time.
+// The end line of every block is searched for the stop text: the blank
+// after its "END" is looked at first, where an END_ line has none.
 bool holdsStopText(std::string_view line) {
-  if (line.size() > LINE_CAPACITY) return contains(line, STOP_TEXT);
-  return holdsStopText(heldLine(line));
+  constexpr std::size_t BLANK_AT = 3;
+  static_assert(STOP_TEXT[BLANK_AT] == ' ');
+  for (std::size_t at = 0; at + STOP_TEXT.size() <= line.size(); ++at)
+    if (line[at + BLANK_AT] == ' ' && line.substr(at, STOP_TEXT.size()) == STOP_TEXT) return true;
+  return false;
 }
 
 // Every line of the sources is searched for the stop text, and most lines

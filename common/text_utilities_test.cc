@@ -452,6 +452,7 @@ TEST(HoldsStopText, IsWhatContainsGivesForHeldLines) {
     }
     LineText held = heldWithFiller(line, 'E');
     EXPECT_EQ(holdsStopText(held), contains(held.view(), STOP_TEXT)) << shown(line);
+    EXPECT_EQ(holdsStopText(std::string_view(line)), contains(line, STOP_TEXT)) << shown(line);
   }
 }
 

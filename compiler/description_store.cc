@@ -76,15 +76,15 @@ void appendDescriptionLine(Compilation& c, std::string_view line) {
 
 void closeStringFile(Compilation& c) { writePlainRecord(c, END_OF_FILE_MARK); }
 
-std::string readBlockLines(Compilation& c, LineReader& source, DescrPtr* entry,
-                           std::string_view openingLine, Openers openers) {
+std::string_view readBlockLines(Compilation& c, LineReader& source, DescrPtr* entry,
+                                std::string_view openingLine, Openers openers) {
   OpenBlock block{openingLine, source.lineNumber(), {}};
   if (entry != nullptr) *entry = {recordNumber(c.nextStringRecord), 0};
   while (std::optional<std::string_view> next = source.nextLine()) {
     std::string_view line = *next;
     if (isEndLine(line)) {
       warnIfLineCut(c, source, line);
-      return std::string(line);
+      return line;
     }
     warnTextLine(c, line, block, openers);
     checkGameText(c, "text line", DESCRIPTION_LINE_CAPACITY, line, source.lostText());
@@ -95,13 +95,14 @@ std::string readBlockLines(Compilation& c, LineReader& source, DescrPtr* entry,
   return {};
 }
 
-std::string readDescriptionBlock(Compilation& c, LineReader& source, std::string_view keywordLine,
-                                 DescriptionKind kind) {
+std::string_view readDescriptionBlock(Compilation& c, LineReader& source,
+                                      std::string_view keywordLine, DescriptionKind kind) {
   return readDescriptionBlock(c, source, keywordLine, trimmedUpper(keywordLine), kind);
 }
 
-std::string readDescriptionBlock(Compilation& c, LineReader& source, std::string_view keywordLine,
-                                 const LineText& upper, DescriptionKind kind) {
+std::string_view readDescriptionBlock(Compilation& c, LineReader& source,
+                                      std::string_view keywordLine, const LineText& upper,
+                                      DescriptionKind kind) {
   // Trimming and upper-casing keep the digits, and the held line's number is
   // found sixteen bytes at a time.
   NumberFit fit = NumberFit::Fits;
@@ -112,7 +113,8 @@ std::string readDescriptionBlock(Compilation& c, LineReader& source, std::string
                         Openers::DataFile);
 }
 
-std::string readIntroduction(Compilation& c, LineReader& source, std::string_view keywordLine) {
+std::string_view readIntroduction(Compilation& c, LineReader& source,
+                                  std::string_view keywordLine) {
   return readBlockLines(c, source, &c.game.introDescr, keywordLine, Openers::DataFile);
 }
 

@@ -12,8 +12,9 @@ namespace zorq {
 
 namespace {
 
-// Reads one message after its opening line; returns its end line as written.
-std::string readMessage(Compilation& c, LineReader& source, std::string_view lineAsRead,
+// Reads one message after its opening line; returns its end line as written,
+// which holds until the next line is read.
+std::string_view readMessage(Compilation& c, LineReader& source, std::string_view lineAsRead,
                         const LineText& trimmed) {
   std::string_view trimmedLine = trimmed.view();
   NumberFit fit = NumberFit::Fits;
