@@ -48,35 +48,36 @@ constexpr std::string_view PRONOUNS = " IT THEM HIM HER ";
 // The words of a list in a map: the fixed lists are looked up with every
 // word of every sentence. A word with a blank is in a list of single-blank
 // words (see listHasWord) when it is a run of adjacent words, so the runs of
-// a word's length are in the map too and only a longer word with a blank is
-// looked for in the list.
+// a word's length are in the map too and only a longer word is looked for in
+// the list.
 class ListedWords {
  public:
   explicit ListedWords(std::string_view list) : list_(list) {
+    static_assert(WORD_CAPACITY < 32, "a length is a bit of lengths_");
     std::vector<std::string_view> words;
-    forEachListedWord(list, [&](std::string_view w) {
-      words.push_back(w);
-      begins_[static_cast<unsigned char>(w[0])] = true;
-    });
+    forEachListedWord(list, [&](std::string_view w) { words.push_back(w); });
     for (std::size_t first = 0; first < words.size(); ++first)
       for (std::size_t last = first; last < words.size(); ++last) {
         const char* begin = words[first].data();
         auto size = static_cast<std::size_t>(words[last].data() + words[last].size() - begin);
         if (size > WORD_CAPACITY) break;
         words_.insert({begin, size}, 0);
+        lengths_[static_cast<unsigned char>(*begin)] |= std::uint32_t{1} << size;
       }
   }
   [[gnu::always_inline]] bool has(std::string_view word) const {
-    // Most words begin as no word of the list, nor a run of its words, does.
-    if (word.empty() || !begins_[static_cast<unsigned char>(word[0])]) return false;
-    if (words_.contains(word)) return true;
-    return word.size() > WORD_CAPACITY && listHasWord(list_, word);
+    if (word.empty()) return false;
+    if (word.size() > WORD_CAPACITY) return listHasWord(list_, word);
+    // Most words have no run of the list's words of their first character
+    // and length, and need no lookup.
+    std::uint32_t lengths = lengths_[static_cast<unsigned char>(word[0])];
+    return (lengths >> word.size() & 1) != 0 && words_.contains(word);
   }
 
  private:
   std::string_view list_;
   WordMap words_;
-  std::array<bool, 256> begins_{};
+  std::array<std::uint32_t, 256> lengths_{};  // bit n: a run of length n begins with the character
 };
 
 const ListedWords& specialNounWords() {

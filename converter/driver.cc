@@ -120,6 +120,42 @@ void checkOutputNames(Conversion& conversion) {
   }
 }
 
+// The message and command sources are written on a thread of their own
+// while the data source is written here, each into a journal that is played
+// back here in turn, so that screen, diagnostics and files come out in the
+// order of one thread. The lossless headers are planned on a third thread,
+// and the command source takes each as soon as it is planned. They read
+// nothing but the game, which no writer changes, and the marks of the uses,
+// which only the command source writes.
+void writeSources(Conversion& conversion) {
+  const NormalGame& game = conversion.game;
+  bool planned = game.commandsPresent && !conversion.originalForm;
+  SentencePlan plan(planned ? game.commandCount : 0);
+  std::optional<SideTask<void>> planning;
+  if (planned) planning.emplace([&conversion, &plan] { planSentences(conversion, plan); });
+  bool messagesBeside = writesMessages(conversion) && conversion.stringBytes;
+  std::optional<SideTask<std::vector<Written>>> sources;
+  if (messagesBeside || game.commandsPresent)
+    sources.emplace([&conversion, &plan, messagesBeside] {
+      std::vector<Written> written;
+      if (messagesBeside)
+        written.push_back(writeBeside(
+            conversion, [&](Journal& journal) { writeMessageSource(conversion, journal); }));
+      if (conversion.game.commandsPresent)
+        written.push_back(writeBeside(
+            conversion, [&](Journal& journal) { writeCommandFile(conversion, plan, journal); }));
+      return written;
+    });
+  writeDataSource(conversion);
+  std::vector<Written> written = sources ? sources->get() : std::vector<Written>{};
+  auto next = written.begin();
+  if (messagesBeside)
+    playBack(conversion, std::move(*next++));
+  else if (writesMessages(conversion))
+    writeMessageSource(conversion);
+  if (next != written.end()) playBack(conversion, std::move(*next));
+}
+
 void convert(Conversion& conversion, int argc, const char* const* argv) {
   Console& console = conversion.screen.console();
   console.setColours(console.colourMode() ? 14 : 15, 0);
@@ -130,37 +166,7 @@ void convert(Conversion& conversion, int argc, const char* const* argv) {
   readNormalGame(conversion);
   normaliseGame(conversion.game, conversion.originalForm);
   checkOutputNames(conversion);
-  // The message and command sources are written on a thread of their own
-  // while the data source is written here, each into a journal that is
-  // played back here in turn, so that screen, diagnostics and files come out
-  // in the order of one thread. The lossless headers are planned on a third
-  // thread, and the command source takes each as soon as it is planned. They
-  // read nothing but the game, which no writer changes, and the marks of the
-  // uses, which only the command source writes.
-  const NormalGame& game = conversion.game;
-  SentencePlan plan(game.commandsPresent && !conversion.originalForm ? game.commandCount : 0);
-  std::optional<SideTask<void>> planning;
-  if (game.commandsPresent && !conversion.originalForm)
-    planning.emplace([&conversion, &plan] { planSentences(conversion, plan); });
-  bool messagesBeside = writesMessages(conversion) && conversion.stringBytes;
-  SideTask<std::vector<Written>> sources([&conversion, &plan, messagesBeside] {
-    std::vector<Written> written;
-    if (messagesBeside)
-      written.push_back(writeBeside(
-          conversion, [&](Journal& journal) { writeMessageSource(conversion, journal); }));
-    if (conversion.game.commandsPresent)
-      written.push_back(writeBeside(
-          conversion, [&](Journal& journal) { writeCommandFile(conversion, plan, journal); }));
-    return written;
-  });
-  writeDataSource(conversion);
-  std::vector<Written> written = sources.get();
-  auto next = written.begin();
-  if (messagesBeside)
-    playBack(conversion, std::move(*next++));
-  else if (writesMessages(conversion))
-    writeMessageSource(conversion);
-  if (next != written.end()) playBack(conversion, std::move(*next));
+  writeSources(conversion);
   conversion.stringFile.reset();
   if (conversion.writeReport) writeReport(conversion);
 }
