@@ -70,7 +70,9 @@ void checkFixedLine(Compilation& c, std::string_view what, const LineText& held,
                     std::span<const std::string_view> keywords) {
   std::string_view upper = held.view();
   std::string_view word = firstWordView(held);
-  if (word.empty() || !upper.starts_with(word)) return;
+  // The word is a view of the line: it begins the line when it stands at its
+  // start (a word after other text has a byte before it that no word holds).
+  if (word.empty() || word.data() != upper.data()) return;
   std::string_view rest = upper.substr(word.size());
   while (!rest.empty() && (rest.front() == ' ' || rest.front() == '\t')) rest.remove_prefix(1);
   // The keyword and its number alone, perhaps with a comment: prose that
