@@ -37,6 +37,22 @@ class Console {
   virtual void writeNotice(std::string_view) {}
 };
 
+// A console that only takes text: it never waits, reads no keyboard, writes
+// no standard error and has no colours or cursor to change. The hidden
+// screens of the programs build on it.
+class TextOnlyConsole : public Console {
+ public:
+  void writeErrors(std::string_view) override {}
+  bool interactive() const override { return false; }
+  bool colourMode() const override { return false; }
+  void clearScreen() override {}
+  void setColours(int, int) override {}
+  void hideCursor() override {}
+  void restoreCursor() override {}
+  std::string readLine() override { return {}; }
+  void delay(int) override {}
+};
+
 // The real console over standard input and output. Escape sequences are
 // written only when standard output is a terminal whose TERM is not "dumb";
 // while the run has changed the terminal, a stop signal restores it too.

@@ -13,21 +13,13 @@ namespace zorq {
 // The piece's console: text and flushes go into the journal. A piece beside
 // the main thread never waits, reads the keyboard, changes the screen's look
 // or writes standard error (the diagnostics are played back instead).
-class Journal::Recorder : public Console {
+class Journal::Recorder : public TextOnlyConsole {
  public:
   Recorder(Journal& journal, bool colourMode) : journal_(journal), colourMode_(colourMode) {}
   void write(std::string_view text) override { journal_.add(Kind::text, text); }
   void writeFromFile(std::string_view text) override { journal_.add(Kind::textFromFile, text); }
   void flush() override { journal_.add(Kind::flush); }
-  void writeErrors(std::string_view) override {}
-  bool interactive() const override { return false; }
   bool colourMode() const override { return colourMode_; }
-  void clearScreen() override {}
-  void setColours(int, int) override {}
-  void hideCursor() override {}
-  void restoreCursor() override {}
-  std::string readLine() override { return {}; }
-  void delay(int) override {}
 
  private:
   Journal& journal_;

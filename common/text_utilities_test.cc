@@ -400,6 +400,17 @@ TEST(FirstWord, OfAHeldLineEndsAtEveryByteValueThatIsNoWordCharacter) {
   }
 }
 
+// The number of the line held with filler bytes past its size, and its fit,
+// as the rule reads them from the line itself.
+void expectHeldNumberAsTheRuleGives(const std::string& line) {
+  LineText held = heldWithFiller(line, '5');
+  NumberFit expectedFit = NumberFit::Fits;
+  std::int16_t expected = numberByBytes(line, expectedFit);
+  NumberFit fit = NumberFit::Fits;
+  EXPECT_EQ(numberInText(held, fit), expected) << shown(line);
+  EXPECT_EQ(fit, expectedFit) << shown(line);
+}
+
 TEST(NumberInText, OfAHeldLineGivesWhatTheRuleGives) {
   std::mt19937 random(2612);
   for (int n = 0; n < 20000; ++n) {
@@ -409,12 +420,7 @@ TEST(NumberInText, OfAHeldLineGivesWhatTheRuleGives) {
     // Long digit runs now and then, across the places of the sixteen.
     if (n % 4 == 0)
       line.replace(random() % (line.size() + 1), 0, std::string(random() % 14, '9'));
-    LineText held = heldWithFiller(line, '5');
-    NumberFit expectedFit = NumberFit::Fits;
-    std::int16_t expected = numberByBytes(line, expectedFit);
-    NumberFit fit = NumberFit::Fits;
-    EXPECT_EQ(numberInText(held, fit), expected) << shown(line);
-    EXPECT_EQ(fit, expectedFit) << shown(line);
+    expectHeldNumberAsTheRuleGives(line);
   }
 }
 
@@ -428,12 +434,7 @@ TEST(NumberInText, OfAHeldLineReadsShortRunsAtEveryPlace) {
         std::string line(at, 'x');
         for (std::size_t k = 0; k < run; ++k) line += static_cast<char>('0' + random() % 10);
         line += std::string(std::min(tail, 80 - line.size()), ' ');
-        LineText held = heldWithFiller(line, '5');
-        NumberFit expectedFit = NumberFit::Fits;
-        std::int16_t expected = numberByBytes(line, expectedFit);
-        NumberFit fit = NumberFit::Fits;
-        EXPECT_EQ(numberInText(held, fit), expected) << shown(line);
-        EXPECT_EQ(fit, expectedFit) << shown(line);
+        expectHeldNumberAsTheRuleGives(line);
       }
     }
   }

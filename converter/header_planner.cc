@@ -20,18 +20,9 @@ namespace zorq {
 namespace {
 
 // The analysis writes its reports to a screen nobody sees.
-class SilentConsole : public Console {
+class SilentConsole : public TextOnlyConsole {
  public:
   void write(std::string_view) override {}
-  void writeErrors(std::string_view) override {}
-  bool interactive() const override { return false; }
-  bool colourMode() const override { return false; }
-  void clearScreen() override {}
-  void setColours(int, int) override {}
-  void hideCursor() override {}
-  void restoreCursor() override {}
-  std::string readLine() override { return {}; }
-  void delay(int) override {}
 };
 
 // A COMMAND line and a REDIRECTTO line are read up to 80 characters.

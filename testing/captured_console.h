@@ -8,19 +8,12 @@
 
 namespace zorq {
 
-class CapturedConsole : public Console {
+class CapturedConsole : public TextOnlyConsole {
  public:
   explicit CapturedConsole(bool colourMode = false) : colourMode_(colourMode) {}
   void write(std::string_view text) override { text_ += text; }
   void writeErrors(std::string_view text) override { errors_ += text; }
-  bool interactive() const override { return false; }
   bool colourMode() const override { return colourMode_; }
-  void clearScreen() override {}
-  void setColours(int, int) override {}
-  void hideCursor() override {}
-  void restoreCursor() override {}
-  std::string readLine() override { return {}; }
-  void delay(int) override {}
   const std::string& text() const { return text_; }
   const std::string& errors() const { return errors_; }
 
