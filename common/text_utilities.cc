@@ -98,6 +98,7 @@ unsigned firstPlaces(std::size_t n) { return n >= 16 ? 0xFFFFu : (1u << n) - 1; 
 
 bool isDigit(char c) { return c >= '0' && c <= '9'; }
 
+#if defined(__SSE2__)
 // The number of the run of 1 to 4 digits at text, read from its four bytes
 // at once in little-endian order (the bytes after the run are shifted out): the digits are joined
 // in pairs, then the pairs.
@@ -109,6 +110,7 @@ std::int16_t shortNumber(const char* text, unsigned run) {
   std::uint64_t pairs = (digits * 10 + (digits >> 8)) & 0x00FF00FF;
   return static_cast<std::int16_t>(((pairs * (1 + (100u << 16))) >> 16) & 0xFFFF);
 }
+#endif
 
 // The position of the first digit in the line, or its size. Every line is
 // searched for its number, so the bytes are tested eight at a time, the last
