@@ -4,6 +4,7 @@
 
 #include <functional>
 #include <future>
+#include <system_error>
 #include <thread>
 #include <utility>
 
@@ -18,17 +19,21 @@ void leaveProcessor(int processor);
 // The processor the calling thread runs on; -1 where it cannot be told.
 int currentProcessor();
 
+// Where the system cannot start another thread, the work is done at once on
+// the caller's, and get() gives its result all the same.
 template <typename Result>
 class SideTask {
  public:
-  explicit SideTask(std::function<Result()> work) {
-    std::packaged_task<Result()> task(std::move(work));
-    result_ = task.get_future();
-    thread_ = std::thread(
-        [task = std::move(task), processor = currentProcessor()]() mutable {
-          leaveProcessor(processor);
-          task();
-        });
+  explicit SideTask(std::function<Result()> work)
+      : task_(std::move(work)), result_(task_.get_future()) {
+    try {
+      thread_ = std::thread([this, processor = currentProcessor()] {
+        leaveProcessor(processor);
+        task_();
+      });
+    } catch (const std::system_error&) {
+      task_();
+    }
   }
   // Waits for the work when its result was never taken.
   ~SideTask() {
@@ -41,6 +46,7 @@ class SideTask {
   Result get() { return result_.get(); }
 
  private:
+  std::packaged_task<Result()> task_;
   std::future<Result> result_;
   std::thread thread_;
 };
