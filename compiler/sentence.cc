@@ -378,7 +378,7 @@ SentenceParts analyseSentence(Compilation& c, std::string_view sentence) {
   WordList words = splitWords(c, sentence, parts.error);
   Adjectives adjectives;
   int verb = foldToVerbIndex(lookup, words);
-  if (verb < 0 && words[1] != "VERB") {
+  if (!takenAsVerb(verb, words)) {
     reportWord(c, words[1], Role::Verb);
     parts.error = true;
   } else if (!isDirectionIndex(verb) && words.count() != 1) {

@@ -328,7 +328,11 @@ bool isThingWord(const WordLookup& lookup, std::string_view word) {
 }
 
 bool foldVerb(const WordLookup& lookup, WordList& words) {
-  return foldToVerbIndex(lookup, words) >= 0 || words[1] == "VERB";
+  return takenAsVerb(foldToVerbIndex(lookup, words), words);
+}
+
+bool takenAsVerb(int verbIndex, const WordList& words) {
+  return verbIndex >= 0 || words[1] == "VERB";
 }
 
 int foldToVerbIndex(const WordLookup& lookup, WordList& words) {

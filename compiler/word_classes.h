@@ -119,6 +119,9 @@ bool foldVerb(const WordLookup& lookup, WordList& words);
 // Folds as foldVerb does and answers the verb-table index of word 1 then,
 // -1 when it has none (as for the word VERB).
 int foldToVerbIndex(const WordLookup& lookup, WordList& words);
+// Whether word 1, folded to that index, is taken as a verb: the word VERB
+// is, though it has no index.
+bool takenAsVerb(int verbIndex, const WordList& words);
 
 // The noun or creature a word means, preferring the one with the adjective,
 // else the last match present at the start after the first; 0 for none.
