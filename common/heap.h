@@ -7,9 +7,9 @@ namespace zorq {
 
 // How the threads of a run take their blocks.
 enum class HeapSharing {
-  // From the one heap and its huge page: the converter's thread that plans
-  // the headers beside the main one gains more from the huge page than it
-  // loses waiting for the heap.
+  // From the one heap and its huge page: the threads that plan and write
+  // beside the main one, and those that remove replaced files, gain more
+  // from the huge page than they lose waiting for the heap.
   oneHeap,
   // From a heap of each thread's own, as the C library does by default: the
   // map's drawing threads allocate much at once and would wait for each other.
